@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// What every step of the bake shares: where content comes from, where resources go, and what went wrong.
+struct BakeContext {
+    std::filesystem::path contentDir;
+    std::filesystem::path outputDir;
+    std::vector<std::string> problems;  // "file: id: reason", one per refusal
+
+    void Refuse(const std::filesystem::path& file, const std::string& id, const std::string& reason) {
+        problems.push_back(file.string() + ": " + id + ": " + reason);
+    }
+};
+
+/// Drawings: SVG templates of models, maps, screens and looks become sprite pages and node trees.
+bool BakeModels(BakeContext& context);
+/// Item records and combination rules become the two binary tables.
+bool BakeTables(BakeContext& context);
+/// Sounds and music become playable clips; effects become particle settings.
+bool BakeSounds(BakeContext& context);
+
+}  // namespace bake

@@ -1,0 +1,7 @@
+#include "bake_context.h"
+
+namespace bake {
+
+bool BakeModels(BakeContext&) { return true; }
+
+}  // namespace bake

@@ -1,0 +1,7 @@
+#include "bake_context.h"
+
+namespace bake {
+
+bool BakeTables(BakeContext&) { return true; }
+
+}  // namespace bake

@@ -1,0 +1,2 @@
+// The playtest driver: runs the real game without a window, one command at a time.
+namespace playtest {}
