@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/memory_file_system.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
-#include "engine/memory_file_system.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int StepsOfNewSet() {
 }
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::TakeProblems(); }
 };

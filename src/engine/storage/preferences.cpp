@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Preferences::Preferences(Storage& store) : storage(store) { Load(); }
+Preferences::Preferences(Storage& store) : storage(store) {
+    Load();
+}
 
 Preferences::State Preferences::Load() {
     values.clear();
@@ -71,7 +73,9 @@ std::string Preferences::Text() const {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void Preferences::StageInto(Transaction& transaction) const { transaction.Write(FILE_NAME, Text()); }
+void Preferences::StageInto(Transaction& transaction) const {
+    transaction.Write(FILE_NAME, Text());
+}
 
 bool Preferences::Save() {
     Transaction transaction;

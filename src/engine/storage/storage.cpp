@@ -55,9 +55,13 @@ bool IsStorableName(const std::string& name) {
            !EndsWith(name, Storage::NEW_SUFFIX) && name != Storage::JOURNAL;
 }
 
-void Transaction::Write(const std::string& name, std::string bytes) { Put({name, std::move(bytes)}); }
+void Transaction::Write(const std::string& name, std::string bytes) {
+    Put({name, std::move(bytes)});
+}
 
-void Transaction::Delete(const std::string& name) { Put({name, std::nullopt}); }
+void Transaction::Delete(const std::string& name) {
+    Put({name, std::nullopt});
+}
 
 void Transaction::Merge(const Transaction& later) {
     for (const auto& entry : later.entries) Put(entry);
@@ -85,7 +89,9 @@ ReadStatus Storage::Read(const std::string& name, std::string& bytes) {
     return fileSystem.ReadFile(PathOf(name), bytes);
 }
 
-bool Storage::Exists(const std::string& name) { return IsStorableName(name) && fileSystem.Exists(PathOf(name)); }
+bool Storage::Exists(const std::string& name) {
+    return IsStorableName(name) && fileSystem.Exists(PathOf(name));
+}
 
 bool Storage::Commit(const Transaction& transaction) {
     if (transaction.Empty()) return true;
