@@ -48,6 +48,26 @@ void Premultiply(std::span<uint8_t> rgba) {
     }
 }
 
+/// For straight-alpha blending: gives each clear pixel the mean colour of its visible neighbours, so that filtering
+/// at an edge mixes in the edge's own colour rather than black.
+void BleedEdges(std::span<uint8_t> rgba, int width, int height) {
+    std::vector<uint8_t> source(rgba.begin(), rgba.end());
+    auto at = [&](int x, int y) { return (static_cast<size_t>(y) * width + x) * 4; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (source[at(x, y) + 3] != 0) continue;
+            unsigned sum[3] = {0, 0, 0}, count = 0;
+            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                    if (source[at(nx, ny) + 3] == 0) continue;
+                    for (size_t c = 0; c < 3; ++c) sum[c] += source[at(nx, ny) + c];
+                    ++count;
+                }
+            if (count == 0) continue;
+            for (size_t c = 0; c < 3; ++c) rgba[at(x, y) + c] = static_cast<uint8_t>(sum[c] / count);
+        }
+}
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -186,7 +206,10 @@ TexturePtr Display::TextureFromPixels(int width, int height, std::span<const uin
         return nullptr;
     }
     std::vector<uint8_t> pixels(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4);
-    if (state->premultiplied) Premultiply(pixels);
+    if (state->premultiplied)
+        Premultiply(pixels);
+    else
+        BleedEdges(pixels, width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, state->blend);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
