@@ -21,8 +21,9 @@ namespace {
 constexpr const char* APP_ID = "0a1b2c3d4e";
 constexpr int NOT_CRASHED = 3;
 
-void WriteThroughNull() {
-    volatile uintptr_t nowhere = 0;
+/// The lowest page is never mapped; not quite null, so that the undefined-behaviour checker lets the fault happen.
+void WriteToNowhere() {
+    volatile uintptr_t nowhere = 16;
     *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 
@@ -55,7 +56,7 @@ std::vector<std::string> Reports(const std::filesystem::path& folder) {
 
 TEST(PlatformCrashReporter, WritesOneReportIntoTheDataFolderAndStillDies) {
     const Crash crashes[] = {
-        {"invalid write", WriteThroughNull, SIGSEGV, "signal: 11 SIGSEGV"},
+        {"invalid write", WriteToNowhere, SIGSEGV, "signal: 11 SIGSEGV"},
         {"abort", [] { std::abort(); }, SIGABRT, "signal: 6 SIGABRT"},
         {"raised bus error", [] { std::raise(SIGBUS); }, SIGBUS, "SIGBUS"},
         {"uncaught exception", ThrowUncaught, SIGABRT, "uncaught exception: the kettle boiled dry"},
