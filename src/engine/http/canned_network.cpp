@@ -1,22 +1,13 @@
 #include "engine/http/canned_network.h"
 
-#include <fmt/format.h>
-
 namespace engine {
-namespace {
-
-constexpr int STATUS_OK_FIRST = 200;
-constexpr int STATUS_OK_LAST = 299;
-
-}  // namespace
 
 void CannedNetwork::Answer(const std::string& url, int status, std::string body) {
-    bool failed = status < STATUS_OK_FIRST || status > STATUS_OK_LAST;
-    answers[url] = HttpResponse{failed, failed ? fmt::format("HTTP status {}", status) : "", status, std::move(body)};
+    answers[url] = Answered(status, std::move(body));
 }
 
 void CannedNetwork::Fail(const std::string& url, std::string message) {
-    answers[url] = HttpResponse{true, std::move(message), 0, {}};
+    answers[url] = Failed(std::move(message));
 }
 
 void CannedNetwork::Begin(const std::shared_ptr<HttpExchange>& exchange) {
@@ -32,9 +23,9 @@ void CannedNetwork::Poll() {
         if (!exchange) continue;
         auto found = answers.find(exchange->url);
         if (found == answers.end())
-            exchange->response = HttpResponse{true, "unreachable", 0, {}};
+            exchange->response = Failed("unreachable");
         else if (found->second.body.size() > exchange->options.maxBytes)
-            exchange->response = HttpResponse{true, "answer too long", found->second.status, {}};
+            exchange->response = TooLong(exchange->options.maxBytes, found->second.status);
         else
             exchange->response = found->second;
     }

@@ -1,7 +1,6 @@
 #include "engine/http/curl_network.h"
 
 #include <curl/curl.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <mutex>
@@ -16,8 +15,6 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr const char* WEB_PROTOCOLS = "http,https";
 constexpr const char* USER_AGENT = "Mendwell";
 constexpr double MILLISECONDS_PER_SECOND = 1000.0;
-constexpr long STATUS_OK_FIRST = 200;
-constexpr long STATUS_OK_LAST = 299;
 
 /// One request in flight; lives in State::transfers until it finishes or its handle is gone.
 struct Transfer {
@@ -45,25 +42,14 @@ void InitialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpResponse Outcome(Transfer& transfer, CURLcode code) {
-    HttpResponse response;
-    long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-    response.status = static_cast<int>(status);
-    if (transfer.tooLong || code == CURLE_FILESIZE_EXCEEDED) {
-        response.error = true;
-        response.message = fmt::format("answer longer than {} bytes", transfer.maxBytes);
-    } else if (code != CURLE_OK) {
-        response.error = true;
-        response.message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
-    } else if (status < STATUS_OK_FIRST || status > STATUS_OK_LAST) {
-        response.error = true;
-        response.message = fmt::format("HTTP status {}", status);
-        response.body = std::move(transfer.body);
-    } else {
-        response.body = std::move(transfer.body);
-    }
-    return response;
+HttpResponse Outcome(Transfer& transfer, CURLcode result) {
+    long code = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    auto status = static_cast<int>(code);
+    if (transfer.tooLong || result == CURLE_FILESIZE_EXCEEDED) return TooLong(transfer.maxBytes, status);
+    if (result != CURLE_OK)
+        return Failed(transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result), status);
+    return Answered(status, std::move(transfer.body));
 }
 
 }  // namespace
@@ -91,7 +77,7 @@ CurlNetwork::CurlNetwork() : state(std::make_unique<State>()) {
 
 CurlNetwork::~CurlNetwork() {
     for (auto& transfer : state->transfers) {
-        if (auto exchange = transfer->exchange.lock()) exchange->response = HttpResponse{true, "network closed", 0, {}};
+        if (auto exchange = transfer->exchange.lock()) exchange->response = Failed("network closed");
         state->Remove(*transfer);
     }
     if (state->multi) curl_multi_cleanup(state->multi);
@@ -103,7 +89,7 @@ void CurlNetwork::Begin(const std::shared_ptr<HttpExchange>& exchange) {
     transfer->maxBytes = exchange->options.maxBytes;
     transfer->easy = state->multi ? curl_easy_init() : nullptr;
     if (!transfer->easy) {
-        exchange->response = HttpResponse{true, "network unavailable", 0, {}};
+        exchange->response = Failed("network unavailable");
         return;
     }
     CURL* easy = transfer->easy;
@@ -127,7 +113,7 @@ void CurlNetwork::Begin(const std::shared_ptr<HttpExchange>& exchange) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (curl_multi_add_handle(state->multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        exchange->response = HttpResponse{true, "network unavailable", 0, {}};
+        exchange->response = Failed("network unavailable");
         return;
     }
     state->transfers.push_back(std::move(transfer));

@@ -9,23 +9,19 @@ namespace {
 
 const std::string NOTHING;
 
-HttpResponse Failure(std::string message) {
-    return {true, std::move(message), 0, {}};
-}
-
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, HttpOptions options)
     : exchange(std::make_shared<HttpExchange>(HttpExchange{std::move(url), options, {}})) {
     if (exchange->url.empty()) {
-        exchange->response = Failure("no address");
+        exchange->response = Failed("no address");
     } else if (!IsWebAddress(exchange->url)) {
         Log::Warning("refused to fetch '{}': only http and https addresses are fetched", exchange->url);
-        exchange->response = Failure("not an http or https address");
+        exchange->response = Failed("not an http or https address");
     } else if (Network* network = Http::Current()) {
         network->Begin(exchange);
     } else {
-        exchange->response = Failure("no network");
+        exchange->response = Failed("no network");
     }
 }
 

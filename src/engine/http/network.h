@@ -24,6 +24,13 @@ struct HttpResponse {
     std::string body;  // bytes as they came, empty when the request failed before an answer or its answer was too long
 };
 
+/// An answer that came: a status outside 200 to 299 is an error; the body is kept either way.
+HttpResponse Answered(int status, std::string body);
+/// No usable answer; `status` is what the server said before things went wrong, if anything.
+HttpResponse Failed(std::string message, int status = 0);
+/// An answer longer than the request allows; its bytes are dropped.
+HttpResponse TooLong(size_t maxBytes, int status);
+
 /// One GET. The request's handle and the network share it; the network fills `response` once, on the main thread.
 struct HttpExchange {
     std::string url;
