@@ -27,6 +27,19 @@ void WriteToNowhere() {
     *reinterpret_cast<volatile int*>(nowhere) = 1;
 }
 
+volatile bool keepGoing = true;
+
+/// Runs out of stack, which only a handler on a stack of its own can report.
+int Deeper(int depth) {
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return keepGoing ? Deeper(depth + 1) + frame[0] : depth;
+}
+
+void OverflowTheStack() {
+    Deeper(0);
+}
+
 /// On a thread of its own, so that nothing catches it on the way out.
 void ThrowUncaught() {
     std::thread([] { throw std::runtime_error("the kettle boiled dry"); }).join();
@@ -58,6 +71,7 @@ TEST(PlatformCrashReporter, WritesOneReportIntoTheDataFolderAndStillDies) {
     const Crash crashes[] = {
         {"invalid write", WriteToNowhere, SIGSEGV, "signal: 11 SIGSEGV"},
         {"abort", [] { std::abort(); }, SIGABRT, "signal: 6 SIGABRT"},
+        {"stack overflow", OverflowTheStack, SIGSEGV, "signal: 11 SIGSEGV"},
         {"raised bus error", [] { std::raise(SIGBUS); }, SIGBUS, "SIGBUS"},
         {"uncaught exception", ThrowUncaught, SIGABRT, "uncaught exception: the kettle boiled dry"},
     };

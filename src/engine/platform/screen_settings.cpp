@@ -9,7 +9,7 @@ namespace {
 
 constexpr int CAP_WIDTH = 1280;
 constexpr int CAP_HEIGHT = 720;
-constexpr float CAP_ASPECT = 1.7777778f;  // 16:9, compared in single precision as phones do
+constexpr float CAP_ASPECT = 1.7777778f;  // 16:9; single precision throughout decides cases such as 2400 x 1080
 
 }  // namespace
 
