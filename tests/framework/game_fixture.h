@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/resources/resources.h"
+#include "engine/storage/data_folder.h"
 #include "framework/client/client.h"
 #include "framework/events/event_names.h"
 #include "framework/events/event_object.h"
@@ -47,6 +48,8 @@ struct GameFixture : ::testing::Test {
     GameFixture() {
         engine::Log::SetQuiet(true);
         std::filesystem::create_directories(folder / "prefabs" / "model");
+        std::filesystem::create_directories(folder / "data");
+        engine::SetDataFolder(folder / "data");
         for (int i = 0; i < 13; ++i) Write("prefabs/model/item" + std::to_string(i) + ".txt", "item");
         engine::EngineConfig settings;
         settings.headless = true;

@@ -1,7 +1,10 @@
 #include "framework/client/client.h"
 
+#include "build_settings.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/platform/crash_reporter.h"
+#include "engine/storage/data_folder.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client_config.h"
 #include "framework/effects/effect_manager.h"
@@ -14,6 +17,7 @@
 Client::Client(ClientStartup steps) : startup(std::move(steps)) {}
 
 Client::~Client() {
+    engine::CrashReporter::Stop();
     if (abManager) abManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&Client::OnABManagerInit>(this));
     if (configManager)
         configManager->UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler::Of<&Client::OnParseConfig>(this));
@@ -28,7 +32,9 @@ void Client::OnFirstFrame() {
 }
 
 void Client::Init() {
-    // The desktop keeps its resolution, so the phone's cap has nothing to do here.
+    // The desktop keeps its resolution, so the phone's cap has nothing to do here; the screen's sleep timeout is the
+    // platform's own 300 s. Crash reports are written for as long as the bootstrap lives.
+    engine::CrashReporter::Start(engine::DataStorage().Folder(), build_settings::CRASH_APP_ID);
     // The managers come up in this order: sound and the camera manager take the main camera, and the pool manager
     // hangs its holder under the canvas that the UI manager has found.
     uiManager = &UIManager::Instance();

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
 
-#include "framework/client/platform_type.h"
+#include "engine/platform/screen_settings.h"
+
+using PlatformType = engine::PlatformType;
 
 /// The build's settings as the game reads them.
 class ClientConfig {
   public:
     ClientConfig() = delete;
 
-    static constexpr PlatformType PLATFORM = PlatformType::PC;
+    static constexpr PlatformType PLATFORM = engine::PLATFORM;
     /// Whether the game's own log lines (Trace) are printed; the shipped game keeps them quiet.
     static inline bool showLog = false;
 
