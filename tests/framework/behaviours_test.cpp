@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+
+#include "framework/behaviours/blink_object.h"
 #include "framework/behaviours/button_object.h"
 #include "framework/behaviours/float_object.h"
 #include "framework/behaviours/shake_object.h"
@@ -93,4 +96,23 @@ TEST_F(GameFixture, TheMapEditorMovesTheCameraWithTheFirstHeldArrow) {
     engine->Frame(0.1);
     EXPECT_NEAR(camera->Position().x - start.x, -0.2f, 1e-4f) << "left is looked at first";
     EXPECT_FLOAT_EQ(camera->Position().y, start.y);
+}
+
+TEST_F(BehaviourFixture, AnEyeWaitsWholeSecondsBetweenBlinksAndShutsHalfWay) {
+    auto* eye = node->AddComponent<BlinkObject>();
+    std::set<float> waits;
+    for (int i = 0; i < 200; ++i) {
+        eye->ResetTime();
+        waits.insert(eye->Waiting());
+    }
+    EXPECT_EQ(waits, (std::set<float>{3, 4, 5, 6, 7}));
+    Frames(1, 0.02);
+    int steps = 0;
+    while (eye->Waiting() > 0 && steps < 400) Frames(1, 0.02), ++steps;
+    EXPECT_GE(steps, 149) << "the first wait is at least 3 s of 0.02 s steps";
+    Frames(10, 0.02);  // 0.2 s into the blink: shut
+    EXPECT_NEAR(node->LocalScale().y, 0.0f, 0.11f);
+    Frames(11, 0.02);
+    EXPECT_FLOAT_EQ(node->LocalScale().y, 1.0f);
+    EXPECT_GE(eye->Waiting(), 2.9f);
 }
