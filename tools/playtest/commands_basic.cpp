@@ -10,7 +10,7 @@
 namespace playtest {
 namespace {
 
-using nlohmann::ordered_json;
+using json = nlohmann::ordered_json;
 
 constexpr double TAP_SECONDS = 0.1;
 constexpr double DRAG_STEP_UNITS = 0.25;  // the finger's step along a drag, so that contacts are not skipped

@@ -14,7 +14,7 @@
 
 namespace playtest {
 namespace fs = std::filesystem;
-using nlohmann::ordered_json;
+using json = nlohmann::ordered_json;
 
 namespace {
 
