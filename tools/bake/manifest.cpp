@@ -48,9 +48,13 @@ const Manifest::Entry* Manifest::Find(const std::string& key) const {
     return it == entries.end() ? nullptr : &it->second;
 }
 
-void Manifest::Record(const std::string& key, Entry entry) { entries[key] = std::move(entry); }
+void Manifest::Record(const std::string& key, Entry entry) {
+    entries[key] = std::move(entry);
+}
 
-void Manifest::Forget(const std::string& key) { entries.erase(key); }
+void Manifest::Forget(const std::string& key) {
+    entries.erase(key);
+}
 
 bool Manifest::Save() const {
     nlohmann::json inputs = nlohmann::json::object();

@@ -12,16 +12,22 @@ namespace {
 constexpr double PIXELS_PER_UNIT = 100.0;
 constexpr double TOLERANCE = 1e-6;
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
-Affine Translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
+Affine Translate(double x, double y) {
+    return {1, 0, 0, 1, x, y};
+}
 
 Affine Rotate(double degrees) {
     double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
     return {c, s, -s, c, 0, 0};
 }
 
-bool IsSeparator(char ch) { return ch == ' ' || ch == ',' || ch == '\t' || ch == '\n' || ch == '\r'; }
+bool IsSeparator(char ch) {
+    return ch == ' ' || ch == ',' || ch == '\t' || ch == '\n' || ch == '\r';
+}
 
 /// Reads the numbers between the brackets of one transform function.
 std::optional<std::vector<double>> ParseNumbers(std::string_view text) {
@@ -55,11 +61,13 @@ std::optional<Affine> MakeFunction(std::string_view name, const std::vector<doub
 }  // namespace
 
 Affine Affine::operator*(const Affine& r) const {
-    return {a * r.a + c * r.b, b * r.a + d * r.b, a * r.c + c * r.d,
+    return {a * r.a + c * r.b, b * r.a + d * r.b,     a * r.c + c * r.d,
             b * r.c + d * r.d, a * r.e + c * r.f + e, b * r.e + d * r.f + f};
 }
 
-bool Affine::IsAxisAligned() const { return std::abs(b) < TOLERANCE && std::abs(c) < TOLERANCE; }
+bool Affine::IsAxisAligned() const {
+    return std::abs(b) < TOLERANCE && std::abs(c) < TOLERANCE;
+}
 
 std::optional<Affine> ParseTransform(std::string_view text) {
     Affine result;

@@ -50,14 +50,16 @@ std::string Lower(std::string text) {
 std::vector<TemplateSource> FindTemplates(BakeContext& context) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(context.contentDir))
-        if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".svg") files.push_back(entry.path());
+        if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".svg")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<TemplateSource> sources;
     std::map<std::string, std::filesystem::path> byResource;
     for (const auto& file : files) {
         auto relative = std::filesystem::relative(file, context.contentDir);
         std::string folder = relative.begin()->string();
-        auto rule = std::find_if(FOLDERS.begin(), FOLDERS.end(), [&](const FolderRule& r) { return r.folder == folder; });
+        auto rule =
+            std::find_if(FOLDERS.begin(), FOLDERS.end(), [&](const FolderRule& r) { return r.folder == folder; });
         std::string stem = file.stem().string();
         if (rule == FOLDERS.end() || relative.begin()->string() == relative.string()) {
             context.Refuse(file, stem, "SVG templates live below models/, maps/ or screens/");
@@ -122,8 +124,8 @@ bool BakeModels(BakeContext& context) {
         auto outputs = BakeTemplate(source, *text, *palette, staging, context);
         if (!outputs) continue;  // the last good resources stay
         if (!Publish(*outputs, manifest.Find(key), staging, context.outputDir)) {
-            context.Refuse(source.file, source.rootName, "cannot move the baked files into " +
-                                                             context.outputDir.string());
+            context.Refuse(source.file, source.rootName,
+                           "cannot move the baked files into " + context.outputDir.string());
             continue;
         }
         manifest.Record(key, {hash, *outputs});
@@ -133,7 +135,8 @@ bool BakeModels(BakeContext& context) {
     for (const auto& [key, entry] : manifest.Entries())
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) gone.push_back(key);
     for (const auto& key : gone) {
-        for (const auto& output : manifest.Find(key)->outputs) std::filesystem::remove(context.outputDir / output, error);
+        for (const auto& output : manifest.Find(key)->outputs)
+            std::filesystem::remove(context.outputDir / output, error);
         manifest.Forget(key);
     }
     std::filesystem::remove_all(staging, error);

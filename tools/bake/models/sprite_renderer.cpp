@@ -21,12 +21,10 @@ namespace {
 constexpr double REACH = 15000.0;
 constexpr double SVG_PIXELS_PER_UNIT = 100.0;
 
-
 /// Attributes of the `<svg>` element that place the drawing rather than style it.
 bool IsRootPlacement(std::string_view name) {
-    static const std::set<std::string_view> names{"viewBox", "width",   "height",
-                                                  "x",       "y",       "version",
-                                                  "preserveAspectRatio"};
+    static const std::set<std::string_view> names{
+        "viewBox", "width", "height", "x", "y", "version", "preserveAspectRatio"};
     return names.contains(name) || name == "xmlns" || name.starts_with("xmlns:");
 }
 
@@ -40,7 +38,9 @@ void CopyAttributes(const pugi::xml_node& from, pugi::xml_node& to, bool keepTra
     }
 }
 
-bool IsGroup(std::string_view name) { return name == "g" || name == "a" || name == "switch"; }
+bool IsGroup(std::string_view name) {
+    return name == "g" || name == "a" || name == "switch";
+}
 
 /// Copies what `from` draws itself, with the transforms below it, into `to`.
 void CopyDrawing(const pugi::xml_node& from, pugi::xml_node& to) {
@@ -64,8 +64,10 @@ void CollectDefinitions(const pugi::xml_node& from, pugi::xml_node& to) {
         if (e.type() != pugi::node_element) continue;
         std::string_view name = e.name();
         if (name == "title" || name == "desc" || name == "metadata") continue;
-        if (IsDefinitionElement(name)) to.append_copy(e);
-        else CollectDefinitions(e, to);
+        if (IsDefinitionElement(name))
+            to.append_copy(e);
+        else
+            CollectDefinitions(e, to);
     }
 }
 
@@ -124,14 +126,16 @@ std::string SpriteRenderer::BuildDocument(const pugi::xml_node& node, const pugi
     return text.str();
 }
 
-RenderResult SpriteRenderer::RenderNode(const pugi::xml_node& node) const { return Render(node, nullptr); }
+RenderResult SpriteRenderer::RenderNode(const pugi::xml_node& node) const {
+    return Render(node, nullptr);
+}
 
 RenderResult SpriteRenderer::RenderFrame(const pugi::xml_node& node, const pugi::xml_node& frame) const {
     return Render(node, &frame);
 }
 
 std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> SpriteRenderer::Load(const std::string& document,
-                                                                         std::string& error) const {
+                                                                        std::string& error) const {
     std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> none(nullptr, [](RsvgHandle*) {});
     GError* failure = nullptr;
     std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> handle(
@@ -141,8 +145,8 @@ std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> SpriteRenderer::Load(const st
         error = TakeError(failure);
         return none;
     }
-    if (!rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(stylesheet.data()),
-                                    stylesheet.size(), &failure)) {
+    if (!rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(stylesheet.data()), stylesheet.size(),
+                                    &failure)) {
         error = TakeError(failure);
         return none;
     }

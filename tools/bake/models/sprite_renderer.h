@@ -25,7 +25,7 @@ struct RenderResult {
 
 /// Renders parts of one SVG template, each in its node's own frame, with the palette as the user stylesheet.
 class SpriteRenderer {
-public:
+  public:
     SpriteRenderer(const pugi::xml_document& svg, std::string stylesheet, double pixelsPerUnit);
 
     /// The node's own shapes, leaving out child nodes, frames and colliders.
@@ -33,13 +33,13 @@ public:
     /// One `data-frame` group of the node.
     RenderResult RenderFrame(const pugi::xml_node& node, const pugi::xml_node& frame) const;
 
-    static constexpr int BORDER = 2;        // transparent pixels kept around the visible ones
-    static constexpr int MAX_SIDE = 4096;   // pixels; larger sprites are refused
+    static constexpr int BORDER = 2;       // transparent pixels kept around the visible ones
+    static constexpr int MAX_SIDE = 4096;  // pixels; larger sprites are refused
 
-private:
+  private:
     const pugi::xml_document& svg;
     std::string stylesheet;
-    double scale;  // pixels per SVG pixel
+    double scale;                    // pixels per SVG pixel
     pugi::xml_document definitions;  // every definition of the file, copied into each sprite's document
 
     /// A document of the node's own drawing (or one frame), showing `viewBox` on `width` x `height` pixels.

@@ -24,7 +24,7 @@ double Round(double v) {
 
 /// Every sprite of the template, in tree order, with the node (and frame) it belongs to.
 class SpriteCollector {
-public:
+  public:
     SpriteCollector(const SpriteRenderer& drawer, const TemplateSource& from, BakeContext& bake)
         : renderer(drawer), source(from), context(bake) {}
 
@@ -33,7 +33,8 @@ public:
 
     /// Index into `sprites`, or -1 when the node or frame shows nothing.
     int Add(const NodeDraft& node, const FrameDraft* frame) {
-        RenderResult result = frame ? renderer.RenderFrame(node.element, frame->element) : renderer.RenderNode(node.element);
+        RenderResult result =
+            frame ? renderer.RenderFrame(node.element, frame->element) : renderer.RenderNode(node.element);
         if (!result.error.empty()) {
             std::string id = node.path.empty() ? node.name : node.path;
             if (frame) id += "#" + frame->name;
@@ -46,7 +47,7 @@ public:
         return static_cast<int>(sprites.size()) - 1;
     }
 
-private:
+  private:
     const SpriteRenderer& renderer;
     const TemplateSource& source;
     BakeContext& context;
@@ -110,10 +111,8 @@ Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vect
             list.push_back({{"name", node.frames[i].name},
                             {"sprite", index >= 0 ? SpriteJson(index, node.material, sprites, packed) : Json()}});
         }
-        json["frames"] = {{"animated", node.animated},
-                          {"interval", Round(node.interval)},
-                          {"loop", node.loop},
-                          {"sprites", list}};
+        json["frames"] = {
+            {"animated", node.animated}, {"interval", Round(node.interval)}, {"loop", node.loop}, {"sprites", list}};
     }
     json["properties"] = StringTable(node.properties);
     Json children = Json::array();

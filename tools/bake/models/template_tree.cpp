@@ -24,12 +24,16 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-bool IsNode(const pugi::xml_node& e) { return static_cast<bool>(e.attribute("data-node")); }
-bool IsFrame(const pugi::xml_node& e) { return static_cast<bool>(e.attribute("data-frame")); }
+bool IsNode(const pugi::xml_node& e) {
+    return static_cast<bool>(e.attribute("data-node"));
+}
+bool IsFrame(const pugi::xml_node& e) {
+    return static_cast<bool>(e.attribute("data-frame"));
+}
 
 /// Reads one node's own content; child nodes are read by the caller's recursion.
 class TreeReader {
-public:
+  public:
     TreeReader(const TemplateSource& from, BakeContext& bake) : source(from), context(bake) {}
 
     std::optional<NodeDraft> ReadRoot(const pugi::xml_node& svg) {
@@ -46,7 +50,7 @@ public:
         return root;
     }
 
-private:
+  private:
     const TemplateSource& source;
     BakeContext& context;
     bool failed = false;
@@ -113,8 +117,10 @@ private:
         for (const auto& sibling : parent.children)
             if (sibling.name == child.name) Refuse(child.path, "two sibling nodes share this name");
         auto placement = Decompose(toParent);
-        if (!placement) Refuse(child.path, "its transform skews or flattens it");
-        else child.placement = *placement;
+        if (!placement)
+            Refuse(child.path, "its transform skews or flattens it");
+        else
+            child.placement = *placement;
         ReadNodeAttributes(child, e);
         ReadContent(child, e, Affine{}, true);
         if (child.hasShapes && !child.frames.empty())
@@ -132,8 +138,10 @@ private:
             if (!name.starts_with(DATA_PREFIX) || name == "data-node") continue;
             if (name == "data-z") {
                 auto z = ParseNumber(value);
-                if (!z) Refuse(IdOf(node), fmt::format("data-z \"{}\" is not a number", value));
-                else node.z = *z * Z_STEP;
+                if (!z)
+                    Refuse(IdOf(node), fmt::format("data-z \"{}\" is not a number", value));
+                else
+                    node.z = *z * Z_STEP;
             } else if (name == "data-hidden") {
                 if (value != "" && value != "true")
                     Refuse(IdOf(node), fmt::format("data-hidden \"{}\" is neither empty nor true", value));
@@ -146,7 +154,8 @@ private:
                 auto interval = ParseNumber(value);
                 if (!interval || *interval <= 0)
                     Refuse(IdOf(node), fmt::format("data-interval \"{}\" is not a positive number", value));
-                else node.interval = *interval;
+                else
+                    node.interval = *interval;
                 node.animated = true;
             } else if (name == "data-loop") {
                 if (value != "true" && value != "false")
@@ -216,14 +225,15 @@ private:
 }  // namespace
 
 bool IsDefinitionElement(std::string_view name) {
-    static const std::set<std::string_view> names{"defs",     "style",          "title",          "desc",
-                                                  "metadata", "clipPath",       "mask",           "pattern",
-                                                  "symbol",   "linearGradient", "radialGradient", "filter",
-                                                  "marker"};
+    static const std::set<std::string_view> names{"defs",           "style",  "title",   "desc",   "metadata",
+                                                  "clipPath",       "mask",   "pattern", "symbol", "linearGradient",
+                                                  "radialGradient", "filter", "marker"};
     return names.contains(name);
 }
 
-bool IsTemplateAttribute(std::string_view name) { return name.starts_with(DATA_PREFIX); }
+bool IsTemplateAttribute(std::string_view name) {
+    return name.starts_with(DATA_PREFIX);
+}
 
 bool IsCollider(const pugi::xml_node& element) {
     std::string_view classes = element.attribute("class").value();

@@ -26,17 +26,17 @@ struct FrameDraft {
 /// A node as the drawing states it, before anything is rendered.
 struct NodeDraft {
     std::string name;
-    std::string path;            // from the template's root, "Model/Platform/Area"; empty for the root
-    pugi::xml_node element;      // the `data-node` group, or the `<svg>` element for the root
-    Placement placement;         // relative to the parent node
-    double z = 0;                // units
+    std::string path;        // from the template's root, "Model/Platform/Area"; empty for the root
+    pugi::xml_node element;  // the `data-node` group, or the `<svg>` element for the root
+    Placement placement;     // relative to the parent node
+    double z = 0;            // units
     bool active = true;
     std::string material;
-    bool hasShapes = false;      // it draws something of its own, outside frames and child nodes
+    bool hasShapes = false;  // it draws something of its own, outside frames and child nodes
     std::vector<ColliderDraft> colliders;
     std::vector<FrameDraft> frames;
-    bool animated = false;       // the frames are a flip-book (an interval or loop was given), not only a list
-    double interval = 0;         // seconds per frame
+    bool animated = false;  // the frames are a flip-book (an interval or loop was given), not only a list
+    double interval = 0;    // seconds per frame
     bool loop = false;
     std::map<std::string, std::string> properties;
     std::vector<NodeDraft> children;
