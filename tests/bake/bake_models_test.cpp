@@ -171,6 +171,45 @@ TEST(BakeModels, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodResource
     }
 }
 
+TEST(BakeModels, PlainGroupsPlaceTheirNodesAndFurtherAttributesBecomeProperties) {
+    OneTemplate toy;
+    auto context = toy.Bake(Svg(R"~(<g data-node="Model" data-layer="9" class="mint">
+        <rect class="collider" data-trigger="true" x="-30" y="-60" width="60" height="60"/>
+        <g transform="translate(100 -50)"><g data-node="Lid" data-hidden="" data-z="-2" transform="rotate(-90)">
+          <rect width="20" height="10"/></g></g>
+        <g data-node="Light" data-loop="true"><g data-frame="off"><circle r="4"/></g><g data-frame=""><circle r="6"/></g></g>
+        </g>)~"));
+    ASSERT_TRUE(context.problems.empty()) << context.problems[0];
+    auto model = LoadModelTemplate(toy.output / "prefabs/model/toy.json");
+    ASSERT_TRUE(model);
+    const NodeTemplate& body = Node(*model, "Model");
+    EXPECT_EQ(body.properties.at("layer"), "9");
+    EXPECT_FALSE(body.sprite);  // only a collider of its own
+    ASSERT_EQ(body.colliders.size(), 1u);
+    EXPECT_EQ(body.colliders[0].properties.at("trigger"), "true");
+    EXPECT_FLOAT_EQ(body.colliders[0].offset.y, 0.3f);
+    const NodeTemplate& lid = Node(*model, "Model/Lid");
+    EXPECT_FALSE(lid.active);
+    EXPECT_FLOAT_EQ(lid.position.x, 1);
+    EXPECT_FLOAT_EQ(lid.position.y, 0.5f);
+    EXPECT_FLOAT_EQ(lid.position.z, -0.00002f);
+    EXPECT_FLOAT_EQ(lid.rotation, 90);  // a quarter turn anticlockwise on screen either way
+    ASSERT_TRUE(lid.sprite);
+    // Drawn in its own frame: 20 by 10 SVG pixels right of and below its origin, with the outline it inherits from
+    // the model's class (3 pixels a side) and the transparent border (2).
+    EXPECT_EQ(lid.sprite->width, 30 + 2 * (3 + 2));
+    EXPECT_EQ(lid.sprite->height, 15 + 2 * (3 + 2));
+    EXPECT_FLOAT_EQ(lid.sprite->pivot.x, 3 + 2);
+    EXPECT_FLOAT_EQ(lid.sprite->pivot.y, 3 + 2);
+    const NodeTemplate& light = Node(*model, "Model/Light");
+    ASSERT_TRUE(light.frames);
+    EXPECT_TRUE(light.frames->animated);
+    EXPECT_FLOAT_EQ(light.frames->interval, 0.2f);
+    ASSERT_EQ(light.frames->frames.size(), 2u);
+    EXPECT_EQ(light.frames->frames[1].name, "1");
+    EXPECT_GT(light.frames->frames[1].sprite->width, light.frames->frames[0].sprite->width);
+}
+
 TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     OneTemplate toy;
     WriteText(toy.content / "models/place/other.svg", GOOD_TOY);
