@@ -227,7 +227,12 @@ TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     std::filesystem::remove(toy.output / "prefabs/model/other.png");  // a lost output is made again
     EXPECT_EQ(toy.Bake(ReadText(toy.file)).redone.size(), 1u);
 
-    std::filesystem::remove(toy.content / "models/place/other.svg");
+    std::filesystem::create_directories(toy.content / "models/shelf");
+    std::filesystem::rename(toy.content / "models/place/other.svg", toy.content / "models/shelf/other.svg");
+    EXPECT_EQ(toy.Bake(ReadText(toy.file)).redone.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(toy.output / "prefabs/model/other.json"));  // moved, not gone
+
+    std::filesystem::remove(toy.content / "models/shelf/other.svg");
     EXPECT_TRUE(toy.Bake(ReadText(toy.file)).problems.empty());
     EXPECT_FALSE(std::filesystem::exists(toy.output / "prefabs/model/other.json"));
     EXPECT_FALSE(std::filesystem::exists(toy.output / "prefabs/model/other.png"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "bake_context.h"
@@ -130,13 +131,16 @@ bool BakeModels(BakeContext& context) {
         }
         manifest.Record(key, {hash, *outputs});
     }
-    // Templates whose SVG is gone take their resources with them.
+    // Templates whose SVG is gone take their resources with them, unless a moved or renamed SVG makes them now.
     std::vector<std::string> gone;
-    for (const auto& [key, entry] : manifest.Entries())
+    std::set<std::filesystem::path> kept;
+    for (const auto& [key, entry] : manifest.Entries()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) gone.push_back(key);
+        else kept.insert(entry.outputs.begin(), entry.outputs.end());
+    }
     for (const auto& key : gone) {
         for (const auto& output : manifest.Find(key)->outputs)
-            std::filesystem::remove(context.outputDir / output, error);
+            if (!kept.contains(output)) std::filesystem::remove(context.outputDir / output, error);
         manifest.Forget(key);
     }
     std::filesystem::remove_all(staging, error);
