@@ -155,6 +155,10 @@ TEST(BakeModels, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodResource
         {Svg(R"~(<g data-node="Model" transform="skewX(30)"><circle r="10"/></g>)~"),
          "Model: its transform skews or flattens it"},
         {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g data-node=\"Model\">", "toy: not readable as SVG"},
+        {Svg(R"~(<g data-node="Model"><circle cx="16000" r="10"/></g>)~"),
+         "Model: the drawing reaches more than 150 units from its node's origin"},
+        {Svg(R"~(<g data-node="Model"><rect width="7000" height="10"/></g>)~"),
+         "Model: a sprite of 10500 x 15 px is larger than 4096 px a side"},
     };
     OneTemplate toy;
     ASSERT_TRUE(toy.Bake(GOOD_TOY).problems.empty());

@@ -135,8 +135,10 @@ bool BakeModels(BakeContext& context) {
     std::vector<std::string> gone;
     std::set<std::filesystem::path> kept;
     for (const auto& [key, entry] : manifest.Entries()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) gone.push_back(key);
-        else kept.insert(entry.outputs.begin(), entry.outputs.end());
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            gone.push_back(key);
+        else
+            kept.insert(entry.outputs.begin(), entry.outputs.end());
     }
     for (const auto& key : gone) {
         for (const auto& output : manifest.Find(key)->outputs)

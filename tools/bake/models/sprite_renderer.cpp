@@ -134,11 +134,10 @@ RenderResult SpriteRenderer::RenderFrame(const pugi::xml_node& node, const pugi:
     return Render(node, &frame);
 }
 
-std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> SpriteRenderer::Load(const std::string& document,
-                                                                        std::string& error) const {
-    std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> none(nullptr, [](RsvgHandle*) {});
+SpriteRenderer::Handle SpriteRenderer::Load(const std::string& document, std::string& error) const {
+    Handle none(nullptr, [](RsvgHandle*) {});
     GError* failure = nullptr;
-    std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> handle(
+    Handle handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &failure),
         [](RsvgHandle* h) { g_object_unref(h); });
     if (!handle) {
@@ -166,6 +165,9 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
     if (!rsvg_handle_get_geometry_for_layer(measured.get(), nullptr, &viewport, &ink, &logical, &failure))
         return {std::nullopt, TakeError(failure)};
     if (ink.width <= 0 || ink.height <= 0) return {};
+    if (ink.x <= 0 || ink.y <= 0 || ink.x + ink.width >= 2 * REACH || ink.y + ink.height >= 2 * REACH)
+        return {std::nullopt, fmt::format("the drawing reaches more than {} units from its node's origin",
+                                          REACH / SVG_PIXELS_PER_UNIT)};
     const int margin = 2 * BORDER;
     int left = static_cast<int>(std::floor((ink.x - REACH) * scale)) - margin;
     int top = static_cast<int>(std::floor((ink.y - REACH) * scale)) - margin;

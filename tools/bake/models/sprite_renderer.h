@@ -45,7 +45,8 @@ class SpriteRenderer {
     /// A document of the node's own drawing (or one frame), showing `viewBox` on `width` x `height` pixels.
     std::string BuildDocument(const pugi::xml_node& node, const pugi::xml_node* frame, const RsvgRectangle& viewBox,
                               int width, int height) const;
-    std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)> Load(const std::string& document, std::string& error) const;
+    using Handle = std::unique_ptr<RsvgHandle, void (*)(RsvgHandle*)>;
+    Handle Load(const std::string& document, std::string& error) const;
     RenderResult Render(const pugi::xml_node& node, const pugi::xml_node* frame) const;
 };
 

@@ -170,9 +170,8 @@ class TreeReader {
     }
 
     void ReadFrame(NodeDraft& node, const pugi::xml_node& e) {
-        for (auto inner : e.select_nodes(".//*[@data-node or @data-frame]")) {
-            (void)inner;
-            Refuse(node.path, "a frame holds neither nodes nor frames");
+        if (!e.select_nodes(".//*[@data-node or @data-frame]").empty()) {
+            Refuse(IdOf(node), "a frame holds neither nodes nor frames");
             return;
         }
         std::string name = e.attribute("data-frame").value();
