@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
-    bake::BakeContext context{argv[1], argv[2], {}, {}};
+    bake::BakeContext context{argv[1], argv[2], {}};
     bool ok = bake::BakeModels(context);
     ok = bake::BakeTables(context) && ok;
     ok = bake::BakeSounds(context) && ok;
