@@ -36,7 +36,7 @@ public:
     ~Driver();
 
     /// Runs one command line and answers it; an empty line or a comment (#) answers nothing.
-    std::optional<nlohmann::json> Run(const std::string& line);
+    std::optional<nlohmann::ordered_json> Run(const std::string& line);
     bool AnyFailed() const { return anyFailed; }
 
     GameApp& App() { return *app; }
@@ -49,7 +49,7 @@ public:
     /// A finger event in world units, then one frame.
     void Finger(const std::string& type, int finger, glm::vec2 world);
 
-    using Command = std::function<nlohmann::json(Driver&, const Args&)>;
+    using Command = std::function<nlohmann::ordered_json(Driver&, const Args&)>;
     /// Adds a command; the families of the game add theirs as they arrive.
     static void Register(const std::string& name, Command command);
 
