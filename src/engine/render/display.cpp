@@ -354,15 +354,14 @@ Image Display::ReadFrame() {
     return ReadTarget(state->renderer, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-Image Display::RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size,
-                           glm::vec2 logicalSize) {
+Image Display::RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size) {
     SDL_Texture* target = SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!target) {
         Log::Error("cannot make a {}x{} picture: {}", size.x, size.y, SDL_GetError());
         return {};
     }
     SDL_SetRenderTarget(state->renderer, target);
-    DrawInto(list, ViewTransform{camera, logicalSize, glm::vec2(size)}, light);
+    DrawInto(list, ViewTransform{camera, glm::vec2(size), glm::vec2(size)}, light);
     Image image = ReadTarget(state->renderer, size.x, size.y);
     SDL_SetRenderTarget(state->renderer, nullptr);
     SDL_DestroyTexture(target);
