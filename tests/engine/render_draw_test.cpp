@@ -180,3 +180,30 @@ TEST_F(RenderTest, UnreadablePicturesAreLoggedNotFatal) {
     EXPECT_FALSE(display->TextureFromBytes(junk, "junk"));
     EXPECT_EQ(engine::Log::TakeProblems().size(), 2u);
 }
+
+TEST_F(RenderTest, ScalesTheLogicalScreenIntoTheWindowWithBars) {
+    struct Case {
+        glm::ivec2 window;
+        float scale;
+        glm::vec2 offset;
+    };
+    const Case cases[] = {
+        {{160, 90}, 1, {0, 0}}, {{320, 180}, 2, {0, 0}}, {{240, 90}, 1, {40, 0}}, {{320, 240}, 2, {0, 30}}};
+    for (const Case& c : cases) {
+        engine::ViewTransform v{camera, {WIDTH, HEIGHT}, glm::vec2(c.window)};
+        EXPECT_FLOAT_EQ(v.Scale(), c.scale);
+        EXPECT_EQ(v.Offset(), c.offset);
+        EXPECT_EQ(v.ScreenToWorld(v.WorldToScreen({1.5f, -2})), glm::vec2(1.5f, -2));
+    }
+    engine::DisplaySettings settings{.logicalSize = {WIDTH, HEIGHT}, .windowSize = {320, 240}, .headless = true};
+    auto wide = engine::Display::Open(settings);
+    ASSERT_TRUE(wide);
+    wide->SetClearColor(engine::WHITE);
+    list.Add(ScreenBox(-50, -50, 400, 400, RED, 0));  // far larger than the screen: cut at its edges
+    wide->Draw(list, camera, {});
+    engine::Image image = wide->ReadFrame();
+    ASSERT_EQ(image.width, 320);
+    EXPECT_EQ(image.At(160, 20), WHITE_PIXEL);
+    EXPECT_EQ(image.At(160, 40), RED_PIXEL);
+    EXPECT_EQ(image.At(160, 215), WHITE_PIXEL);
+}

@@ -318,9 +318,9 @@ void Display::DrawInto(const DrawList& list, const ViewTransform& view, const Sc
             if (!native.texture || native.device.expired()) continue;
             texture = native.texture;
         }
-        SDL_RenderGeometryRaw(renderer, texture, &vertices[0].x, STRIDE,
-                              reinterpret_cast<const SDL_Color*>(&vertices[0].r), STRIDE, &vertices[0].u, STRIDE,
-                              static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,
+        const Vertex& first = vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.r), STRIDE,
+                              &first.u, STRIDE, static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
                               static_cast<int>(batch.indexCount), sizeof(uint32_t));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
