@@ -10,7 +10,7 @@ using engine::TextSpan;
 
 TEST(RichText, ReadsNestedTagsAndKeepsWhatItDoesNotKnow) {
     const TextSpan base{{}, engine::WHITE, 20, false};
-    const Color red = Color::Rgb(255, 0, 0);
+    const Color red = Color::FromBytes(255, 0, 0);
     struct Case {
         const char* markup;
         std::vector<TextSpan> spans;
@@ -33,7 +33,7 @@ TEST(RichText, ReadsNestedTagsAndKeepsWhatItDoesNotKnow) {
 
 TEST_F(RenderTest, TextIsDrawnWrappedAndCachedInBothScripts) {
     engine::TextRenderer text(*display);
-    engine::TextStyle style{.size = 16, .color = Color::Rgb(200, 0, 0)};
+    engine::TextStyle style{.size = 16, .color = Color::FromBytes(200, 0, 0)};
     engine::TextPicture hello = text.Render("Hello", style);
     ASSERT_TRUE(hello.texture) << "fonts-quicksand must be installed";
     EXPECT_GT(hello.size.x, 20);

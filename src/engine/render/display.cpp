@@ -25,7 +25,7 @@ struct Display::State {
     bool premultiplied = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     glm::vec2 logicalSize{1280, 720};
-    Color clearColor = Color::Rgb(0x41, 0x4C, 0x70);
+    Color clearColor = SLATE;
     std::vector<std::weak_ptr<WritableTexture>> writables;
     TexturePtr softDot;
     FrameStats stats;

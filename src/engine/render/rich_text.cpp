@@ -17,8 +17,10 @@ bool ParseHex(std::string_view hex, Color& color) {
     unsigned value = 0;
     auto [end, error] = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
     if (error != std::errc() || end != hex.data() + hex.size()) return false;
-    color = Color::Rgb(static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-                       static_cast<int>(value & 0xFF), color.a);
+    float alpha = color.a;
+    color = Color::FromBytes(static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+                             static_cast<int>(value & 0xFF));
+    color.a = alpha;
     return true;
 }
 

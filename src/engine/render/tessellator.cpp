@@ -120,7 +120,7 @@ void Tessellator::AddQuad(const Quad& quad) {
         ClipAtHeight(scratch, lineY, true, below);
         ClipAtHeight(scratch, lineY, false, above);
         Emit(above, quad.texture, color);
-        Emit(below, quad.texture, color * WATER_TINT);
+        Emit(below, quad.texture, Multiply(color, WATER_TINT));
         return;
     }
     if (quad.material == Material::Blur && margin > 0) {
@@ -128,7 +128,7 @@ void Tessellator::AddQuad(const Quad& quad) {
         Polygon shifted = scratch;
         for (glm::vec2 offset : BLUR_OFFSETS) {
             for (size_t i = 0; i < shifted.size(); ++i) shifted[i].p = scratch[i].p + offset * margin;
-            Emit(shifted, quad.texture, color.WithAlpha(copyAlpha));
+            Emit(shifted, quad.texture, WithAlpha(color, copyAlpha));
         }
         return;
     }

@@ -20,7 +20,7 @@ enum class TextAlign : uint8_t { Left, Centre, Right };
 
 struct TextStyle {
     float size = 32;  // logical pixels of the font's em
-    Color color = Color::Rgb(0x41, 0x4C, 0x70);
+    Color color = SLATE;
     bool bold = false;
     float wrapWidth = 0;  // logical pixels; 0 keeps each line whole
     TextAlign align = TextAlign::Left;
