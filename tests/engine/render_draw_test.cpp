@@ -76,9 +76,9 @@ TEST_F(RenderTest, WaterTintsOnlyWhatLiesBelowTheLine) {
     }
 }
 
-TEST_F(RenderTest, LitMaterialIsDarkerInADimRoomButNeverBlack) {
+TEST_F(RenderTest, LitQuadsAreDarkerInADimRoomButNeverBlack) {
     Quad quad = ScreenBox(0, 0, 160, 90, engine::WHITE, 0);
-    quad.material = Material::Lit;
+    quad.lit = true;
     list.Add(quad);
     int full = Draw({.ambient = 0.45f, .lamps = 1}).At(80, 45)[0];
     int dim = Draw({.ambient = 0.45f, .lamps = 0.3f}).At(80, 45)[0];
@@ -143,7 +143,9 @@ TEST_F(RenderTest, TwoRunsGiveIdenticalBytes) {
         for (int i = 0; i < 20; ++i) {
             Quad quad = ScreenBox(static_cast<float>(i * 7), static_cast<float>(i * 3), 33.3f, 21.7f,
                                   Color{0.1f * static_cast<float>(i % 10), 0.5f, 0.9f, 0.6f}, i % 3);
-            quad.material = i % 2 ? Material::Water : Material::Lit;
+            quad.material = i % 2 ? Material::Water : Material::Fill;
+            quad.lit = i % 3 == 0;
+            quad.fill = 0.7f;
             quad.waterHeight = 3;
             list.Add(quad);
         }

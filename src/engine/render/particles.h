@@ -78,6 +78,8 @@ class ParticleSimulation {
 
     std::span<const Particle> Particles() const { return particles; }
     const EmitterSettings& Settings() const { return settings; }
+    /// New settings for the particles to come; the living ones keep what they were born with.
+    void SetSettings(EmitterSettings value) { settings = std::move(value); }
     float SizeAt(float lifeFraction) const;
     Color ColorAt(float lifeFraction) const;
 

@@ -111,7 +111,7 @@ void Tessellator::AddQuad(const Quad& quad) {
     }
 
     Color color = quad.color;
-    if (quad.material == Material::Lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
+    if (quad.lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
 
     scratch.assign({{p[0], uv[0]}, {p[1], uv[1]}, {p[2], uv[2]}, {p[3], uv[3]}});
     bool water = quad.material == Material::Water || quad.material == Material::WaterFill;
