@@ -88,6 +88,8 @@ class DrawList {
 
     void Add(const Quad& quad);
     void AddLine(std::span<const glm::vec2> points, const LineStyle& style);
+    /// A closed outline through the corners, as debug boxes are drawn.
+    void AddOutline(std::span<const glm::vec2> corners, const LineStyle& style);
     /// Adds every entry of another list, in its order.
     void Append(const DrawList& other);
     void Clear();

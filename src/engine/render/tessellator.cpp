@@ -29,7 +29,7 @@ constexpr std::array<glm::vec2, Tessellator::BLUR_COPIES> BLUR_OFFSETS{{
 }  // namespace
 
 Tessellator::Tessellator(const ViewTransform& viewTransform, const SceneLight& light, bool premultipliedBlend)
-    : view(viewTransform), brightness(light.Brightness()), premultiplied(premultipliedBlend) {
+    : view(viewTransform), lightColor(light.Multiplier()), premultiplied(premultipliedBlend) {
     clipLow = view.Offset();
     clipHigh = clipLow + view.logicalSize * view.Scale();
 }
@@ -111,7 +111,7 @@ void Tessellator::AddQuad(const Quad& quad) {
     }
 
     Color color = quad.color;
-    if (quad.lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
+    if (quad.lit) color = Multiply(color, lightColor);
 
     scratch.assign({{p[0], uv[0]}, {p[1], uv[1]}, {p[2], uv[2]}, {p[3], uv[3]}});
     bool water = quad.material == Material::Water || quad.material == Material::WaterFill;
@@ -152,7 +152,7 @@ void Tessellator::AddLine(std::span<const glm::vec2> points, const LineStyle& st
         return;
     }
     Color color = style.color;
-    if (style.lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
+    if (style.lit) color = Multiply(color, lightColor);
 
     // Segments as quads and a round cap on every point. Where they overlap a translucent line looks denser, which
     // cables and traces, drawn opaque, never show.

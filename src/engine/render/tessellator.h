@@ -66,7 +66,7 @@ class Tessellator {
     bool Visible(glm::vec2 low, glm::vec2 high) const;
 
     ViewTransform view;
-    float brightness;
+    Color lightColor;  // what lit items are multiplied by
     bool premultiplied;
     glm::vec2 clipLow;  // the logical screen in target pixels
     glm::vec2 clipHigh;
