@@ -67,8 +67,10 @@ constexpr Pixel BLUE_PIXEL{0, 0, 255, 255};
 }  // namespace
 
 TEST_F(DrawPassTest, DrawsActiveEnabledSpritesByWorldZThenTreeOrder) {
-    Node* back = SpriteNode("Back", nullptr, {1, 1, 0}, RED);
-    SpriteNode("Front", back, {0.5f, 0, -0.00001f}, BLUE);  // nearer by one step, whatever the tree says
+    // The nearer one comes first in the tree, one step of z nearer, close to the camera.
+    Node* front = SpriteNode("Front", nullptr, {1.5f, 1, -5.00001}, BLUE);
+    Node* back = SpriteNode("Back", nullptr, {1, 1, -5}, RED);
+    back->SetParent(front);
     SpriteNode("Tie", nullptr, {4, 1, 0}, RED);
     SpriteNode("TieLater", nullptr, {4, 1, 0}, BLUE);  // same z: later in the tree covers
     SpriteNode("Hidden", nullptr, {7, 1, -1}, BLUE)->SetActive(false);
@@ -81,7 +83,7 @@ TEST_F(DrawPassTest, DrawsActiveEnabledSpritesByWorldZThenTreeOrder) {
     EXPECT_EQ(At(image, {4.5f, 1.5f}), BLUE_PIXEL);
     EXPECT_EQ(At(image, {7.5f, 1.5f}), WHITE_PIXEL);
     EXPECT_EQ(At(image, {7.5f, 3.5f}), WHITE_PIXEL);
-    EXPECT_LT(back->treeOrder, back->Child(0)->treeOrder);
+    EXPECT_LT(front->treeOrder, back->treeOrder);
 }
 
 TEST_F(DrawPassTest, SpritesFollowTheirNodeAndCutForFillAndWater) {

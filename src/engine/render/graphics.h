@@ -43,6 +43,8 @@ class Graphics : public Service {
     /// The world inside a rectangle, at the drawings' own resolution or another: a whole map in one picture.
     Image Panorama(glm::vec2 lowerLeft, glm::vec2 size, float pixelsPerUnit = PANORAMA_PIXELS_PER_UNIT);
     const FrameStats& LastFrame() const { return display->LastFrame(); }
+    /// What the last frame drew, world and overlay together, for replaying it without the game.
+    const DrawList& LastList() const { return list; }
 
     /// Fills a list from the scene: every enabled drawable on an active node, in tree order. Sets each node's tree
     /// order number on the way.
