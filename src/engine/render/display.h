@@ -70,9 +70,8 @@ class Display {
     Image RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size);
     const FrameStats& LastFrame() const;
 
-    struct State;
-
   private:
+    struct State;
     explicit Display(std::unique_ptr<State> state);
     void DrawInto(const DrawList& list, const ViewTransform& view, const SceneLight& light);
 

@@ -11,16 +11,14 @@ namespace engine {
 std::unique_ptr<Graphics> Graphics::Create(const DisplaySettings& settings) {
     std::unique_ptr<Display> display = Display::Open(settings);
     if (!display) return nullptr;
-    std::unique_ptr<Graphics> graphics(new Graphics(std::move(display)));
-    graphics->headless = settings.headless;
-    return graphics;
+    return std::unique_ptr<Graphics>(new Graphics(std::move(display)));
 }
 
 Graphics* Graphics::Find() {
     return Engine::Exists() ? Engine::Get().GetService<Graphics>() : nullptr;
 }
 
-Graphics::Graphics(std::unique_ptr<Display> screen) : display(std::move(screen)), text(*display), headless(false) {}
+Graphics::Graphics(std::unique_ptr<Display> screen) : display(std::move(screen)), text(*display) {}
 
 void Graphics::CollectNode(Node* node, DrawList& into, uint32_t& order) {
     if (!node->ActiveInHierarchy()) return;
@@ -49,7 +47,7 @@ void Graphics::Build() {
 void Graphics::Draw() {
     Build();
     display->Draw(list, camera, light);
-    if (!headless) display->Present();
+    display->Present();  // offscreen too, which also hands the queued drawing to the device
 }
 
 Image Graphics::Picture() {

@@ -61,7 +61,6 @@ class Graphics : public Service {
     TextRenderer text;
     DrawList list;
     DrawList overlay;
-    bool headless;
 };
 
 }  // namespace engine
