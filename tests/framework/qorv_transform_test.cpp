@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/util/qorv_transform.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST(QorvTransform, AMissingTargetIsSkippedByEveryOperation) {
         for (const Setter& set : EverySetter()) set(*target);
         EXPECT_FLOAT_EQ(QorvTransform::GetLocalScaleY(*target), 1.0f);
     }
+    engine::Handle<engine::SpriteRenderer> noSprite;
+    QorvTransform::SetSpriteColor(noSprite, engine::WHITE);
+    QorvTransform::SetSpriteAlpha(noSprite, 0.5f);
+}
+
+TEST(QorvTransform, AlphaKeepsTheSpritesColour) {
+    engine::Engine engine{engine::EngineConfig{}};
+    auto* sprite = engine::Node::Create("Sprite")->AddComponent<engine::SpriteRenderer>();
+    QorvTransform::SetSpriteColor(sprite, {1, 0.5f, 0.2f, 1});
+    QorvTransform::SetSpriteAlpha(sprite, 0.3f);
+    EXPECT_EQ(sprite->color, (engine::Color{1, 0.5f, 0.2f, 0.3f}));
 }
 
 TEST(QorvTransform, EachOperationChangesOnlyWhatItNames) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/render/graphics.h"
 #include "framework/events/event_names.h"
 #include "framework/game_scene.h"
 #include "framework/util/trace.h"
@@ -64,6 +65,10 @@ void CameraManager::SetPosition(float x, float y) {
     engine::Node* camera = cameraTrans.Get();
     if (!camera) return;
     camera->SetPosition(glm::vec3(x, y, CAMERA_Z));
+    if (engine::Graphics* graphics = engine::Graphics::Find()) {
+        graphics->camera.centre = {x, y};
+        graphics->camera.z = CAMERA_Z;
+    }
     // A map no wider than the window has no scroll range; it counts as standing at its left end.
     float range = maxX - wSize;
     float ratio = range > 0 ? (x - wSize) / range : 0.0f;

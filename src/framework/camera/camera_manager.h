@@ -8,7 +8,8 @@ namespace engine {
 class Node;
 }
 
-/// The main camera's fixed lens and its sideways scroll inside the map. The camera shows a window 10.24 units high
+/// The main camera's fixed lens and its sideways scroll inside the map. The camera stands at the game scene's node
+/// "Main Camera", and the drawing looks through it. The camera shows a window 10.24 units high
 /// and 2 x wSize wide; world x 0 is a map's left edge and y 0 its bottom. Every move fires "game.camera_pos_change"
 /// with the scroll ratio: 0 at the map's left end, 1 at its right end.
 class CameraManager : public Singleton<CameraManager> {

@@ -9,7 +9,7 @@
 #include "framework/loading/resource_loader.h"
 
 AssetBundleManager::AssetBundleManager()
-    : shaders{{ShaderConst::DIFFUSE, engine::Material::Lit},
+    : shaders{{ShaderConst::DIFFUSE, engine::Material::Plain},
               {ShaderConst::FILL, engine::Material::Fill},
               {ShaderConst::WATER, engine::Material::Water},
               {ShaderConst::WATER_FILL, engine::Material::WaterFill}} {}

@@ -30,7 +30,7 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     /// "load.load_error" when it cannot be loaded.
     void LoadCharacterResources();
     const std::shared_ptr<engine::Resource>& CharacterResource() const { return characterResource; }
-    /// The material stored under one of the four sprite material names.
+    /// The material stored under one of the four sprite material names; every one of them is lit.
     std::optional<engine::Material> GetShader(const std::string& shaderName) const;
     /// No tops prints are shipped, so there is never one.
     const engine::Texture* GetTopsIcon(int id) const;

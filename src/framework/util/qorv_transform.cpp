@@ -1,6 +1,7 @@
 #include "framework/util/qorv_transform.h"
 
 #include "engine/node.h"
+#include "engine/render/sprite_renderer.h"
 
 void QorvTransform::SetObjectActive(Target target, bool active) {
     if (engine::Node* node = target.Get()) node->SetActive(active);
@@ -72,4 +73,12 @@ void QorvTransform::SetLocalXYZ(Target target, float x, float y, double z) {
 
 void QorvTransform::SetLocalRotationZ(Target target, float degrees) {
     if (engine::Node* node = target.Get()) node->SetLocalRotation(degrees);
+}
+
+void QorvTransform::SetSpriteColor(const engine::Handle<engine::SpriteRenderer>& renderer, engine::Color color) {
+    if (engine::SpriteRenderer* sprite = renderer.Get()) sprite->color = color;
+}
+
+void QorvTransform::SetSpriteAlpha(const engine::Handle<engine::SpriteRenderer>& renderer, float alpha) {
+    if (engine::SpriteRenderer* sprite = renderer.Get()) sprite->color.a = alpha;
 }

@@ -3,9 +3,12 @@
 
 #include "engine/object.h"
 
+#include "engine/math.h"
+
 namespace engine {
 class Node;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 /// Changes one or two parts of a node's transform or activity and leaves the rest; a missing target (never set, or
 /// since destroyed) is quietly skipped, so callers need not check the parts they were given.
@@ -35,4 +38,7 @@ class QorvTransform {
     static void SetLocalXYZ(Target target, float x, float y, double z);
     /// Degrees counter-clockwise.
     static void SetLocalRotationZ(Target target, float degrees);
+    static void SetSpriteColor(const engine::Handle<engine::SpriteRenderer>& renderer, engine::Color color);
+    /// Keeps red, green and blue.
+    static void SetSpriteAlpha(const engine::Handle<engine::SpriteRenderer>& renderer, float alpha);
 };
