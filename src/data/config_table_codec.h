@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "data/binary_codec.h"
 #include "data/compose_data.h"
 #include "data/item_data.h"
+#include "data/parse_util.h"
 
 /// The two configuration tables as bytes. "item.bytes": an int32 record count, then the records, each its fields in
 /// table order with nothing between them. "compose.bytes": an int32 rule count, then three strings per rule.
@@ -17,18 +17,18 @@ inline constexpr const char* COMPOSE_TABLE = "compose.bytes";
 namespace detail {
 
 struct FieldReader {
-    BinaryReader& in;
+    ParseUtil::Reader& in;
 
-    void operator()(const char* name, std::string& field) { Read(name, field, &BinaryReader::ReadString); }
-    void operator()(const char* name, uint8_t& field) { Read(name, field, &BinaryReader::ReadByte); }
-    void operator()(const char* name, bool& field) { Read(name, field, &BinaryReader::ReadBool); }
-    void operator()(const char* name, int32_t& field) { Read(name, field, &BinaryReader::ReadInt32); }
-    void operator()(const char* name, float& field) { Read(name, field, &BinaryReader::ReadFloat32); }
+    void operator()(const char* name, std::string& field) { Read(name, field, &ParseUtil::Reader::ReadString); }
+    void operator()(const char* name, uint8_t& field) { Read(name, field, &ParseUtil::Reader::ReadByte); }
+    void operator()(const char* name, bool& field) { Read(name, field, &ParseUtil::Reader::ReadBool); }
+    void operator()(const char* name, int32_t& field) { Read(name, field, &ParseUtil::Reader::ReadInt32); }
+    void operator()(const char* name, float& field) { Read(name, field, &ParseUtil::Reader::ReadFloat32); }
     void operator()(const char* name, std::optional<std::vector<int32_t>>& field) {
-        Read(name, field, &BinaryReader::ReadInt32Array);
+        Read(name, field, &ParseUtil::Reader::ReadInt32Array);
     }
     void operator()(const char* name, std::optional<std::vector<std::string>>& field) {
-        Read(name, field, &BinaryReader::ReadStringArray);
+        Read(name, field, &ParseUtil::Reader::ReadStringArray);
     }
     void operator()(const char* name, Color32& field) {
         in.SetField(name);
@@ -39,14 +39,14 @@ struct FieldReader {
     }
 
     template <typename T, typename R>
-    void Read(const char* name, T& field, R (BinaryReader::*read)()) {
+    void Read(const char* name, T& field, R (ParseUtil::Reader::*read)()) {
         in.SetField(name);
         field = (in.*read)();
     }
 };
 
 struct FieldWriter {
-    BinaryWriter& out;
+    ParseUtil::Writer& out;
     const char* failedField = nullptr;  // the first field that could not be written
 
     void operator()(const char* name, const std::string& field) { Check(name, out.WriteString(field)); }
@@ -69,7 +69,7 @@ struct FieldWriter {
     }
 };
 
-inline int32_t ReadCount(BinaryReader& in, const char* what) {
+inline int32_t ReadCount(ParseUtil::Reader& in, const char* what) {
     in.SetField(what);
     int32_t count = in.ReadInt32();
     if (count < 0) in.Fail("a count of " + std::to_string(count));
@@ -81,7 +81,7 @@ inline int32_t ReadCount(BinaryReader& in, const char* what) {
 
 /// Throws TableError naming the table, the record and the field when the bytes end early or hold a bad count.
 inline std::vector<ItemData> ReadItemTable(std::span<const uint8_t> bytes) {
-    BinaryReader in(bytes, ITEM_TABLE);
+    ParseUtil::Reader in(bytes, ITEM_TABLE);
     int32_t count = detail::ReadCount(in, "record count");
     std::vector<ItemData> records;
     detail::FieldReader reader{in};
@@ -101,7 +101,7 @@ inline std::vector<ItemData> ReadItemTable(std::span<const uint8_t> bytes) {
 }
 
 inline std::vector<ComposeData> ReadComposeTable(std::span<const uint8_t> bytes) {
-    BinaryReader in(bytes, COMPOSE_TABLE);
+    ParseUtil::Reader in(bytes, COMPOSE_TABLE);
     int32_t count = detail::ReadCount(in, "rule count");
     std::vector<ComposeData> rules;
     detail::FieldReader reader{in};
@@ -119,7 +119,7 @@ inline std::vector<ComposeData> ReadComposeTable(std::span<const uint8_t> bytes)
 }
 
 /// Writes one record; the name of the first field too long to write, else nothing.
-inline const char* WriteItemRecord(BinaryWriter& out, const ItemData& record) {
+inline const char* WriteItemRecord(ParseUtil::Writer& out, const ItemData& record) {
     detail::FieldWriter writer{out};
     VisitItemFields(record, writer);
     return writer.failedField;

@@ -68,7 +68,7 @@ TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPa
     }
     // The second record's id claims 32767 bytes.
     auto records = ConfigTable::ReadItemTable(table);
-    BinaryWriter first;
+    ParseUtil::Writer first;
     first.WriteInt32(2);
     ConfigTable::WriteItemRecord(first, records[0]);
     first.WriteInt16(0x7fff);
@@ -87,7 +87,7 @@ TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPa
 
 TEST(BinaryCodec, ReadsBigEndianOnAnyDeviceAndTellsEmptyFromAbsent) {
     std::vector<uint8_t> bytes{0x3F, 0x80, 0x00, 0x00, 0x00, 0x00, 0x03, 0xE8, 2, 1, 0, 0, 0, 0, 0, 0};
-    BinaryReader in(bytes, "test.bytes");
+    ParseUtil::Reader in(bytes, "test.bytes");
     EXPECT_EQ(in.ReadFloat32(), 1.0f);
     EXPECT_EQ(in.ReadInt32(), 1000);
     EXPECT_FALSE(in.ReadBool());  // only 1 is true
@@ -97,12 +97,12 @@ TEST(BinaryCodec, ReadsBigEndianOnAnyDeviceAndTellsEmptyFromAbsent) {
     EXPECT_TRUE(in.ReadInt32List().empty());
     EXPECT_THROW(in.ReadByte(), TableError);
 
-    BinaryWriter out;
-    EXPECT_TRUE(out.WriteString(std::string(BinaryReader::MAX_STRING_BYTES, 'a')));
-    EXPECT_FALSE(out.WriteString(std::string(BinaryReader::MAX_STRING_BYTES + 1, 'a')));
-    out.WriteInt16(BinaryReader::MAX_STRING_BYTES + 1);
-    out.bytes.resize(out.bytes.size() + BinaryReader::MAX_STRING_BYTES + 1, 'a');
-    BinaryReader back(out.bytes, "test.bytes");
+    ParseUtil::Writer out;
+    EXPECT_TRUE(out.WriteString(std::string(ParseUtil::Reader::MAX_STRING_BYTES, 'a')));
+    EXPECT_FALSE(out.WriteString(std::string(ParseUtil::Reader::MAX_STRING_BYTES + 1, 'a')));
+    out.WriteInt16(ParseUtil::Reader::MAX_STRING_BYTES + 1);
+    out.bytes.resize(out.bytes.size() + ParseUtil::Reader::MAX_STRING_BYTES + 1, 'a');
+    ParseUtil::Reader back(out.bytes, "test.bytes");
     EXPECT_EQ(back.ReadString().size(), 2048u);
     EXPECT_THROW(back.ReadString(), TableError);
 }

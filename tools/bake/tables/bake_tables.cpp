@@ -181,7 +181,7 @@ class TableBake {
         });
         for (const auto& [key, node] : table)
             if (!known.count(std::string(key.str()))) context.Refuse(file, id, "unknown key " + std::string(key.str()));
-        BinaryWriter probe;
+        ParseUtil::Writer probe;
         if (const char* tooLong = ConfigTable::WriteItemRecord(probe, record))
             context.Refuse(file, id, std::string(tooLong) + " is too long for the table");
         records.push_back(std::move(record));
@@ -232,10 +232,10 @@ class TableBake {
     }
 
     bool WriteTables() {
-        BinaryWriter items;
+        ParseUtil::Writer items;
         items.WriteInt32(static_cast<int32_t>(records.size()));
         for (const auto& record : records) ConfigTable::WriteItemRecord(items, record);
-        BinaryWriter compose;
+        ParseUtil::Writer compose;
         compose.WriteInt32(static_cast<int32_t>(rules.size()));
         for (const auto& rule : rules)
             compose.WriteString(rule.id1), compose.WriteString(rule.id2), compose.WriteString(rule.id3);

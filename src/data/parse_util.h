@@ -14,14 +14,17 @@ class TableError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The binary codec of the configuration tables.
+namespace ParseUtil {
+
 /// Reads the big-endian fields of a configuration table, never past its end. Strings are an int16 byte count and
 /// UTF-8 bytes; arrays and lists a uint16 count and their elements. An array of count 0 is absent, a list of count 0
 /// is empty.
-class BinaryReader {
+class Reader {
   public:
     static constexpr int MAX_STRING_BYTES = 2048;
 
-    BinaryReader(std::span<const uint8_t> data, std::string tableName) : bytes(data), table(std::move(tableName)) {}
+    Reader(std::span<const uint8_t> data, std::string tableName) : bytes(data), table(std::move(tableName)) {}
 
     /// Names the record now being read, for errors: "record 3 (id \"cup\")".
     void SetRecord(std::string label) { record = std::move(label); }
@@ -45,11 +48,11 @@ class BinaryReader {
     }
 
     std::optional<std::vector<int32_t>> ReadInt32Array() { return Absent(ReadInt32List()); }
-    std::optional<std::vector<float>> ReadFloat32Array() { return Absent(ReadList(&BinaryReader::ReadFloat32)); }
+    std::optional<std::vector<float>> ReadFloat32Array() { return Absent(ReadList(&Reader::ReadFloat32)); }
     std::optional<std::vector<std::string>> ReadStringArray() { return Absent(ReadStringList()); }
-    std::optional<std::vector<uint8_t>> ReadByteArray() { return Absent(ReadList(&BinaryReader::ReadByte)); }
-    std::vector<int32_t> ReadInt32List() { return ReadList(&BinaryReader::ReadInt32); }
-    std::vector<std::string> ReadStringList() { return ReadList(&BinaryReader::ReadString); }
+    std::optional<std::vector<uint8_t>> ReadByteArray() { return Absent(ReadList(&Reader::ReadByte)); }
+    std::vector<int32_t> ReadInt32List() { return ReadList(&Reader::ReadInt32); }
+    std::vector<std::string> ReadStringList() { return ReadList(&Reader::ReadString); }
 
     [[noreturn]] void Fail(const std::string& reason) const {
         std::string where = table;
@@ -72,7 +75,7 @@ class BinaryReader {
         return value;
     }
     template <typename T>
-    std::vector<T> ReadList(T (BinaryReader::*element)()) {
+    std::vector<T> ReadList(T (Reader::*element)()) {
         uint16_t count = ReadUInt16();
         std::vector<T> list;
         for (uint16_t i = 0; i < count; ++i) list.push_back((this->*element)());
@@ -91,8 +94,8 @@ class BinaryReader {
     const char* field = nullptr;
 };
 
-/// The exact inverse of BinaryReader, for the tool that makes the tables.
-class BinaryWriter {
+/// The exact inverse of Reader, for the tool that makes the tables.
+class Writer {
   public:
     std::vector<uint8_t> bytes;
 
@@ -104,9 +107,9 @@ class BinaryWriter {
     void WriteLong(int64_t value) { WriteUnsigned(static_cast<uint64_t>(value), 8); }
     void WriteFloat32(float value) { WriteUnsigned(std::bit_cast<uint32_t>(value), 4); }
 
-    /// False, writing nothing, for a text over BinaryReader::MAX_STRING_BYTES.
+    /// False, writing nothing, for a text over Reader::MAX_STRING_BYTES.
     bool WriteString(const std::string& text) {
-        if (text.size() > BinaryReader::MAX_STRING_BYTES) return false;
+        if (text.size() > Reader::MAX_STRING_BYTES) return false;
         WriteInt16(static_cast<int16_t>(text.size()));
         bytes.insert(bytes.end(), text.begin(), text.end());
         return true;
@@ -150,3 +153,5 @@ class BinaryWriter {
         return true;
     }
 };
+
+}  // namespace ParseUtil
