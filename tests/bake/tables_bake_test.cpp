@@ -45,6 +45,12 @@ TEST(TablesBake, RefusesBadContentWithFileIdAndReason) {
         {"[[item]]\nid = \"maker\"\ncreateIds = [\"cake\"]\n", "", "ward.toml: maker: createIds names no item: cake"},
         {"[[item]]\nid = \"pan\"\nchangeId = \"egg\"\n", "", "ward.toml: pan: changeId names no item: egg"},
         {"[[item]]\nid = \"cup\"\nlieType = 300\n", "", "ward.toml: cup: lieType expects a whole number"},
+        {"[[item]]\nid = \"hat\"\ncanPutHead = true\nscale = 0.8\n", "", "ward.toml: hat: scale must be 1"},
+        {"[[item]]\nid = \"cup\"\ncanDestroy = true\n", "", "ward.toml: cup: canDestroy, but no maker makes it"},
+        {"[[item]]\nid = \"bed\"\nscriptType = 117\nlieType = 3\nsitType = 1\n", "",
+         "ward.toml: bed: its kind must not be draggable"},
+        {"[[item]]\nid = \"C1\"\nscriptType = 1\nbodyId = 2\ntopsId = 5\n", "",
+         "ward.toml: C1: tops 5 has no garment record"},
         {"[[item]]\nid = \"cup\"\n", "[[combine]]\nid1 = \"cup\"\nid2 = \"cup\"\nid3 = \"tea\"\n",
          "combinations.toml: rule 1: id3 names no item: tea"},
     };

@@ -10,6 +10,7 @@
 #include "bake_context.h"
 #include "data/config_table_codec.h"
 #include "data/table_scramble.h"
+#include "table_rules.h"
 
 namespace bake {
 namespace {
@@ -106,6 +107,7 @@ class TableBake {
         size_t problemsBefore = context.problems.size();
         for (const auto& file : ItemFiles()) ReadItems(file);
         CheckCreatedIds();
+        for (const auto& broken : CheckItemRules(records)) context.Refuse(sources[broken.id], broken.id, broken.reason);
         ReadRules(context.contentDir / COMBINATIONS_FILE);
         if (context.problems.size() != problemsBefore) return false;  // the last good tables stay in place
         return WriteTables();
