@@ -19,9 +19,20 @@ ArchiveVerdict DecideArchiveVersion(engine::Preferences::State state, const std:
     return ArchiveVerdict::Keep;
 }
 
-SaveManager::SaveManager() : SaveManager(engine::DataStorage()) {}
+engine::Storage& SaveManager::Storage() {
+    engine::Storage& now = fixedStorage ? *fixedStorage : engine::DataStorage();
+    if (&now != currentStorage) {
+        if (currentStorage) unwritten.clear();  // they belong to the folder of an earlier run
+        currentStorage = &now;
+        preferences = std::make_unique<engine::Preferences>(now);
+    }
+    return now;
+}
 
-SaveManager::SaveManager(engine::Storage& store) : storage(store), preferences(store) {}
+engine::Preferences& SaveManager::Preferences() {
+    Storage();
+    return *preferences;
+}
 
 std::string SaveManager::GetMapKey(int mapId) {
     return Versioned("map" + std::to_string(mapId));
@@ -45,7 +56,7 @@ ArchiveRead SaveManager::LoadArchive(const std::string& file) {
         read.status = waiting->second ? engine::ReadStatus::Ok : engine::ReadStatus::Missing;
         read.bytes = waiting->second.value_or("");
     } else {
-        read.status = storage.Read(file, read.bytes);
+        read.status = Storage().Read(file, read.bytes);
     }
     if (read.status == engine::ReadStatus::Ok) read.text = Compressor::Uncompress(read.bytes);
     if (read.Damaged()) engine::Log::Error("archive {} cannot be read whole", file);
@@ -65,7 +76,7 @@ bool SaveManager::SaveArchives(const std::map<std::string, std::string>& texts) 
 void SaveManager::KeepDamagedCopy(const std::string& file, const std::string& bytes) {
     engine::Transaction keep;
     keep.Write(file + DAMAGED_SUFFIX, bytes);
-    if (storage.Commit(keep))
+    if (Storage().Commit(keep))
         engine::Log::Warning("archive {} is kept as {}{}", file, file, DAMAGED_SUFFIX);
     else
         engine::Log::Error("archive {} could not be kept aside before it is overwritten", file);
@@ -77,7 +88,7 @@ bool SaveManager::ClearArchive(const std::vector<int>& mapIds) {
     for (int mapId : mapIds) unwritten[GetMapKey(mapId)] = std::nullopt;
     for (const auto& file : {GetStorageBoxKey(), GetBasicDataKey(), GetElevatorKey(), GetAmbulanceKey()})
         unwritten[file] = std::nullopt;
-    preferences.Change(GAME_VERSION, std::string(GameConfig::GAME_VERSION));
+    Preferences().Change(GAME_VERSION, std::string(GameConfig::GAME_VERSION));
     bool wiped = CommitUnwritten();
     if (!wiped) engine::Log::Error("the archives could not be wiped; the wipe waits for the next save");
     return wiped;
@@ -91,17 +102,18 @@ bool SaveManager::CommitUnwritten() {
         else
             transaction.Delete(file);
     }
-    preferences.StageInto(transaction);
-    if (!storage.Commit(transaction)) return false;
+    Preferences().StageInto(transaction);
+    if (!Storage().Commit(transaction)) return false;
     unwritten.clear();
     return true;
 }
 
 ArchiveVerdict SaveManager::CheckGameVersion() {
-    std::optional<std::string> stored;
-    if (preferences.Has(GAME_VERSION)) stored = preferences.GetString(GAME_VERSION);
-    ArchiveVerdict verdict = DecideArchiveVersion(preferences.LoadState(), stored);
-    if (verdict == ArchiveVerdict::Keep && stored != GameConfig::GAME_VERSION)
-        preferences.SetString(GAME_VERSION, GameConfig::GAME_VERSION);
+    engine::Preferences& stored = Preferences();
+    std::optional<std::string> version;
+    if (stored.Has(GAME_VERSION)) version = stored.GetString(GAME_VERSION);
+    ArchiveVerdict verdict = DecideArchiveVersion(stored.LoadState(), version);
+    if (verdict == ArchiveVerdict::Keep && version != GameConfig::GAME_VERSION)
+        stored.SetString(GAME_VERSION, GameConfig::GAME_VERSION);
     return verdict;
 }

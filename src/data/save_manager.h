@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,10 @@ class SaveManager : public Singleton<SaveManager> {
     static constexpr const char* MAP_VIEW_LAMP_OPEN = "mapViewLampOpen";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
-    /// On the data folder of the engine.
-    SaveManager();
-    explicit SaveManager(engine::Storage& storage);
+    /// On the data folder of the running engine, followed from one run to the next.
+    SaveManager() = default;
+    /// On this storage only.
+    explicit SaveManager(engine::Storage& fixed) : fixedStorage(&fixed) {}
 
     static std::string GetMapKey(int mapId);
     static std::string GetStorageBoxKey();
@@ -65,23 +67,29 @@ class SaveManager : public Singleton<SaveManager> {
     /// The start-up check: the verdict on the stored version; a kept archive gets this game's version stored.
     ArchiveVerdict CheckGameVersion();
 
-    std::string gameVersion() const { return preferences.GetString(GAME_VERSION); }
-    void SetGameVersion(const std::string& version) { preferences.SetString(GAME_VERSION, version); }
-    bool IsMapViewLampOpen() const { return preferences.GetInt(MAP_VIEW_LAMP_OPEN) != 0; }
-    void SetMapViewLampOpen(bool open) { preferences.SetInt(MAP_VIEW_LAMP_OPEN, open ? 1 : 0); }
+    std::string gameVersion() { return Preferences().GetString(GAME_VERSION); }
+    void SetGameVersion(const std::string& version) { Preferences().SetString(GAME_VERSION, version); }
+    bool IsMapViewLampOpen() { return Preferences().GetInt(MAP_VIEW_LAMP_OPEN) != 0; }
+    void SetMapViewLampOpen(bool open) { Preferences().SetInt(MAP_VIEW_LAMP_OPEN, open ? 1 : 0); }
 
-    std::string GetString(const std::string& key) const { return preferences.GetString(key); }
-    int GetInt(const std::string& key) const { return preferences.GetInt(key); }
-    float GetFloat(const std::string& key) const { return preferences.GetFloat(key); }
-    bool SaveString(const std::string& key, const std::string& value) { return preferences.SetString(key, value); }
-    bool SaveInt(const std::string& key, int value) { return preferences.SetInt(key, value); }
-    bool SaveFloat(const std::string& key, float value) { return preferences.SetFloat(key, value); }
+    std::string GetString(const std::string& key) { return Preferences().GetString(key); }
+    int GetInt(const std::string& key) { return Preferences().GetInt(key); }
+    float GetFloat(const std::string& key) { return Preferences().GetFloat(key); }
+    bool SaveString(const std::string& key, const std::string& value) { return Preferences().SetString(key, value); }
+    bool SaveInt(const std::string& key, int value) { return Preferences().SetInt(key, value); }
+    bool SaveFloat(const std::string& key, float value) { return Preferences().SetFloat(key, value); }
+
+    engine::Preferences& Preferences();
 
   private:
+    /// The storage now in use. When the data folder changes between runs, the preferences are read from the new one
+    /// and whatever waited for the old one is dropped.
+    engine::Storage& Storage();
     /// Every waiting file, with the preferences, in one transaction.
     bool CommitUnwritten();
 
-    engine::Storage& storage;
-    engine::Preferences preferences;
+    engine::Storage* fixedStorage = nullptr;
+    engine::Storage* currentStorage = nullptr;
+    std::unique_ptr<engine::Preferences> preferences;
     std::map<std::string, std::optional<std::string>> unwritten;  // name -> compressed bytes, or nothing to delete
 };

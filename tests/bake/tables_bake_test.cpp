@@ -1,40 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
-#include "read_file.h"
+#include "bake_context.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct BakeRun {
-    int status;
-    std::string errors;
+class TablesBake : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tables_bake_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "content" / "items");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Bakes a content tree of one item file, and combinations when given.
+    bake::BakeContext Bake(const std::string& items, const std::string& combinations = "") {
+        std::ofstream(root / "content" / "items" / "ward.toml") << items;
+        if (!combinations.empty()) std::ofstream(root / "content" / "combinations.toml") << combinations;
+        bake::BakeContext context{root / "content", root / "out", {}};
+        bake::BakeTables(context);
+        return context;
+    }
+    std::string Problems(const bake::BakeContext& context) {
+        std::string all;
+        for (const auto& problem : context.problems) all += problem + "\n";
+        return all;
+    }
+
+    fs::path root;
 };
 
-// Bakes a content tree of one item file (and combinations) with the real bake, into a fresh folder.
-BakeRun Bake(const std::string& items, const std::string& combinations = "") {
-    fs::path root = fs::temp_directory_path() /
-                    ("tables_bake_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root / "content" / "items");
-    std::ofstream(root / "content" / "items" / "ward.toml") << items;
-    if (!combinations.empty()) std::ofstream(root / "content" / "combinations.toml") << combinations;
-    fs::path bake = fs::path(MENDWELL_RESOURCES).parent_path() / "bake";
-    std::string command = bake.string() + " " + (root / "content").string() + " " + (root / "out").string() + " 2>" +
-                          (root / "errors.txt").string();
-    int status = std::system(command.c_str());
-    BakeRun run{status, testing_support::ReadWholeFile((root / "errors.txt").string())};
-    run.errors += fs::exists(root / "out" / "config" / "item.bytes") ? "[written]" : "[not written]";
-    fs::remove_all(root);
-    return run;
-}
+TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables) {
+    auto good = Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n");
+    ASSERT_TRUE(good.problems.empty()) << Problems(good);
+    auto table = root / "out" / "config" / "item.bytes";
+    ASSERT_TRUE(fs::exists(table));
+    auto goodTime = fs::last_write_time(table);
+    EXPECT_EQ(good.redone.size(), 1u);
+    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n").redone.empty());  // nothing changed
 
-TEST(TablesBake, RefusesBadContentWithFileIdAndReason) {
     struct Case {
         const char* items;
         const char* combinations;
@@ -45,6 +56,7 @@ TEST(TablesBake, RefusesBadContentWithFileIdAndReason) {
         {"[[item]]\nid = \"maker\"\ncreateIds = [\"cake\"]\n", "", "ward.toml: maker: createIds names no item: cake"},
         {"[[item]]\nid = \"pan\"\nchangeId = \"egg\"\n", "", "ward.toml: pan: changeId names no item: egg"},
         {"[[item]]\nid = \"cup\"\nlieType = 300\n", "", "ward.toml: cup: lieType expects a whole number"},
+        {"[[item]]\nid = \"cup\"\nbodyColor = \"red\"\n", "", "ward.toml: cup: bodyColor expects a colour"},
         {"[[item]]\nid = \"hat\"\ncanPutHead = true\nscale = 0.8\n", "", "ward.toml: hat: scale must be 1"},
         {"[[item]]\nid = \"cup\"\ncanDestroy = true\n", "", "ward.toml: cup: canDestroy, but no maker makes it"},
         {"[[item]]\nid = \"bed\"\nscriptType = 117\nlieType = 3\nsitType = 1\n", "",
@@ -55,14 +67,11 @@ TEST(TablesBake, RefusesBadContentWithFileIdAndReason) {
          "combinations.toml: rule 1: id3 names no item: tea"},
     };
     for (const auto& c : cases) {
-        BakeRun run = Bake(c.items, c.combinations);
-        EXPECT_NE(run.status, 0) << c.items;
-        EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find("[not written]"), std::string::npos) << run.errors;
+        fs::remove(root / "content" / "combinations.toml");
+        auto run = Bake(c.items, c.combinations);
+        EXPECT_NE(Problems(run).find(c.expected), std::string::npos) << Problems(run);
+        EXPECT_EQ(fs::last_write_time(table), goodTime);
     }
-    BakeRun good = Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n");
-    EXPECT_EQ(good.status, 0) << good.errors;
-    EXPECT_NE(good.errors.find("[written]"), std::string::npos);
 }
 
 }  // namespace

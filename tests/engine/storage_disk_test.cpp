@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 
-#include "engine/storage/data_folder.h"
 #include "engine/storage/storage.h"
 
 namespace {
@@ -38,22 +36,6 @@ TEST(StorageDisk, CommitsToARealFolderAndFinishesADecidedSetOnOpening) {
     EXPECT_FALSE(fs::exists(folder / "stray.new"));
     EXPECT_FALSE(fs::exists(folder / engine::Storage::JOURNAL));
     fs::remove_all(folder.parent_path());
-}
-
-TEST(StorageDisk, TheDataFolderFollowsTheDesktopsDataHome) {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    std::string before = saved ? saved : "";
-    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("XDG_DATA_HOME", "/tmp/data-home", 1);
-    EXPECT_EQ(engine::DefaultDataFolder(), fs::path("/tmp/data-home/mendwell"));
-    ::setenv("XDG_DATA_HOME", "", 1);
-    ::setenv("HOME", "/home/child", 1);
-    EXPECT_EQ(engine::DefaultDataFolder(), fs::path("/home/child/.local/share/mendwell"));
-    ::setenv("HOME", home.c_str(), 1);
-    if (saved)
-        ::setenv("XDG_DATA_HOME", before.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

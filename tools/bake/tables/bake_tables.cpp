@@ -241,8 +241,13 @@ class TableBake {
         compose.WriteInt32(static_cast<int32_t>(rules.size()));
         for (const auto& rule : rules)
             compose.WriteString(rule.id1), compose.WriteString(rule.id2), compose.WriteString(rule.id3);
-        return WriteIfChanged(ConfigTable::ITEM_TABLE, items.bytes) &&
-               WriteIfChanged(ConfigTable::COMPOSE_TABLE, compose.bytes);
+        bool written = WriteIfChanged(ConfigTable::ITEM_TABLE, items.bytes) &&
+                       WriteIfChanged(ConfigTable::COMPOSE_TABLE, compose.bytes);
+        if (changed) {
+            for (const auto& file : ItemFiles()) context.redone.push_back(fs::relative(file, context.contentDir));
+            if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.push_back(COMBINATIONS_FILE);
+        }
+        return written;
     }
 
     // An unchanged table keeps its file and its time, so that nothing downstream redoes its work.
@@ -255,6 +260,7 @@ class TableBake {
             std::string old((std::istreambuf_iterator<char>(current)), std::istreambuf_iterator<char>());
             if (old == fresh) return true;
         }
+        changed = true;
         std::error_code error;
         fs::create_directories(target.parent_path(), error);
         fs::path temporary = target;
@@ -276,6 +282,7 @@ class TableBake {
     std::map<std::string, fs::path> sources;  // item id -> the file that defines it
     std::vector<ItemData> records;
     std::vector<ComposeData> rules;
+    bool changed = false;  // a table was written anew in this run
 };
 
 }  // namespace
