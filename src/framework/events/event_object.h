@@ -7,12 +7,12 @@
 class EventObject {
   public:
     EventObject() : EventObject("EventObject") {}
-    explicit EventObject(std::string dispatcherName) : name(std::move(dispatcherName)) {}
+    explicit EventObject(std::string name) : objectName(std::move(name)) {}
     virtual ~EventObject() = default;
     EventObject(const EventObject&) = delete;
     EventObject& operator=(const EventObject&) = delete;
 
-    virtual const std::string& Name() const { return name; }
+    virtual const std::string& Name() const { return objectName; }
     /// Adds the handler at the end of the name's list; false when an equal one is already bound.
     virtual bool Bind(const std::string& eventName, const EventObjectHandler& handler);
     /// Removes the first equal handler; the name keeps its list even when it becomes empty.
@@ -26,7 +26,7 @@ class EventObject {
     virtual void Destroy();
 
   private:
-    HandlerTable events;
-    std::string name;
+    HandlerTable eventTable;  // event name -> handlers in binding order
+    std::string objectName;
     bool destroyed = false;
 };

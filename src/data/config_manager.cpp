@@ -1,0 +1,39 @@
+#include "data/config_manager.h"
+
+#include "engine/log.h"
+#include "framework/events/event_names.h"
+
+namespace {
+
+constexpr const char* TABLE_SUFFIX = ".bytes";
+
+// The table's file name: the last part of the resource path.
+std::string TableName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1) + TABLE_SUFFIX;
+}
+
+}  // namespace
+
+ConfigManager::ConfigManager() : sceneModel(SceneModel::Instance()) {}
+
+ConfigManager::ConfigManager(SceneModel& model, TableSource source)
+    : sceneModel(model), tableSource(std::move(source)) {}
+
+void ConfigManager::Init() {
+    loadedNum = 0;
+    const std::vector<std::string> paths{COMPOSE_RESOURCE, ITEM_RESOURCE};
+    std::vector<std::optional<std::vector<uint8_t>>> tables;
+    for (const auto& path : paths) tables.push_back(tableSource ? tableSource(path) : std::nullopt);
+    if (!tables[0] || !tables[1]) {
+        engine::Log::Error("加载失败，请检查 Resources/config/ 下是否存在 compose 和 item 文件");
+        if (!tables[0]) engine::Log::Error("compose 加载失败");
+        if (!tables[1]) engine::Log::Error("item 加载失败");
+        return;
+    }
+    scriptNum = static_cast<int>(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!sceneModel.ParseConfigTable(TableName(paths[i]), std::move(*tables[i]))) return;
+        ++loadedNum;
+    }
+    Fire(BaseEvent(GameEvent::PARSE_CONFIG, std::vector<EventValue>{true, loadedNum, scriptNum}));
+}
