@@ -1,0 +1,141 @@
+#include "sounds/sound_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bake {
+namespace {
+
+constexpr double SILENCE_BELOW_PEAK_DB = 50;  // quieter than this under the clip's peak counts as silence
+constexpr double LEAD_KEPT_SECONDS = 0.002;   // kept before the first sound, so that its attack is whole
+constexpr double TAIL_KEPT_SECONDS = 0.015;
+constexpr double FADE_IN_SECONDS = 0.001;
+constexpr double FADE_OUT_SECONDS = 0.03;
+constexpr double LIMITER_ATTACK_SECONDS = 0.002;
+constexpr double LIMITER_RELEASE_SECONDS = 0.06;
+constexpr int NORMALISE_ROUNDS = 6;
+constexpr double CLOSE_ENOUGH_DB = 0.25;
+
+double ToDb(double amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-9));
+}
+double FromDb(double db) {
+    return std::pow(10.0, db / 20);
+}
+
+float FramePeak(const Samples& s, size_t frame) {
+    float peak = 0;
+    for (int c = 0; c < s.channels; ++c) peak = std::max(peak, std::abs(s.data[frame * s.channels + c]));
+    return peak;
+}
+
+void Fade(Samples& s, size_t first, size_t count, bool in) {
+    for (size_t i = 0; i < count && first + i < s.Frames(); ++i) {
+        double t = static_cast<double>(i) / static_cast<double>(count);
+        float g = static_cast<float>(in ? std::sin(t * std::numbers::pi / 2) : std::cos(t * std::numbers::pi / 2));
+        for (int c = 0; c < s.channels; ++c) s.data[(first + i) * s.channels + c] *= g;
+    }
+}
+
+/// Gain that keeps every frame under ceiling: falls ahead of a peak over the attack and recovers over the release.
+void Limit(Samples& s, float ceiling) {
+    size_t frames = s.Frames();
+    std::vector<float> gain(frames, 1.0f);
+    for (size_t f = 0; f < frames; ++f) {
+        float peak = FramePeak(s, f);
+        if (peak > ceiling) gain[f] = ceiling / peak;
+    }
+    float attack = static_cast<float>(1.0 / (LIMITER_ATTACK_SECONDS * SAMPLE_RATE));
+    float release = static_cast<float>(1.0 / (LIMITER_RELEASE_SECONDS * SAMPLE_RATE));
+    for (size_t f = frames; f-- > 1;) gain[f - 1] = std::min(gain[f - 1], gain[f] + (1 - gain[f]) * attack);
+    for (size_t f = 1; f < frames; ++f) gain[f] = std::min(gain[f], gain[f - 1] + (1 - gain[f - 1]) * release);
+    for (size_t f = 0; f < frames; ++f) {
+        for (int c = 0; c < s.channels; ++c) s.data[f * s.channels + c] *= gain[f];
+    }
+}
+
+}  // namespace
+
+Loudness Measure(const Samples& s) {
+    double sum = 0;
+    float peak = 0;
+    for (float v : s.data) {
+        sum += static_cast<double>(v) * v;
+        peak = std::max(peak, std::abs(v));
+    }
+    double rms = s.data.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.data.size()));
+    return {ToDb(rms), ToDb(peak)};
+}
+
+void Amplify(Samples& s, double db) {
+    float g = static_cast<float>(FromDb(db));
+    for (float& v : s.data) v *= g;
+}
+
+void TrimSilence(Samples& s) {
+    size_t frames = s.Frames();
+    float threshold = static_cast<float>(FromDb(Measure(s).peakDb - SILENCE_BELOW_PEAK_DB));
+    size_t first = 0;
+    while (first < frames && FramePeak(s, first) <= threshold) ++first;
+    if (first == frames) {
+        s.data.clear();
+        return;
+    }
+    size_t last = frames - 1;
+    while (last > first && FramePeak(s, last) <= threshold) --last;
+    size_t lead = static_cast<size_t>(LEAD_KEPT_SECONDS * SAMPLE_RATE);
+    size_t tail = static_cast<size_t>(TAIL_KEPT_SECONDS * SAMPLE_RATE);
+    size_t begin = first > lead ? first - lead : 0;
+    size_t end = std::min(frames, last + 1 + tail);
+    s.data = std::vector<float>(s.data.begin() + static_cast<std::ptrdiff_t>(begin * s.channels),
+                                s.data.begin() + static_cast<std::ptrdiff_t>(end * s.channels));
+    size_t length = end - begin;
+    Fade(s, 0, std::min(length / 8, static_cast<size_t>(FADE_IN_SECONDS * SAMPLE_RATE)), true);
+    size_t fadeOut = std::min(length / 4, static_cast<size_t>(FADE_OUT_SECONDS * SAMPLE_RATE));
+    Fade(s, length - fadeOut, fadeOut, false);
+}
+
+bool MakeLoop(Samples& s, size_t cycleFrames, bool wrap) {
+    size_t frames = s.Frames();
+    int ch = s.channels;
+    if (cycleFrames == 0) return false;
+    std::vector<float> cycle(cycleFrames * ch, 0.0f);
+    if (wrap) {
+        for (size_t f = 0; f < frames; ++f) {
+            for (int c = 0; c < ch; ++c) cycle[(f % cycleFrames) * ch + c] += s.data[f * ch + c];
+        }
+    } else {
+        if (frames <= cycleFrames) return false;
+        size_t overlap = std::min(
+            {frames - cycleFrames, cycleFrames / 2, static_cast<size_t>(LOOP_CROSSFADE_SECONDS * SAMPLE_RATE)});
+        for (size_t f = 0; f < cycleFrames; ++f) {
+            double in = 1, out = 0;
+            if (f < overlap) {
+                double t = static_cast<double>(f) / static_cast<double>(overlap);
+                in = std::sin(t * std::numbers::pi / 2);
+                out = std::cos(t * std::numbers::pi / 2);
+            }
+            for (int c = 0; c < ch; ++c) {
+                double later = f < overlap ? s.data[(cycleFrames + f) * ch + c] : 0.0;
+                cycle[f * ch + c] = static_cast<float>(s.data[f * ch + c] * in + later * out);
+            }
+        }
+    }
+    s.data = std::move(cycle);
+    return true;
+}
+
+Loudness Normalise(Samples& s, double targetRmsDb, double ceilingDb) {
+    float ceiling = static_cast<float>(FromDb(ceilingDb));
+    Loudness now = Measure(s);
+    for (int round = 0; round < NORMALISE_ROUNDS && !s.data.empty(); ++round) {
+        Amplify(s, targetRmsDb - now.rmsDb);
+        if (Measure(s).peakDb > ceilingDb) Limit(s, ceiling);
+        now = Measure(s);
+        if (std::abs(now.rmsDb - targetRmsDb) < CLOSE_ENOUGH_DB) break;
+    }
+    return now;
+}
+
+}  // namespace bake
