@@ -20,7 +20,7 @@ constexpr double MAX_GAIN = 12;
 
 const std::set<std::string> LAYER_KEYS = {"abc",   "program", "bank", "drums", "font",
                                           "tempo", "unit",    "sox",  "at",    "gain"};
-const std::set<std::string> CLIP_KEYS = {"layer", "loop", "level"};
+const std::set<std::string> CLIP_KEYS = {"layer", "loop", "level", "length"};
 
 struct Reading {
     BakeContext& context;
@@ -145,6 +145,7 @@ void ReadClip(BakeContext& context, const std::filesystem::path& file, const std
         }
     }
     recipe.level = Number<double>(reading, table, "level", 0, MIN_LEVEL, MAX_LEVEL);
+    recipe.length = Number<double>(reading, table, "length", 0, 0.05, 60);
     std::ostringstream fingerprint;
     fingerprint << table;
     recipe.fingerprint = fingerprint.str();
@@ -176,7 +177,14 @@ void ReadTune(BakeContext& context, const std::filesystem::path& file, std::vect
         SoundLayer tune;
         tune.abc = abc;
         tune.wholeTune = true;
-        recipes.push_back({name, file, true, true, 0, 0, {tune}, abc});
+        SoundRecipe recipe;
+        recipe.name = name;
+        recipe.file = file;
+        recipe.music = true;
+        recipe.loop = true;
+        recipe.layers = {tune};
+        recipe.fingerprint = abc;
+        recipes.push_back(std::move(recipe));
     }
 }
 

@@ -32,6 +32,7 @@ struct SoundRecipe {
     bool loop = false;
     double loopSeconds = 0;  // length of one cycle; 0 takes it from the notes, or from the whole generated sound
     double level = 0;        // dB from the common loudness of its group
+    double length = 0;       // seconds at most, the ring cut short with a fade; 0 keeps it all
     std::vector<SoundLayer> layers;
     std::string fingerprint;  // changes whenever the baked clip would
 };

@@ -21,6 +21,7 @@ constexpr double MUSIC_CEILING_DB = -8;
 constexpr double ENCODED_PEAK_LIMIT_DB = -3.4;  // the encoder's ripple may lift peaks a little
 constexpr double LEVEL_TOLERANCE_DB = 2.5;      // a clip that cannot come nearer than this is refused
 constexpr int ENCODE_TRIES = 4;
+constexpr double SHORTEN_FADE_SECONDS = 0.25;
 constexpr double SYNTH_GAIN = 0.4;  // fluidsynth's own gain; 0.8 and more clips on chords
 constexpr const char* OGG_QUALITY = "5";
 constexpr const char* PERCUSSION_CHANNEL = "10";
@@ -203,10 +204,17 @@ std::string RenderClip(const SoundRecipe& recipe, const SoundTools& tools, const
         double cycle = recipe.loopSeconds > 0 ? recipe.loopSeconds
                        : anyNotes             ? notesEnd
                                   : static_cast<double>(mix.Frames()) / SAMPLE_RATE - LOOP_CROSSFADE_SECONDS;
-        if (!MakeLoop(mix, static_cast<size_t>(std::lround(cycle * SAMPLE_RATE)), anyNotes))
+        auto cycleFrames = static_cast<size_t>(std::lround(cycle * SAMPLE_RATE));
+        // Notes ring on past the cycle, and a short sound fits in it: both are wrapped. Only a longer generated sound,
+        // a stretch of noise, is crossfaded.
+        bool wrap = anyNotes || mix.Frames() <= cycleFrames;
+        if (!MakeLoop(mix, cycleFrames, wrap))
             return fmt::format("too short for a loop of {:.2f} s", cycle);
     } else {
         TrimSilence(mix);
+        if (recipe.length > 0)
+            Shorten(mix, static_cast<size_t>(recipe.length * SAMPLE_RATE),
+                    static_cast<size_t>(std::min(SHORTEN_FADE_SECONDS, recipe.length / 2) * SAMPLE_RATE));
     }
     if (mix.data.empty() || Measure(mix).rmsDb < -90) return "is silent";
 

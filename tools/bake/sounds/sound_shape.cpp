@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr double SILENCE_BELOW_PEAK_DB = 50;  // quieter than this under the clip's peak counts as silence
+constexpr double SILENCE_BELOW_PEAK_DB = 42;  // quieter than this under the clip's peak counts as silence
 constexpr double LEAD_KEPT_SECONDS = 0.002;   // kept before the first sound, so that its attack is whole
 constexpr double TAIL_KEPT_SECONDS = 0.015;
 constexpr double FADE_IN_SECONDS = 0.001;
@@ -94,6 +94,13 @@ void TrimSilence(Samples& s) {
     Fade(s, 0, std::min(length / 8, static_cast<size_t>(FADE_IN_SECONDS * SAMPLE_RATE)), true);
     size_t fadeOut = std::min(length / 4, static_cast<size_t>(FADE_OUT_SECONDS * SAMPLE_RATE));
     Fade(s, length - fadeOut, fadeOut, false);
+}
+
+void Shorten(Samples& s, size_t frames, size_t fadeFrames) {
+    if (s.Frames() <= frames) return;
+    s.data.resize(frames * s.channels);
+    fadeFrames = std::min(fadeFrames, frames);
+    Fade(s, frames - fadeFrames, fadeFrames, false);
 }
 
 bool MakeLoop(Samples& s, size_t cycleFrames, bool wrap) {

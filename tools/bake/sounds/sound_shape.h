@@ -25,6 +25,9 @@ Loudness Measure(const Samples& samples);
 /// Cuts the quiet before the first and after the last sound, and fades the cut end to nothing.
 void TrimSilence(Samples& samples);
 
+/// Cuts the clip to at most frames, fading out over its last fadeFrames.
+void Shorten(Samples& samples, size_t frames, size_t fadeFrames);
+
 /// Folds a render into one cycle of cycleFrames that repeats without a seam. With wrap, whatever sounds past the cycle
 /// (the ring of the last notes) is laid over its start, as it would sound when played again; otherwise the part past
 /// the cycle is crossfaded into its start. Returns false when the render is too short for the cycle.
