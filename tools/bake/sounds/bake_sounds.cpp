@@ -39,9 +39,13 @@ std::string Hash(const std::string& text) {
 std::map<std::string, ManifestEntry> ReadManifest(const fs::path& file) {
     std::map<std::string, ManifestEntry> entries;
     std::ifstream in(file);
-    std::string name;
-    ManifestEntry entry;
-    while (in >> name >> entry.hash >> entry.loop >> entry.music) entries[name] = entry;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        ManifestEntry entry;
+        if (line.starts_with('#') || !(fields >> name >> entry.hash >> entry.loop >> entry.music)) continue;
+        entries[name] = entry;
+    }
     return entries;
 }
 

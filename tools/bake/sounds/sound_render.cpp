@@ -90,8 +90,11 @@ LayerRender RenderLayer(const SoundRecipe& recipe, const SoundLayer& layer, cons
     fs::path midi = work / (stem + ".mid");
     std::ofstream(abc) << AbcFor(recipe, layer);
     auto notes = RunTool({"abc2midi", abc.string(), "-o", midi.string()}, log);
-    if (!notes.ok || notes.output.find("Error") != std::string::npos || !fs::exists(midi))
-        return {{}, 0, Failed("abc2midi", notes)};
+    if (auto at = notes.output.find("Error"); at != std::string::npos) {
+        std::string complaint = notes.output.substr(at, notes.output.find('\n', at) - at);
+        return {{}, 0, "abc2midi does not take the notes: " + complaint};
+    }
+    if (!notes.ok || !fs::exists(midi)) return {{}, 0, Failed("abc2midi", notes)};
     auto length = MidiLength(midi);
     if (!length || *length <= 0) return {{}, 0, "the notes make no sound"};
     render.notesSeconds = *length;
@@ -208,8 +211,7 @@ std::string RenderClip(const SoundRecipe& recipe, const SoundTools& tools, const
         // Notes ring on past the cycle, and a short sound fits in it: both are wrapped. Only a longer generated sound,
         // a stretch of noise, is crossfaded.
         bool wrap = anyNotes || mix.Frames() <= cycleFrames;
-        if (!MakeLoop(mix, cycleFrames, wrap))
-            return fmt::format("too short for a loop of {:.2f} s", cycle);
+        if (!MakeLoop(mix, cycleFrames, wrap)) return fmt::format("too short for a loop of {:.2f} s", cycle);
     } else {
         TrimSilence(mix);
         if (recipe.length > 0)
@@ -223,6 +225,8 @@ std::string RenderClip(const SoundRecipe& recipe, const SoundTools& tools, const
     if (std::abs(reached.rmsDb - target) > LEVEL_TOLERANCE_DB)
         return fmt::format("too spiky to sit level with the others: {:.1f} dB RMS where {:.1f} is wanted",
                            reached.rmsDb, target);
+    if (recipe.loop && !JoinsSmoothly(mix))
+        return "clicks where it starts over: give its generated layers whole cycles, or make it of notes";
     return Encode(mix, work, clip);
 }
 

@@ -16,6 +16,9 @@ constexpr double LIMITER_ATTACK_SECONDS = 0.002;
 constexpr double LIMITER_RELEASE_SECONDS = 0.06;
 constexpr int NORMALISE_ROUNDS = 6;
 constexpr double CLOSE_ENOUGH_DB = 0.25;
+constexpr size_t SEAM_NEIGHBOURHOOD = 64;  // frames on either side of a loop's seam that set how far it may jump
+constexpr float SEAM_STEP_FACTOR = 1.5f;
+constexpr float SEAM_ALLOWANCE = 0.001f;
 
 double ToDb(double amplitude) {
     return 20 * std::log10(std::max(amplitude, 1e-9));
@@ -88,10 +91,13 @@ void TrimSilence(Samples& s) {
     size_t tail = static_cast<size_t>(TAIL_KEPT_SECONDS * SAMPLE_RATE);
     size_t begin = first > lead ? first - lead : 0;
     size_t end = std::min(frames, last + 1 + tail);
-    s.data = std::vector<float>(s.data.begin() + static_cast<std::ptrdiff_t>(begin * s.channels),
-                                s.data.begin() + static_cast<std::ptrdiff_t>(end * s.channels));
-    size_t length = end - begin;
-    Fade(s, 0, std::min(length / 8, static_cast<size_t>(FADE_IN_SECONDS * SAMPLE_RATE)), true);
+    size_t padding = lead - (first - begin);  // a sound that starts at once gets its quiet lead all the same
+    std::vector<float> kept(padding * s.channels, 0.0f);
+    kept.insert(kept.end(), s.data.begin() + static_cast<std::ptrdiff_t>(begin * s.channels),
+                s.data.begin() + static_cast<std::ptrdiff_t>(end * s.channels));
+    s.data = std::move(kept);
+    size_t length = s.Frames();
+    Fade(s, padding, std::min(length / 8, static_cast<size_t>(FADE_IN_SECONDS * SAMPLE_RATE)), true);
     size_t fadeOut = std::min(length / 4, static_cast<size_t>(FADE_OUT_SECONDS * SAMPLE_RATE));
     Fade(s, length - fadeOut, fadeOut, false);
 }
@@ -130,6 +136,19 @@ bool MakeLoop(Samples& s, size_t cycleFrames, bool wrap) {
         }
     }
     s.data = std::move(cycle);
+    return true;
+}
+
+bool JoinsSmoothly(const Samples& s) {
+    size_t frames = s.Frames();
+    if (frames < 2 * SEAM_NEIGHBOURHOOD) return true;
+    for (int c = 0; c < s.channels; ++c) {
+        auto at = [&](size_t f) { return s.data[f * s.channels + c]; };
+        float step = 0;
+        for (size_t i = 0; i + 1 < SEAM_NEIGHBOURHOOD; ++i)
+            step = std::max({step, std::abs(at(i + 1) - at(i)), std::abs(at(frames - 1 - i) - at(frames - 2 - i))});
+        if (std::abs(at(0) - at(frames - 1)) > SEAM_STEP_FACTOR * step + SEAM_ALLOWANCE) return false;
+    }
     return true;
 }
 

@@ -33,6 +33,9 @@ void Shorten(Samples& samples, size_t frames, size_t fadeFrames);
 /// the cycle is crossfaded into its start. Returns false when the render is too short for the cycle.
 bool MakeLoop(Samples& samples, size_t cycleFrames, bool wrap);
 
+/// Whether a loop's last frame leads into its first no more sharply than its neighbouring frames move: else it clicks.
+bool JoinsSmoothly(const Samples& samples);
+
 /// Brings the clip to targetRmsDb with no sample above ceilingDb, holding down the few loud peaks smoothly where gain
 /// alone would put them over. Returns the loudness reached.
 Loudness Normalise(Samples& samples, double targetRmsDb, double ceilingDb);
