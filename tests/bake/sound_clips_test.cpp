@@ -26,6 +26,7 @@ constexpr double MUSIC_UNDER_EFFECTS_DB = 6;
 constexpr double MUSIC_LEAST_SECONDS = 60;
 constexpr int RATE = 44100;
 
+// clang-format off
 // Every clip the code asks for by name; item records may name more.
 const std::vector<std::string> NAMED_BY_CODE = {
     "music_main_view", "music_main_scene", "sound_btn_reset", "sound_btn_reset_2", "sound_drag", "sound_put_down",
@@ -56,6 +57,7 @@ const std::set<std::string> LOOPED_BY_CODE = {
     "sound_washing_machine", "sound_fan_1", "sound_water_2", "sound_kiddie_ride", "sound_car_1", "sound_car_2",
     "sound_car_brush_2", "sound_car_dryer", "sound_car_water", "sound_grilling", "sound_gas_stove",
     "sound_slot_machine_2", "sound_drinking", "sound_fruit_machine", "sound_wipe_1"};
+// clang-format on
 
 struct Clip {
     std::string name;
@@ -66,7 +68,9 @@ struct Clip {
     double peakDb = 0;
 };
 
-double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+double Db(double amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-9));
+}
 
 std::vector<float> Decode(const fs::path& file) {
     std::string command = "sox -R '" + file.string() + "' -t f32 -c 1 -r " + std::to_string(RATE) + " - 2>/dev/null";
@@ -151,7 +155,7 @@ TEST(SoundClips, EffectsSitLevelAndMusicWellUnderThem) {
 /// A clip that loops must not jump at the seam more than it moves anywhere near it; one that plays once must start
 /// and end near silence, so that neither clicks.
 TEST(SoundClips, LoopsJoinWithoutAClickAndOneShotsFadeAtTheirEnds) {
-    constexpr size_t NEAR = 64;      // samples on either side of the seam
+    constexpr size_t NEAR = 64;       // samples on either side of the seam
     constexpr float AT_REST = 0.02f;  // full scale is 1
     for (const auto& clip : Baked()) {
         const auto& s = clip.samples;
