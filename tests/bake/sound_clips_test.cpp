@@ -178,7 +178,7 @@ TEST(SoundClips, TheEngineLoadsEveryClipAtItsLength) {
     engine::Log::SetQuiet(true);
     engine::AudioDevice::Start(engine::AudioOutput::Silent);
     for (const auto& clip : Baked()) {
-        auto loaded = engine::AudioClip::Load(RESOURCES / "Audio" / (clip.name + ".ogg"));
+        auto loaded = engine::AudioClip::Load(RESOURCES / "Audio" / clip.name);
         ASSERT_NE(loaded, nullptr) << clip.name;
         EXPECT_EQ(loaded->Name(), clip.name);
         EXPECT_NEAR(loaded->Length(), static_cast<double>(clip.samples.size()) / RATE, 0.01) << clip.name;

@@ -7,7 +7,15 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+namespace {
+
+constexpr const char* BAKED_EXTENSION = ".ogg";
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    if (!file.has_extension()) file += BAKED_EXTENSION;
     std::string name = file.stem().string();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {

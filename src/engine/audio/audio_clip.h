@@ -11,8 +11,9 @@ namespace engine {
 /// clip lives until the last of them lets go.
 class AudioClip {
   public:
-    /// Reads a sound file (Ogg Vorbis or WAV). A missing or unreadable file gives nothing, and the log says why.
-    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+    /// Reads a sound file (Ogg Vorbis or WAV); a path without extension names a baked clip, "Audio/sound_drag" being
+    /// "Audio/sound_drag.ogg". A missing or unreadable file gives nothing, and the log says why.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
