@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/http/curl_network.h"
+#include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
 #include "engine/platform/clocks.h"
@@ -14,10 +14,13 @@
 
 namespace {
 
-/// Advances the web requests once a frame, without waiting for any.
-class HttpService : public engine::Service {
+/// Advances the web requests and the sound clock once a frame, without waiting for either.
+class PlatformService : public engine::Service {
 public:
-    void BeginFrame() override { engine::Http::Poll(); }
+    void BeginFrame() override {
+        engine::Http::Poll();
+        engine::AudioDevice::Advance(engine::Engine::Get().DeltaTime());
+    }
 };
 
 constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
@@ -25,6 +28,7 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 }  // namespace
 
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
+    engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
@@ -35,11 +39,14 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
         engine::Log::Error("the game runs without drawing: no display could be opened");
     auto* resources = engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
     if (graphics) engine::RegisterModelReader(*resources, graphics->GetDisplay());
-    engine->AddService(std::make_unique<HttpService>());
+    engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
 }
 
-GameApp::~GameApp() { engine.reset(); }
+GameApp::~GameApp() {
+    engine.reset();
+    engine::AudioDevice::Stop();
+}
 
 void GameApp::Frame(double seconds) { engine->Frame(seconds); }
 
