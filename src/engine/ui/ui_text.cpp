@@ -116,27 +116,26 @@ std::vector<TextSpan> ParseRichText(std::string_view text, float baseSize, bool 
             continue;
         }
         std::string_view tag = text.substr(i + 1, close - i - 1);
-        bool known = true;
-        flush();
-        if (tag == "b") {
-            ++boldDepth;
-        } else if (tag == "/b") {
-            boldDepth = std::max(0, boldDepth - 1);
-        } else if (tag == "/color") {
-            if (!colors.empty()) colors.pop_back();
-        } else if (tag == "/size") {
-            if (!sizes.empty()) sizes.pop_back();
-        } else if (auto c = tag.starts_with("color=#") ? ParseHexColor(tag.substr(7)) : std::nullopt) {
-            colors.push_back(*c);
-        } else if (auto s = tag.starts_with("size=") ? ParseSize(tag.substr(5)) : std::nullopt) {
-            sizes.push_back(*s);
-        } else {
-            known = false;
-        }
+        std::optional<Color> color = tag.starts_with("color=#") ? ParseHexColor(tag.substr(7)) : std::nullopt;
+        std::optional<float> size = tag.starts_with("size=") ? ParseSize(tag.substr(5)) : std::nullopt;
+        bool known = tag == "b" || tag == "/b" || tag == "/color" || tag == "/size" || color || size;
         if (!known) {
             current += text[i];
             continue;
         }
+        flush();
+        if (tag == "b")
+            ++boldDepth;
+        else if (tag == "/b")
+            boldDepth = std::max(0, boldDepth - 1);
+        else if (tag == "/color" && !colors.empty())
+            colors.pop_back();
+        else if (tag == "/size" && !sizes.empty())
+            sizes.pop_back();
+        else if (color)
+            colors.push_back(*color);
+        else if (size)
+            sizes.push_back(*size);
         i = close;
     }
     flush();
