@@ -115,71 +115,48 @@ TEST_F(UIFixture, ARadialFillCoversItsAmountOfTheRectangle) {
     }
 }
 
-TEST(RichText, MarksBecomeSpans) {
+TEST_F(UIFixture, TextIsLetteredByTheDrawingLayerAndPlacedInItsRectangle) {
+    Node* node = Box("Label", canvas, {640, 360}, {300, 100});  // 490..790 by 310..410
+    auto* text = node->AddComponent<UIText>();
+    text->text = "<b>Hello</b>";
+    text->color = Color::FromBytes(82, 156, 255);
+    text->wrap = false;
     struct Case {
-        const char* text;
-        std::vector<TextSpan> expected;
+        UITextAlign align;
+        glm::vec2 lowerLeft;  // of the 120 by 20 picture (the fake letters the marks too)
+        UITextJustify justify;
     };
-    const Color blue = Color::FromBytes(0x52, 0x9c, 0xff);
     const std::vector<Case> cases = {
-        {"plain", {{"plain", 30, false, std::nullopt}}},
-        {"a<b>bold</b>z", {{"a", 30, false, {}}, {"bold", 30, true, {}}, {"z", 30, false, {}}}},
-        {"<size=45><b>big</b></size>", {{"big", 45, true, {}}}},
-        {"<color=#529cff><size=40>info</size></color>!", {{"info", 40, false, blue}, {"!", 30, false, {}}}},
-        {"</b></size>leftover closes", {{"leftover closes", 30, false, {}}}},
-        {"x < y and <i>not ours</i>", {{"x < y and <i>not ours</i>", 30, false, {}}}},
-        {"<size=-3>bad size</size>", {{"<size=-3>bad size", 30, false, {}}}},
-        {"<color=#12>short</color>", {{"<color=#12>short", 30, false, {}}}},
+        {UITextAlign::TopLeft, {490, 390}, UITextJustify::Left},
+        {UITextAlign::Centre, {580, 350}, UITextJustify::Centre},
+        {UITextAlign::BottomRight, {670, 310}, UITextJustify::Right},
     };
     for (const Case& c : cases) {
-        std::vector<TextSpan> spans = ParseRichText(c.text, 30, true);
-        ASSERT_EQ(spans.size(), c.expected.size()) << c.text;
-        for (size_t i = 0; i < spans.size(); ++i) {
-            EXPECT_EQ(spans[i].text, c.expected[i].text) << c.text;
-            EXPECT_EQ(spans[i].size, c.expected[i].size) << c.text;
-            EXPECT_EQ(spans[i].bold, c.expected[i].bold) << c.text;
-            EXPECT_EQ(spans[i].color, c.expected[i].color) << c.text;
-        }
+        text->align = c.align;
+        RecordingPainter painter;
+        ui->Paint(painter);
+        ASSERT_EQ(painter.quads.size(), 2u);
+        EXPECT_NEAR(painter.quads[1].corners[0].x, c.lowerLeft.x, 1e-3f) << static_cast<int>(c.align);
+        EXPECT_NEAR(painter.quads[1].corners[0].y, c.lowerLeft.y, 1e-3f) << static_cast<int>(c.align);
+        ASSERT_EQ(painter.texts.size(), 1u);
+        const UITextStyle& style = painter.texts[0].second;
+        EXPECT_EQ(style.justify, c.justify);
+        EXPECT_EQ(style.wrapWidth, 0.0f);
+        EXPECT_TRUE(style.rich);
+        EXPECT_EQ(style.color, text->color) << "the text's own colour goes to the lettering";
+        EXPECT_EQ(painter.quads[1].color, (Color{1, 1, 1, 1})) << "and is not laid on a second time";
     }
-    EXPECT_EQ(ParseRichText("<b>kept</b>", 30, false).front().text, "<b>kept</b>");
-}
 
-TEST_F(UIFixture, TextWrapsAtSpacesAndBetweenWideLettersAndAligns) {
-    Node* node = Box("Notice", canvas, {640, 360}, {200, 400});
-    auto* text = node->AddComponent<UIText>();
-    text->fontSize = 20;  // letters 10 wide, lines 20 high
-    text->align = TextAlign::TopLeft;
+    text->wrap = true;
+    text->fitHeight = true;
+    node->GetComponent<UIRect>()->pivot = {0.5f, 1.0f};
+    node->SetLocalPosition(glm::vec2{640, 410});
+    text->align = UITextAlign::TopLeft;
+    node->AddComponent<CanvasGroup>()->alpha = 0.5f;
     RecordingPainter painter;
-
-    text->text = "one two three four five";
-    auto lines = [&] {
-        std::vector<std::string> out;
-        for (const UIText::Piece& p : text->Layout(painter, 200)) out.push_back(p.text);
-        return out;
-    };
-    EXPECT_EQ(lines(), (std::vector<std::string>{"one two three four", "five"}));
-    text->text = "为了向您提供和持续优化定制化的服务";  // 17 wide letters, 20 to a line of 200
-    EXPECT_EQ(lines(), (std::vector<std::string>{"为了向您提供和持续优化定制化的服务"}));
-    text->fontSize = 40;
-    EXPECT_EQ(lines(), (std::vector<std::string>{"为了向您提供和持续优", "化定制化的服务"}));
-    text->fontSize = 20;
-    text->text = "mail: someone@example.invalid";  // a word wider than the line is broken
-    EXPECT_EQ(lines(), (std::vector<std::string>{"mail:", "someone@example.inva", "lid"}));
-    text->text = "first\n\nthird";
-    const auto& pieces = text->Layout(painter, 200);
-    ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(pieces[1].topLeft.y, 40.0f) << "an empty line keeps its height";
-    EXPECT_EQ(text->LaidOutHeight(), 60.0f);
-
-    text->text = "ab <b>cd</b>";
-    text->align = TextAlign::Centre;
-    const auto& centred = text->Layout(painter, 200);
-    ASSERT_EQ(centred.size(), 2u);
-    EXPECT_EQ(centred[0].topLeft.x, 75.0f) << "a 50-wide line in the middle of 200";
-    EXPECT_TRUE(centred[1].font.bold);
-
     ui->Paint(painter);
-    ASSERT_EQ(painter.quads.size(), 3u) << "the box, then one quad for each run";
-    EXPECT_NEAR(painter.quads[1].corners[0].x, 540.0f + 75.0f, 1e-3f);
-    EXPECT_NEAR(painter.quads[1].corners[0].y, 360.0f - 10.0f, 1e-3f) << "the line is centred upright too";
+    EXPECT_EQ(painter.texts[0].second.wrapWidth, 300.0f) << "wrapped at the rectangle's width";
+    EXPECT_EQ(node->GetComponent<UIRect>()->size.y, 20.0f) << "the rectangle took the lettering's height";
+    EXPECT_NEAR(LayoutOf(node)->ScreenBounds().max.y, 410.0f, 1e-3f) << "its top stayed where the pivot holds it";
+    EXPECT_FLOAT_EQ(painter.quads[1].color.a, 0.5f) << "group alpha reaches the lettering";
 }

@@ -20,23 +20,19 @@ namespace uitest {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-/// Keeps every quad; letters are half as wide as the font is high, and a line is as high as the font.
+/// Keeps every quad and every text asked for. Text pictures are 10 pixels a letter and 20 high, as wide as the wrap
+/// width when there is one.
 struct RecordingPainter : engine::UIPainter {
     std::vector<engine::UIQuad> quads;
-    std::vector<std::string> texts;
+    std::vector<std::pair<std::string, engine::UITextStyle>> texts;
 
-    static size_t Letters(std::string_view s) {
-        size_t n = 0;
-        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-        return n;
-    }
     void DrawQuad(const engine::UIQuad& quad) override { quads.push_back(quad); }
-    glm::vec2 MeasureText(std::string_view s, const engine::UIFont& font) override {
-        return {static_cast<float>(Letters(s)) * font.size * 0.5f, font.size};
-    }
-    engine::UISprite TextSprite(std::string_view s, const engine::UIFont& font) override {
-        texts.emplace_back(s);
-        return {nullptr, {0.0f, 0.0f}, {1.0f, 1.0f}, MeasureText(s, font)};
+    engine::UISprite TextPicture(std::string_view s, const engine::UITextStyle& style) override {
+        texts.emplace_back(s, style);
+        float letters = 0.0f;
+        for (unsigned char c : s) letters += (c & 0xC0) != 0x80 ? 1.0f : 0.0f;
+        float width = style.wrapWidth > 0.0f ? style.wrapWidth : letters * 10.0f;
+        return {nullptr, {0.0f, 0.0f}, {1.0f, 1.0f}, {width, 20.0f}};
     }
 };
 

@@ -18,11 +18,17 @@ struct UISprite {
     glm::vec2 size{0.0f, 0.0f};
 };
 
-/// How a run of text is set: its height in canvas pixels and its weight.
-struct UIFont {
-    float size = 32.0f;
+enum class UITextJustify { Left, Centre, Right };
+
+/// How the drawing layer letters a text: wrapped lines, justified within the wrap width, rich-text marks read.
+struct UITextStyle {
+    float size = 32.0f;  // canvas pixels
+    Color color;         // of text that no mark colours
     bool bold = false;
-    bool operator==(const UIFont&) const = default;
+    float wrapWidth = 0.0f;  // canvas pixels; 0 keeps each line whole
+    UITextJustify justify = UITextJustify::Left;
+    bool rich = false;  // <b>, <color=#RRGGBB> and <size=N>
+    bool operator==(const UITextStyle&) const = default;
 };
 
 /// One piece of the canvas as it is handed to the drawing layer: four corners in canvas pixels (origin bottom left,
@@ -39,10 +45,9 @@ class UIPainter {
   public:
     virtual ~UIPainter() = default;
     virtual void DrawQuad(const UIQuad& quad) = 0;
-    /// Width and line height of a run of UTF-8 text, in canvas pixels.
-    virtual glm::vec2 MeasureText(std::string_view utf8, const UIFont& font) = 0;
-    /// The run drawn in white on a transparent texture, which the quad's colour then tints. The painter may cache it.
-    virtual UISprite TextSprite(std::string_view utf8, const UIFont& font) = 0;
+    /// The text lettered into a texture; its size is the picture's in canvas pixels, none when there is nothing to
+    /// show. The painter may cache it.
+    virtual UISprite TextPicture(std::string_view utf8, const UITextStyle& style) = 0;
 };
 
 }  // namespace engine
