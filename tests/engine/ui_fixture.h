@@ -27,7 +27,7 @@ struct RecordingPainter : engine::UIPainter {
     std::vector<std::pair<std::string, engine::UITextStyle>> texts;
 
     void DrawQuad(const engine::UIQuad& quad) override { quads.push_back(quad); }
-    engine::UISprite TextPicture(std::string_view s, const engine::UITextStyle& style) override {
+    engine::UISprite LetterText(std::string_view s, const engine::UITextStyle& style) override {
         texts.emplace_back(s, style);
         float letters = 0.0f;
         for (unsigned char c : s) letters += (c & 0xC0) != 0x80 ? 1.0f : 0.0f;

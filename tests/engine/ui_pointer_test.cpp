@@ -85,6 +85,13 @@ TEST_F(UIFixture, AButtonDarkensWhileHeldAndClicksOnRelease) {
     Up(ON);
     EXPECT_EQ(image->stateTint, Color{});
     EXPECT_EQ(clicks, 1);
+
+    Down(ON);
+    node->SetActive(false);
+    Up(ON);
+    EXPECT_FALSE(button->Held()) << "a button hidden while held still hears the finger go";
+    EXPECT_EQ(image->stateTint, Color{});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UIFixture, TheTopmostElementTakesTheTouchAndAMaskSwallowsIt) {

@@ -79,6 +79,22 @@ TEST_F(ScrollFixture, PulledPastAnEndItStretchesLessThanTheFingerAndSpringsBack)
     EXPECT_NEAR(heard.back(), 0.0f, 1e-4f);
 }
 
+TEST_F(ScrollFixture, OnlyTheFingerThatBeganTheDragMovesTheContent) {
+    view->SetHorizontalNormalizedPosition(0.5f);
+    const long long SECOND = 7;
+    Down({800, 360});
+    MoveTo({700, 360});
+    engine.PushInput({InputEvent::Type::Down, SECOND, {300, 360}});
+    Frames();
+    engine.PushInput({InputEvent::Type::Move, SECOND, {600, 360}});
+    Frames();
+    EXPECT_NEAR(area->LocalPosition().x, -1380.0f, 1e-3f) << "the second finger is ignored";
+    MoveTo({650, 360});
+    EXPECT_NEAR(area->LocalPosition().x, -1430.0f, 1e-3f);
+    engine.PushInput({InputEvent::Type::Up, SECOND, {600, 360}});
+    Up({650, 360});
+}
+
 TEST_F(ScrollFixture, AListenerCanLimitThePositionAsItChanges) {
     // The town map's limit: a little past each end, never more.
     const float LEFT = -0.05f;

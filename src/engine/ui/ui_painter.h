@@ -47,7 +47,7 @@ class UIPainter {
     virtual void DrawQuad(const UIQuad& quad) = 0;
     /// The text lettered into a texture; its size is the picture's in canvas pixels, none when there is nothing to
     /// show. The painter may cache it.
-    virtual UISprite TextPicture(std::string_view utf8, const UITextStyle& style) = 0;
+    virtual UISprite LetterText(std::string_view utf8, const UITextStyle& style) = 0;
 };
 
 }  // namespace engine

@@ -105,9 +105,11 @@ void UIScrollView::OnPointer(PointerEventType type, const PointerEvent& event) {
     glm::vec2 pointer = own->ToLocal(event.position);
     glm::vec3 now = c->LocalPosition();
     glm::vec2 current(now.x, now.y);
+    if (dragging && event.fingerId != dragFinger) return;
     switch (type) {
         case PointerEventType::DragBegin:
             dragging = true;
+            dragFinger = event.fingerId;
             velocity = {0.0f, 0.0f};
             pointerStart = pointer;
             contentStart = current;

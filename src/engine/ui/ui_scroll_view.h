@@ -62,6 +62,7 @@ class UIScrollView : public Behaviour, public UIPointerHandler {
     glm::vec2 reported{0.0f};
     bool hasReported = false;
     bool dragging = false;
+    int dragFinger = 0;  // the one finger that moves the content while dragging
 };
 
 }  // namespace engine

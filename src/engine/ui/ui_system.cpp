@@ -82,9 +82,11 @@ std::vector<Component*> HoverChain(Node* from) {
     return chain;
 }
 
+// Endings reach a handler that was hidden meanwhile, so that nothing stays held; the rest only active ones.
 void Deliver(const Handle<Component>& target, PointerEventType type, const PointerEvent& event) {
     Component* c = target.Get();
-    if (!c || !c->IsActiveAndEnabled()) return;
+    bool ending = type == PointerEventType::Up || type == PointerEventType::Exit || type == PointerEventType::DragEnd;
+    if (!c || !(ending ? c->Enabled() : c->IsActiveAndEnabled())) return;
     auto* handler = dynamic_cast<UIPointerHandler*>(c);
     if (handler && handler->Handles(type)) handler->OnPointer(type, event);
 }
@@ -126,6 +128,13 @@ void UISystem::Paint(UIPainter& target) const {
     for (UICanvas* canvas : Canvases())
         PaintNode(canvas->GetNode(), ChildLayout(screenLayout, canvas->GetNode()),
                   UIPaintContext{target, 1.0f, std::nullopt});
+}
+
+void UISystem::SceneUnloading() {
+    // Handlers that outlive the scene, on kept nodes, hear their fingers go.
+    std::map<int, Finger> ending = std::move(fingers);
+    fingers.clear();
+    for (auto& [id, finger] : ending) Release(finger, id, true);
 }
 
 void UISystem::Draw() {

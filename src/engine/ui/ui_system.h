@@ -40,7 +40,7 @@ class UISystem : public Service {
 
     void BeginFrame() override;
     void Draw() override;
-    void SceneUnloading() override { fingers.clear(); }
+    void SceneUnloading() override;
     int Order() const override { return ORDER; }
 
   private:

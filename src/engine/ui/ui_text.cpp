@@ -15,7 +15,7 @@ UITextStyle UIText::Style(float width) const {
 void UIText::Paint(UIPaintContext& context, const UILayout& layout) {
     float alpha = color.a * stateTint.a * context.alpha;
     if (text.empty() || alpha <= 0.0f) return;
-    UISprite picture = context.painter.TextPicture(text, Style(layout.rect.Size().x));
+    UISprite picture = context.painter.LetterText(text, Style(layout.rect.Size().x));
     if (picture.size.x <= 0.0f || picture.size.y <= 0.0f) return;
 
     UIBox rect = layout.rect;
