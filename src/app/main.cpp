@@ -1,1 +1,46 @@
-int main() { return 0; }
+#include <SDL.h>
+
+#include "app/game_app.h"
+#include "build_settings.h"
+#include "engine/http/curl_network.h"
+#include "engine/http/http.h"
+#include "engine/log.h"
+#include "engine/platform/crash_reporter.h"
+#include "engine/platform/data_folder_lock.h"
+#include "engine/platform/paths.h"
+
+namespace {
+constexpr const char* ALREADY_RUNNING = "Mendwell is already open. Close the other window first.";
+}
+
+// The game takes no arguments and reads no settings file.
+int main(int, char**) {
+    auto dataFolder = engine::DataFolder();
+    auto resources = engine::ResourcesFolder();
+    if (!resources) {
+        engine::Log::Error("the game's resources are missing; build it with ./dev build");
+        return 1;
+    }
+    engine::DataFolderLock lock;
+    if (dataFolder && !lock.TryLockDataFolder(*dataFolder)) {
+        // Two copies would overwrite each other's saves, so the second one leaves the files alone.
+        engine::Log::Error("{}", ALREADY_RUNNING);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Mendwell", ALREADY_RUNNING, nullptr);
+        return 1;
+    }
+    if (dataFolder) engine::CrashReporter::Start(*dataFolder, build_settings::CRASH_APP_ID);
+    engine::Http::Install(std::make_unique<engine::CurlNetwork>());
+
+    GameOptions options;
+    options.engine.dataFolder = dataFolder ? dataFolder->string() : std::string();
+    options.engine.resourcesFolder = resources->string();
+    options.engine.seed = static_cast<unsigned long long>(SDL_GetPerformanceCounter());
+    int result = 0;
+    {
+        GameApp app(std::move(options));
+        result = app.RunWindowLoop();
+    }
+    engine::Http::Install(nullptr);
+    engine::CrashReporter::Stop();
+    return result;
+}

@@ -4,8 +4,12 @@
 #include <chrono>
 
 #include "engine/component.h"
+#include "engine/local_time.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/platform/clocks.h"
+#include "engine/platform/random_source.h"
+#include "engine/random.h"
 #include "engine/schedule.h"
 #include "engine/time.h"
 
@@ -36,6 +40,8 @@ Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)) {
     if (current) Log::Error("a second engine was made while one runs");
     current = this;
     startReal = SteadySeconds();
+    random = std::make_unique<RandomSource>(config.seed);
+    wallClock = std::make_unique<SystemWallClock>();
     sceneRoot = Node::CreateDetached("Scene");
     keptRoot = Node::CreateDetached("Kept");
     sceneRoot->activeInHierarchy = true;
@@ -54,6 +60,8 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() { return *current; }
+
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) { wallClock = std::move(clock); }
 bool Engine::Exists() { return current != nullptr; }
 
 double Engine::RealTime() const { return SteadySeconds() - startReal; }
@@ -280,5 +288,14 @@ uint64_t Time::FrameCount() { return Engine::Get().FrameCount(); }
 const std::vector<Touch>& Input::Touches() { return Engine::Get().Touches(); }
 bool Input::KeyHeld(Key key) { return Engine::Get().KeyHeld(key); }
 void Input::Push(const InputEvent& event) { Engine::Get().PushInput(event); }
+
+}  // namespace engine
+
+namespace engine {
+
+int Random::Int(int a, int b) { return Engine::Get().Rng().Int(a, b); }
+float Random::Range(float a, float b) { return Engine::Get().Rng().Range(a, b); }
+float Random::Value() { return Engine::Get().Rng().Value(); }
+CalendarTime LocalTime::Now() { return Engine::Get().Clock().Now(); }
 
 }  // namespace engine

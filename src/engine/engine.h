@@ -17,6 +17,8 @@ class Node;
 class Behaviour;
 class Component;
 class NodeSchedule;
+class RandomSource;
+class WallClock;
 enum class WaitPhase;
 
 /// How the engine runs: its screen, where it reads and writes, and whether it shows a window.
@@ -86,6 +88,11 @@ public:
     unsigned long long FrameCount() const { return frameCount; }
     unsigned long StepStamp() const { return stepStamp; }
 
+    // --- the random source and the wall clock, both replaceable ---
+    RandomSource& Rng() { return *random; }
+    const WallClock& Clock() const { return *wallClock; }
+    void SetWallClock(std::unique_ptr<WallClock> clock);
+
     // --- input as the frame sees it ---
     const std::vector<Touch>& Touches() const { return touches; }
     bool KeyHeld(Key key) const;
@@ -127,6 +134,8 @@ private:
     std::vector<std::unique_ptr<Service>> services;
     std::map<std::type_index, Service*> serviceByType;
 
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<WallClock> wallClock;
     std::vector<InputEvent> pendingInput;
     std::vector<Touch> touches;
     struct FingerState;

@@ -9,7 +9,8 @@ namespace bake {
 struct BakeContext {
     std::filesystem::path contentDir;
     std::filesystem::path outputDir;
-    std::vector<std::string> problems;  // "file: id: reason", one per refusal
+    std::vector<std::string> problems;            // "file: id: reason", one per refusal
+    std::vector<std::filesystem::path> redone{};  // inputs baked again in this run, as found below contentDir
 
     void Refuse(const std::filesystem::path& file, const std::string& id, const std::string& reason) {
         problems.push_back(file.string() + ": " + id + ": " + reason);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 
 #include "bake_context.h"
@@ -8,10 +9,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bake CONTENT_DIR OUTPUT_DIR\n");
         return 2;
     }
+    auto start = std::chrono::steady_clock::now();
     bake::BakeContext context{argv[1], argv[2], {}};
     bool ok = bake::BakeModels(context);
     ok = bake::BakeTables(context) && ok;
     ok = bake::BakeSounds(context) && ok;
     for (const auto& problem : context.problems) std::fprintf(stderr, "bake: %s\n", problem.c_str());
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("bake: %zu input(s) redone in %.3f s\n", context.redone.size(), seconds);
     return ok && context.problems.empty() ? 0 : 1;
 }

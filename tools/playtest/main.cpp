@@ -1,1 +1,68 @@
-int main() { return 0; }
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "playtest/driver.h"
+
+namespace {
+
+constexpr const char* USAGE = "usage: playtest [--data DIR] [--seed N] [--size WxH] [SCRIPT]\n";
+
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+        w > 8192 || h > 8192)
+        return false;
+    size = {w, h};
+    return true;
+}
+
+}  // namespace
+
+// Reads one command a line and answers each with one line of JSON; exits 1 if any failed.
+int main(int argc, char** argv) {
+    playtest::DriverOptions options;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (arg == "--seed" && hasValue) {
+            try {
+                options.seed = std::stoull(argv[++i]);
+            } catch (const std::exception&) {
+                std::fputs(USAGE, stderr);
+                return 2;
+            }
+        } else if (arg == "--size" && hasValue) {
+            if (!ParseSize(argv[++i], options.size)) {
+                std::fputs(USAGE, stderr);
+                return 2;
+            }
+        } else if (!arg.empty() && arg[0] != '-' && script.empty()) {
+            script = arg;
+        } else {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
+    }
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+            return 2;
+        }
+    }
+    std::istream& in = script.empty() ? std::cin : file;
+    playtest::Driver driver(options);
+    for (std::string line; std::getline(in, line);) {
+        if (auto answer = driver.Run(line)) {
+            std::cout << answer->dump() << std::endl;
+        }
+    }
+    return driver.AnyFailed() ? 1 : 0;
+}

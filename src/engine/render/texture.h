@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Display;
+
+/// A picture on the graphics device, premultiplied. Made by the display; it stays safe to hold after the display has
+/// closed, and then draws nothing.
+class Texture {
+  public:
+    struct Native;  // the device handle, known to the display only
+
+    explicit Texture(std::unique_ptr<Native> native, int width, int height, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::string& Name() const { return name; }
+    Native& Handle() const { return *native; }
+
+  private:
+    std::unique_ptr<Native> native;
+    int width;
+    int height;
+    std::string name;  // file or purpose, for log lines
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// How a writable texture keeps its pixels on the CPU side.
+enum class PixelLayout {
+    Rgba,         // 4 bytes a pixel, straight alpha, the top row first
+    RgbBottomUp,  // 3 bytes a pixel, opaque, the bottom row first (a paint board's raw form)
+};
+
+/// A texture whose pixels live in memory and are painted by game code. Changes reach the device when the display
+/// draws a frame, at most once a frame however many times they were marked.
+class WritableTexture {
+  public:
+    WritableTexture(TexturePtr texture, PixelLayout layout);
+
+    int Width() const { return texture->Width(); }
+    int Height() const { return texture->Height(); }
+    PixelLayout Layout() const { return layout; }
+    int BytesPerPixel() const { return layout == PixelLayout::Rgba ? 4 : 3; }
+    std::span<uint8_t> Pixels() { return pixels; }
+    std::span<const uint8_t> Pixels() const { return pixels; }
+    /// Byte offset of pixel (x, y), counting rows in the layout's own order.
+    size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * BytesPerPixel(); }
+    void MarkChanged() { changed = true; }
+    bool Changed() const { return changed; }
+    const TexturePtr& GetTexture() const { return texture; }
+
+    /// Sends the pixels to the device if they changed; true when it did.
+    bool Upload();
+
+  private:
+    TexturePtr texture;
+    PixelLayout layout;
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> staging;  // premultiplied, top row first, as the device takes it
+    bool changed = false;
+};
+
+using WritableTexturePtr = std::shared_ptr<WritableTexture>;
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+/// The keys of an item's archive object. They are not consecutive: 35 to 38, 40 to 47 and 56 are unused.
+namespace AttributeName {
+inline constexpr const char* INDEX = "0";
+inline constexpr const char* ID = "1";
+inline constexpr const char* X = "2";
+inline constexpr const char* Y = "3";
+inline constexpr const char* LAYER = "4";
+inline constexpr const char* DIR_X = "5";
+inline constexpr const char* CREATE_PARENT_INDEX = "6";
+inline constexpr const char* CREATE_INDEXS = "7";
+inline constexpr const char* FORCE_STAND = "8";
+inline constexpr const char* FRONT_NODES = "9";
+inline constexpr const char* AHEAD_NODES = "10";
+inline constexpr const char* BEHIND_NODES = "11";
+inline constexpr const char* BACK_NODES = "12";
+inline constexpr const char* HEAD_ID = "13";
+inline constexpr const char* HAIR_ID = "14";
+inline constexpr const char* BODY_ID = "15";
+inline constexpr const char* TOPS_ID = "16";
+inline constexpr const char* TOPS_ICON_ID = "17";
+inline constexpr const char* PANTS_ID = "18";
+inline constexpr const char* SHOES_ID = "19";
+inline constexpr const char* BROW_ID = "20";
+inline constexpr const char* EYE_ID = "21";
+inline constexpr const char* NOSE_ID = "22";
+inline constexpr const char* MOUTH_ID = "23";
+inline constexpr const char* HAIR_COLOR_R = "24";
+inline constexpr const char* HAIR_COLOR_G = "25";
+inline constexpr const char* HAIR_COLOR_B = "26";
+inline constexpr const char* BODY_COLOR_R = "27";
+inline constexpr const char* BODY_COLOR_G = "28";
+inline constexpr const char* BODY_COLOR_B = "29";
+inline constexpr const char* COLOR_R = "30";
+inline constexpr const char* COLOR_G = "31";
+inline constexpr const char* COLOR_B = "32";
+inline constexpr const char* STATE = "33";
+inline constexpr const char* MODEL_X = "34";
+inline constexpr const char* MODEL_Y = "39";
+inline constexpr const char* INT_LIST = "48";
+inline constexpr const char* FLOAT_VALUE = "49";
+inline constexpr const char* FLOAT_Y = "50";
+inline constexpr const char* FLOAT_RANGE = "51";
+inline constexpr const char* WATER_HEIGHT = "52";
+inline constexpr const char* WATER_Y = "53";
+inline constexpr const char* MAP_ID = "54";
+inline constexpr const char* FEATURE_ID = "55";
+inline constexpr const char* LOCAL_X = "57";
+inline constexpr const char* LOCAL_Y = "58";
+inline constexpr const char* INT_PARAM_1 = "59";
+inline constexpr const char* INT_PARAM_2 = "60";
+inline constexpr const char* PIXELS = "61";
+inline constexpr const char* FLOAT_PARAM_1 = "62";
+inline constexpr const char* FLOAT_PARAM_2 = "63";
+inline constexpr const char* MAP_X = "64";
+inline constexpr const char* MAP_Y = "65";
+inline constexpr const char* RESET_PLACE = "66";
+inline constexpr const char* PLACE_X = "67";
+inline constexpr const char* PLACE_Y = "68";
+inline constexpr const char* PUT_PARENT_ITEM_INDEX = "69";
+inline constexpr const char* PUT_PARENT_ITEM_ATTACH_TYPE = "70";
+inline constexpr const char* PUT_PARENT_ITEM_DEPTH_TYPE = "71";
+}  // namespace AttributeName

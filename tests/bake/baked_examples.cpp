@@ -1,0 +1,55 @@
+#include "baked_examples.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "bake_context.h"
+
+namespace testing_bake {
+
+namespace {
+
+/// Removes the folders made for a test run when the run ends.
+struct Folders {
+    std::vector<std::filesystem::path> made;
+    ~Folders() {
+        std::error_code error;
+        for (const auto& folder : made) std::filesystem::remove_all(folder, error);
+    }
+};
+
+Folders& Made() {
+    static Folders folders;
+    return folders;
+}
+
+}  // namespace
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("mendwell-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(Made().made.size()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Made().made.push_back(folder);
+    return folder;
+}
+
+std::filesystem::path ContentDir() {
+    return std::filesystem::path(MENDWELL_SOURCE_DIR) / "content";
+}
+
+const std::filesystem::path& BakedExamples() {
+    static const std::filesystem::path output = [] {
+        auto folder = FreshFolder("examples");
+        bake::BakeContext context{ContentDir(), folder, {}, {}};
+        bake::BakeModels(context);
+        for (const auto& problem : context.problems) ADD_FAILURE() << problem;
+        return folder;
+    }();
+    return output;
+}
+
+}  // namespace testing_bake

@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace testing_bake {
+
+/// A fresh empty folder below the system's temporary folder, removed at exit.
+std::filesystem::path FreshFolder(const std::string& name);
+/// The example content of the project, baked once per test run into a folder of its own.
+const std::filesystem::path& BakedExamples();
+std::filesystem::path ContentDir();
+
+}  // namespace testing_bake

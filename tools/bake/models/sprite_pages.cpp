@@ -1,0 +1,89 @@
+#include "sprite_pages.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace bake {
+
+namespace {
+
+constexpr int MIN_PAGE_WIDTH = 256;  // pixels
+
+/// A near-square page for the total area, but never narrower than the widest sprite.
+int ChoosePageWidth(const std::vector<RenderedSprite>& sprites) {
+    double area = 0;
+    int widest = 1;
+    for (const auto& s : sprites) {
+        area += static_cast<double>(s.width) * s.height;
+        widest = std::max(widest, s.width);
+    }
+    int width = MIN_PAGE_WIDTH;
+    while (width < SpriteRenderer::MAX_SIDE && static_cast<double>(width) * width < area * 1.2) width *= 2;
+    return std::clamp(std::max(width, widest), 1, SpriteRenderer::MAX_SIDE);
+}
+
+}  // namespace
+
+PackedPages PackSprites(const std::vector<RenderedSprite>& sprites) {
+    PackedPages packed;
+    packed.places.resize(sprites.size());
+    if (sprites.empty()) return packed;
+    std::vector<size_t> order(sprites.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
+        return sprites[l].height != sprites[r].height ? sprites[l].height > sprites[r].height
+                                                      : sprites[l].width > sprites[r].width;
+    });
+    const int pageWidth = ChoosePageWidth(sprites);
+    int x = 0, shelfY = 0, shelfHeight = 0;
+    packed.pages.push_back({});
+    for (size_t index : order) {
+        const auto& sprite = sprites[index];
+        if (x + sprite.width > pageWidth) {  // next shelf
+            shelfY += shelfHeight;
+            x = 0;
+            shelfHeight = 0;
+        }
+        if (shelfY + sprite.height > SpriteRenderer::MAX_SIDE) {  // next page
+            packed.pages.push_back({});
+            x = shelfY = shelfHeight = 0;
+        }
+        int page = static_cast<int>(packed.pages.size()) - 1;
+        packed.places[index] = {page, x, shelfY};
+        x += sprite.width;
+        shelfHeight = std::max(shelfHeight, sprite.height);
+        auto& size = packed.pages.back();
+        size.width = std::max(size.width, x);
+        size.height = std::max(size.height, shelfY + shelfHeight);
+    }
+    return packed;
+}
+
+std::string WritePage(const std::filesystem::path& file, const PackedPages& packed, int page,
+                      const std::vector<RenderedSprite>& sprites) {
+    const auto& size = packed.pages[static_cast<size_t>(page)];
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+    cairo_surface_flush(surface);
+    auto* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    std::fill(data, data + static_cast<ptrdiff_t>(stride) * size.height, 0);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& place = packed.places[i];
+        if (place.page != page) continue;
+        const auto& sprite = sprites[i];
+        for (int y = 0; y < sprite.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(place.y + y) * stride) + place.x;
+            std::copy_n(sprite.pixels.data() + static_cast<size_t>(y) * sprite.width, sprite.width, row);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    // Cairo keeps premultiplied pixels and writes PNGs with straight alpha.
+    cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS ? std::string{} : cairo_status_to_string(status);
+}
+
+}  // namespace bake

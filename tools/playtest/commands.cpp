@@ -1,0 +1,12 @@
+#include "playtest/commands.h"
+
+namespace playtest {
+
+void RegisterAllCommands() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterBasicCommands();
+}
+
+}  // namespace playtest
