@@ -5,10 +5,6 @@
 
 namespace engine {
 
-void UIButton::OnCreate() {
-    if (!target) target = GetNode()->GetComponent<UIGraphic>();
-}
-
 bool UIButton::Handles(PointerEventType type) const {
     return type == PointerEventType::Down || type == PointerEventType::Up || type == PointerEventType::Click ||
            type == PointerEventType::Enter || type == PointerEventType::Exit;
@@ -46,7 +42,8 @@ void UIButton::OnPointer(PointerEventType type, const PointerEvent&) {
 }
 
 void UIButton::ShowPressed(bool value) {
-    if (UIGraphic* graphic = target.Get()) graphic->stateTint = value ? PRESSED_TINT : Color{};
+    UIGraphic* graphic = target ? target.Get() : GetNode()->GetComponent<UIGraphic>();
+    if (graphic) graphic->stateTint = value ? PRESSED_TINT : Color{};
 }
 
 std::unique_ptr<Component> UIButton::Clone() const {

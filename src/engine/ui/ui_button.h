@@ -23,7 +23,6 @@ class UIButton : public Component, public UIPointerHandler {
     void AddClickListener(std::function<void()> listener) { clickListeners.push_back(std::move(listener)); }
     bool Held() const { return pressed; }
 
-    void OnCreate() override;
     bool Handles(PointerEventType type) const override;
     void OnPointer(PointerEventType type, const PointerEvent& event) override;
     std::unique_ptr<Component> Clone() const override;

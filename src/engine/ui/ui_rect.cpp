@@ -94,11 +94,13 @@ UILayout ChildLayout(const UILayout& parent, const Node* child) {
 }
 
 std::optional<UILayout> LayoutOf(const Node* node) {
+    // Up to the top-level node, which must be the canvas; a canvas further down is laid out as any node.
+    Engine& engine = Engine::Get();
     std::vector<const Node*> chain;
-    const Node* n = node;
-    for (; n && !n->GetComponent<UICanvas>(); n = n->Parent()) chain.push_back(n);
-    if (!n) return std::nullopt;
-    UILayout layout = ChildLayout(ScreenLayout(), n);
+    for (const Node* n = node; n && n != engine.SceneRoot() && n != engine.KeptRoot(); n = n->Parent())
+        chain.push_back(n);
+    if (chain.empty() || !chain.back()->GetComponent<UICanvas>()) return std::nullopt;
+    UILayout layout = ScreenLayout();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) layout = ChildLayout(layout, *it);
     return layout;
 }

@@ -62,7 +62,7 @@ struct UILayout {
 /// The layout of a child from that of its parent. A node without a UIRect shares its parent's rectangle and is moved,
 /// turned and scaled from its parent's origin.
 UILayout ChildLayout(const UILayout& parent, const Node* child);
-/// The layout of any node below a canvas (the canvas itself included); none for a node outside every canvas.
+/// The layout of any node below a top-level canvas (the canvas itself included); none for a node outside them.
 std::optional<UILayout> LayoutOf(const Node* node);
 /// The screen point in the node's own space, origin at its pivot; the canvas's own space for the canvas node.
 std::optional<glm::vec2> ScreenToLocal(const Node* node, glm::vec2 screen);
