@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_slider.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -143,4 +144,38 @@ TEST_F(ScrollFixture, ContentOutsideTheViewIsNeitherDrawnNorHit) {
     ui->Paint(painter);
     for (const UIQuad& q : painter.quads)
         for (glm::vec2 c : q.corners) EXPECT_LE(c.x, 960.0f + 1e-3f);
+}
+
+TEST_F(UIFixture, ACopiedScreenPointsItsControlsAtItsOwnParts) {
+    std::unique_ptr<Node> screen = Node::CreateDetached("MapView");
+    screen->AddComponent<UIRect>()->Stretch();
+    Node* viewNode = Node::Create("ScrollView", screen.get());
+    viewNode->AddComponent<UIRect>()->Stretch();
+    auto* view = viewNode->AddComponent<UIScrollView>();
+    Node* area = Node::Create("Area", viewNode);
+    area->AddComponent<UIRect>()->size = {3000, 720};
+    view->content = area;
+    Node* track = Node::Create("Volume", screen.get());
+    track->AddComponent<UIRect>();
+    auto* slider = track->AddComponent<UISlider>();
+    Node* fill = Node::Create("Fill", track);
+    slider->fill = fill->AddComponent<UIImage>();
+    slider->handle = Node::Create("Knob", track);
+    Node* back = Node::Create("BtnBack", screen.get());
+    auto* button = back->AddComponent<UIButton>();
+    Node* icon = Node::Create("Icon", back);
+    button->target = icon->AddComponent<UIImage>();
+
+    Node* copy = screen->Clone(canvas);
+    auto* copiedView = copy->Find("ScrollView")->GetComponent<UIScrollView>();
+    auto* copiedSlider = copy->Find("Volume")->GetComponent<UISlider>();
+    EXPECT_EQ(copiedView->content.Get(), copy->Find("ScrollView/Area"));
+    EXPECT_EQ(copiedSlider->fill.Get(), copy->Find("Volume/Fill")->GetComponent<UIImage>());
+    EXPECT_EQ(copiedSlider->handle.Get(), copy->Find("Volume/Knob"));
+    EXPECT_EQ(copy->Find("BtnBack")->GetComponent<UIButton>()->target.Get(),
+              copy->Find("BtnBack/Icon")->GetComponent<UIImage>());
+
+    copiedView->SetHorizontalNormalizedPosition(0.5f);
+    EXPECT_NEAR(copiedView->NormalizedPosition().x, 0.5f, 1e-5f);
+    EXPECT_EQ(area->LocalPosition().x, 0.0f) << "the template stays as it was";
 }
