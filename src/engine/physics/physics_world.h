@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -94,7 +95,11 @@ class PhysicsWorld : public Service {
     std::vector<Collider*> colliders;  // null slots are compacted at the start of a step
     bool registryHoles = false;
     std::vector<Pair> pairs;  // sorted by key
+    // Scratch of one step, kept for its memory.
     std::vector<Proxy> proxies;
+    std::vector<std::pair<float, uint32_t>> order;  // proxies by their left edge
+    std::vector<uint32_t> orderIds;                 // the collider of each proxy when the order was made
+    std::vector<uint32_t> openTriggers, openSolids;
     std::unique_ptr<RopeWorld> ropes;
 };
 
