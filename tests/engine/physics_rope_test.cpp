@@ -17,36 +17,52 @@ constexpr float DT = Time::FIXED_DELTA;
 /// A machine with a cable of eight links drawn straight out to the right, made from node properties the way a
 /// template carries them, and a tool part whose body the cable's end is tied to.
 struct PhysicsRope : PhysicsFixture {
-    std::unique_ptr<Node> model = MakeTemplate();
-    Node* machine = model->Clone(nullptr);
+    Node* machine = nullptr;
     Node* tool = Node::Create("Tool");
-    HingeJoint* tie = machine->Find("Rope/Link7/Tie")->GetComponent<HingeJoint>();
+    HingeJoint* tie = nullptr;
+    std::vector<Node*> links;
 
-    static std::unique_ptr<Node> MakeTemplate() {
+    /// Links side by side under the rope node, or each under the one before it.
+    static std::unique_ptr<Node> MakeTemplate(bool nested) {
         auto root = Node::CreateDetached("Machine");
         root->SetProperty("body", "kinematic");
-        Node* rope = Node::Create("Rope", root.get());
+        Node* parent = Node::Create("Rope", root.get());
         for (int i = 0; i < LINKS; ++i) {
-            Node* link = Node::Create("Link" + std::to_string(i), rope);
-            link->SetLocalPosition(glm::vec2(LINK_LENGTH * static_cast<float>(i), 0.0f));
+            Node* link = Node::Create("Link" + std::to_string(i), parent);
+            link->SetLocalPosition(
+                glm::vec2(nested && i > 0 ? LINK_LENGTH : LINK_LENGTH * static_cast<float>(i), 0.0f));
             link->SetProperty("body", "dynamic");
             link->SetProperty("body-mass", "0.2");
             link->SetProperty("hinge", i == 0 ? "Machine" : "Link" + std::to_string(i - 1));
+            if (nested) parent = link;
         }
-        Node* end = Node::Create("Tie", rope->Child(LINKS - 1));
+        Node* end = Node::Create("Tie", nested ? parent : parent->Child(LINKS - 1));
         end->SetLocalPosition(glm::vec2(LINK_LENGTH, 0.0f));
         end->SetProperty("hinge", "");
         ApplyPhysicsProperties(*root);
         return root;
     }
 
-    PhysicsRope() {
-        tool->AddComponent<Body>();
+    void Build(bool nested) {
+        if (machine) machine->DestroyImmediate();
+        machine = MakeTemplate(nested)->Clone(nullptr);
+        links.clear();
+        for (int i = 0; i < LINKS; ++i) {
+            std::vector<Body*> bodies;
+            machine->GetComponentsInChildren(bodies);
+            links.push_back(bodies[static_cast<size_t>(i) + 1]->GetNode());
+        }
+        tie = links.back()->Find("Tie")->GetComponent<HingeJoint>();
         tool->SetPosition(glm::vec2(1.5f, 0.0f));
         tie->Tie(tool->GetComponent<Body>());
     }
 
-    Node* Link(int i) const { return machine->Find("Rope/Link" + std::to_string(i)); }
+    PhysicsRope() {
+        tool->AddComponent<Body>();
+        Build(false);
+    }
+
+    Node* Link(int i) const { return links[static_cast<size_t>(i)]; }
     /// How far the cable's end lies from the tool part it is tied to.
     float TieGap() const {
         return glm::distance(tie->GetNode()->TransformPoint({0.0f, 0.0f}), glm::vec2(tool->Position()));
@@ -80,22 +96,26 @@ struct PhysicsRope : PhysicsFixture {
 }  // namespace
 
 TEST_F(PhysicsRope, APropertyBuiltCableSettlesUnderItsTieAndFallsAsleep) {
-    ASSERT_NE(Link(0)->GetComponent<HingeJoint>()->connectedBody.Get(), nullptr);
-    EXPECT_EQ(Link(3)->GetComponent<HingeJoint>()->connectedBody.Get(), Link(2)->GetComponent<Body>())
-        << "the copy's joints tie the copy's links";
-    Steps(1);
-    EXPECT_EQ(world->Ropes().LinkCount(), LINKS);
-    EXPECT_LT(WorstJointGap(), 0.06f) << "laid out between its ends when tied";
+    for (bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "links nested" : "links side by side");
+        Build(nested);
+        EXPECT_EQ(Link(0)->GetComponent<HingeJoint>()->connectedBody.Get(), machine->GetComponent<Body>());
+        EXPECT_EQ(Link(3)->GetComponent<HingeJoint>()->connectedBody.Get(), Link(2)->GetComponent<Body>())
+            << "the copy's joints tie the copy's links";
+        Steps(1);
+        EXPECT_EQ(world->Ropes().LinkCount(), LINKS);
+        EXPECT_LT(WorstJointGap(), 0.06f) << "laid out between its ends when tied";
 
-    float fastest = FastestLink(300);
-    EXPECT_LT(fastest, 5.0f);
-    EXPECT_EQ(world->Ropes().AwakeLinkCount(), 0) << "asleep after six seconds at rest";
-    EXPECT_LT(WorstJointGap(), 0.02f);
-    EXPECT_LT(Link(LINKS / 2)->Position().y, -0.3f) << "it sags";
+        float fastest = FastestLink(300);
+        EXPECT_LT(fastest, 5.0f);
+        EXPECT_EQ(world->Ropes().AwakeLinkCount(), 0) << "asleep after six seconds at rest";
+        EXPECT_LT(WorstJointGap(), 0.02f);
+        EXPECT_LT(Link(LINKS / 2)->Position().y, -0.3f) << "it sags";
 
-    std::vector<glm::vec2> resting = Positions();
-    Steps(50);
-    EXPECT_EQ(Positions(), resting) << "a sleeping cable stays exactly where it lies";
+        std::vector<glm::vec2> resting = Positions();
+        Steps(50);
+        EXPECT_EQ(Positions(), resting) << "a sleeping cable stays exactly where it lies";
+    }
 }
 
 TEST_F(PhysicsRope, DraggingTheToolFarAwayNeverThrashesTheCable) {

@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/physics/box_overlap.h"
 #include "engine/physics/collider.h"
@@ -96,11 +97,22 @@ std::vector<Collider*> Colliders(const std::vector<RaycastHit>& hits) {
     return out;
 }
 
+/// The running world; a cast before the world is installed is a wiring fault, said once, and finds nothing.
+PhysicsWorld* QueryWorld() {
+    static bool told = false;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world && !told) {
+        told = true;
+        Log::Error("a physics query ran before the physics world was installed");
+    }
+    return world;
+}
+
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld* world = Current();
+    PhysicsWorld* world = QueryWorld();
     if (!world) return hits;
     float length = glm::length(direction);
     bool pointCast = length == 0.0f || !(distance > 0.0f);
@@ -132,7 +144,7 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mas
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld* world = Current();
+    PhysicsWorld* world = QueryWorld();
     if (!world) return {};
     float radians = glm::radians(degrees);
     glm::vec2 axisX = glm::vec2(std::cos(radians), std::sin(radians)) * (size.x * 0.5f);
