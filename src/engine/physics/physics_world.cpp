@@ -143,18 +143,23 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& found) {
                                   [](const Collider* c) { return c && c->isTrigger && c->Enabled(); });
     if (!anyTrigger) return;
 
+    // Every live box takes part: a solid one without a body can still meet a trigger that has one.
     proxies.clear();
     for (Collider* collider : colliders) {
         if (!collider->Enabled() || !collider->GetNode()->ActiveInHierarchy()) continue;
-        Corners corners = collider->WorldCorners();
-        if (!HasArea(corners)) continue;
-        Proxy proxy{collider,   collider->AttachedBody(), collider->id,          corners, corners[0],
-                    corners[0], collider->isTrigger,      IsAxisAligned(corners)};
-        for (const glm::vec2& c : corners) {
+        Proxy proxy;
+        proxy.corners = collider->WorldCorners();
+        if (!HasArea(proxy.corners)) continue;
+        proxy.collider = collider;
+        proxy.body = collider->AttachedBody();
+        proxy.id = collider->id;
+        proxy.trigger = collider->isTrigger;
+        proxy.axisAligned = IsAxisAligned(proxy.corners);
+        proxy.min = proxy.max = proxy.corners[0];
+        for (const glm::vec2& c : proxy.corners) {
             proxy.min = glm::min(proxy.min, c);
             proxy.max = glm::max(proxy.max, c);
         }
-        // A solid box without a body can only meet triggers that have one; it is kept for them.
         proxies.push_back(proxy);
     }
     // While the same colliders are live, last step's order is nearly right and an insertion sort mends it.
