@@ -22,7 +22,7 @@ using Corners = std::array<glm::vec2, 4>;
 /// mirrors with the node; its layer is the node's layer. A trigger reports what it overlaps; a solid box is reported
 /// only by the triggers that it meets.
 class Collider : public Component {
-  public:
+public:
     /// Sides shorter than this in world units give a box of no area, which nothing sees.
     static constexpr float MIN_EXTENT = 0.005f;
 
@@ -47,7 +47,7 @@ class Collider : public Component {
     glm::vec2 size{1.0f};
     bool isTrigger = false;
 
-  private:
+private:
     friend class PhysicsWorld;
     void Leave(bool dispatchExits);
 
@@ -77,7 +77,7 @@ enum class BodyType {
 /// A rigid body: the colliders on its node and below (down to the next body) are its shape, and contacts count between
 /// them and triggers. Two colliders of one body never touch each other.
 class Body : public Component {
-  public:
+public:
     static constexpr float DEFAULT_MASS = 1.0f;
     static constexpr float DEFAULT_DAMPING = 4.0f;  // per second, of both moving and turning
 

@@ -41,7 +41,7 @@ struct RaycastHit {
 /// when one is destroyed (heard at once, while both are whole). Pairs with a collider of the departing scene end
 /// unheard when the scene is replaced, except by the kept side.
 class PhysicsWorld : public Service {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -79,7 +79,7 @@ class PhysicsWorld : public Service {
     uint64_t BodyEpoch() const { return bodyEpoch; }
     uint64_t Serial() const { return serial; }
 
-  private:
+private:
     struct Proxy;
     struct Pair {
         uint64_t key;  // smaller id in the high half
