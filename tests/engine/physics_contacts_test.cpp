@@ -247,5 +247,5 @@ TEST(PhysicsInstall, TakesInWhatWasBuiltBeforeIt) {
     EXPECT_EQ(PhysicsWorld::Install(engine), world) << "once per engine";
     engine.Frame(Time::FIXED_DELTA);
     EXPECT_EQ(world->ContactCount(), 1u);
-    EXPECT_EQ(PhysicsWorld::OverlapPoint({0.8f, 0.0f}, ALL_LAYERS).size(), 2u);
+    EXPECT_EQ(PhysicsWorld::OverlapPoint({0.2f, 0.0f}, ALL_LAYERS).size(), 2u);
 }
