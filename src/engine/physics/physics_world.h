@@ -55,7 +55,8 @@ public:
     // --- queries: they see transforms set earlier in the frame, hit triggers, and skip disabled and inactive
     // colliders.
     /// Every collider on the segment from origin along the normalised direction, by distance and then by world z,
-    /// nearest first. A ray that starts inside a collider hits it at distance 0. A zero direction is a point cast.
+    /// nearest first. A ray that starts inside a collider hits it at distance 0. A zero direction (or no distance) is a
+    /// point cast: every collider that contains the origin, at distance 0.
     static std::vector<RaycastHit> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask);
     static std::optional<RaycastHit> RaycastFirst(glm::vec2 origin, glm::vec2 direction, float distance,
                                                   LayerMask mask);
