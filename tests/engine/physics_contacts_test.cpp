@@ -236,3 +236,16 @@ TEST_F(PhysicsContacts, CopiesOfATemplateCarryTheirBoxesBodiesAndJoints) {
     Steps(1);
     EXPECT_EQ(world->ContactsOf(copiedBox).size(), 1u) << "the copy takes part at once";
 }
+
+TEST(PhysicsInstall, TakesInWhatWasBuiltBeforeIt) {
+    Engine engine(PhysicsFixture::Headless());
+    Collider* trigger = PhysicsFixture::Box("Trigger", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    trigger->GetNode()->AddComponent<Body>();
+    Collider* kept = PhysicsFixture::Box("Kept", {0.5f, 0.0f}, {1.0f, 1.0f});
+    kept->GetNode()->KeepAcrossScenes();
+    PhysicsWorld* world = PhysicsWorld::Install(engine);
+    EXPECT_EQ(PhysicsWorld::Install(engine), world) << "once per engine";
+    engine.Frame(Time::FIXED_DELTA);
+    EXPECT_EQ(world->ContactCount(), 1u);
+    EXPECT_EQ(PhysicsWorld::OverlapPoint({0.2f, 0.0f}, ALL_LAYERS).size(), 2u);
+}

@@ -38,7 +38,10 @@ b2PolygonShape MakePolygon(const Corners& corners) {
 }  // namespace
 
 bool HasArea(const Corners& c) {
-    return glm::length(c[1] - c[0]) >= Collider::MIN_EXTENT && glm::length(c[3] - c[0]) >= Collider::MIN_EXTENT;
+    constexpr float MIN_SQUARED = Collider::MIN_EXTENT * Collider::MIN_EXTENT;
+    glm::vec2 e1 = c[1] - c[0];
+    glm::vec2 e2 = c[3] - c[0];
+    return glm::dot(e1, e1) >= MIN_SQUARED && glm::dot(e2, e2) >= MIN_SQUARED;
 }
 
 bool IsAxisAligned(const Corners& c) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/node.h"
 #include "engine/physics/box_overlap.h"
@@ -28,12 +30,15 @@ int Collider::Layer() const {
 }
 
 Corners Collider::WorldCorners() const {
+    const glm::mat3& matrix = GetNode()->WorldMatrix();
+    if (matrix == cornersMatrix && offset == cornersOffset && size == cornersSize) return corners;
     glm::vec2 half = size * 0.5f;
-    const Node* owner = GetNode();
-    return {owner->TransformPoint(offset + glm::vec2(-half.x, -half.y)),
-            owner->TransformPoint(offset + glm::vec2(half.x, -half.y)),
-            owner->TransformPoint(offset + glm::vec2(half.x, half.y)),
-            owner->TransformPoint(offset + glm::vec2(-half.x, half.y))};
+    auto at = [&](glm::vec2 local) { return glm::vec2(matrix * glm::vec3(offset + local, 1.0f)); };
+    corners = {at({-half.x, -half.y}), at({half.x, -half.y}), at({half.x, half.y}), at({-half.x, half.y})};
+    cornersMatrix = matrix;
+    cornersOffset = offset;
+    cornersSize = size;
+    return corners;
 }
 
 glm::vec2 Collider::WorldCentre() const {

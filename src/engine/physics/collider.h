@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ using Corners = std::array<glm::vec2, 4>;
 /// mirrors with the node; its layer is the node's layer. A trigger reports what it overlaps; a solid box is reported
 /// only by the triggers that it meets.
 class Collider : public Component {
-  public:
+public:
     /// Sides shorter than this in world units give a box of no area, which nothing sees.
     static constexpr float MIN_EXTENT = 0.005f;
 
@@ -46,7 +47,7 @@ class Collider : public Component {
     glm::vec2 size{1.0f};
     bool isTrigger = false;
 
-  private:
+private:
     friend class PhysicsWorld;
     void Leave(bool dispatchExits);
 
@@ -55,6 +56,11 @@ class Collider : public Component {
     uint64_t worldSerial = 0;
     size_t slot = 0;
     uint32_t id = 0;  // unique within the world, for pair keys
+
+    // The corners as of the last call, while the node's world matrix and the box stay as they were.
+    mutable Corners corners{};
+    mutable glm::mat3 cornersMatrix{0.0f};
+    mutable glm::vec2 cornersOffset{0.0f}, cornersSize{0.0f};
 
     // The body found last time, valid while every link of `chain` is still the parent of the one before it and no body
     // has come or gone since `bodyEpoch`.
@@ -71,9 +77,9 @@ enum class BodyType {
 /// A rigid body: the colliders on its node and below (down to the next body) are its shape, and contacts count between
 /// them and triggers. Two colliders of one body never touch each other.
 class Body : public Component {
-  public:
+public:
     static constexpr float DEFAULT_MASS = 1.0f;
-    static constexpr float DEFAULT_DAMPING = 1.5f;  // per second, of both moving and turning
+    static constexpr float DEFAULT_DAMPING = 4.0f;  // per second, of both moving and turning
 
     explicit Body(BodyType bodyType = BodyType::Kinematic) : type(bodyType) {}
     ~Body() override;
@@ -83,6 +89,7 @@ class Body : public Component {
     void OnEnabledChanged() override;
     std::unique_ptr<Component> Clone() const override;
 
+    // Read when a rope that the body takes part in is built (when one of its joints is switched on or tied).
     BodyType type;
     float mass = DEFAULT_MASS;        // of a rope link
     float damping = DEFAULT_DAMPING;  // of a rope link

@@ -18,7 +18,7 @@ class RopeWorld;
 /// A rope is laid out afresh whenever one of its joints is switched on or tied: its links hang in an even sag between
 /// its two ends, so that a rope tied to a tool that lies far from where the rope was drawn does not snap across.
 class HingeJoint : public Component {
-  public:
+public:
     HingeJoint() = default;
     explicit HingeJoint(Body* connected, glm::vec2 anchor = glm::vec2(0.0f));
     ~HingeJoint() override;
@@ -43,7 +43,7 @@ class HingeJoint : public Component {
     /// touching one another are hinged where they touch.
     bool autoConnectedAnchor = true;
 
-  private:
+private:
     friend class RopeWorld;
     void Leave();
 

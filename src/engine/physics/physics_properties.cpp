@@ -55,9 +55,10 @@ void MakeBody(Node& node) {
 }
 
 Body* FindBody(const Node& node, std::string_view path) {
-    for (const Node* from = node.Parent(); from; from = from->Parent())
-        if (Node* found = from->Find(path); found && found != from)
-            if (Body* body = found->GetComponent<Body>()) return body;
+    for (const Node* from = node.Parent(); from; from = from->Parent()) {
+        const Node* found = from->Name() == path ? from : from->Find(path);
+        if (Body* body = found ? found->GetComponent<Body>() : nullptr) return body;
+    }
     return nullptr;
 }
 

@@ -11,8 +11,9 @@ class Node;
 ///   body-mass     number, the link's mass (default 1)
 ///   body-damping  number per second, slowing both moving and turning (default 1.5)
 ///   hinge         a HingeJoint on the node, tied to the body of the node at this path; the path is looked up from
-///                 the node's parent, then from each ancestor in turn ("Link3", "Chain/Link3"). An empty value is a
-///                 joint that ties nothing until the game ties it (a rope's end, say).
+///                 the node's parent, then from each ancestor in turn, and may name an ancestor itself ("Link3",
+///                 "Chain/Link3", "Machine"). An empty value is a joint that ties nothing until the game ties it (a
+///                 rope's end, say).
 ///   hinge-anchor  "x,y" in the node's local units (default the node's origin)
 ///
 /// A body that needs two joints, as a chain's end link does, carries the second on a child node: a joint belongs to

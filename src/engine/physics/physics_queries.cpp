@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/physics/box_overlap.h"
 #include "engine/physics/collider.h"
@@ -59,12 +61,32 @@ void SortByDistanceThenDepth(std::vector<RaycastHit>& hits) {
     });
 }
 
+struct Bounds {
+    glm::vec2 min, max;
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+};
+
+Bounds BoundsOf(const Corners& corners) {
+    Bounds b{corners[0], corners[0]};
+    for (const glm::vec2& c : corners) {
+        b.min = glm::min(b.min, c);
+        b.max = glm::max(b.max, c);
+    }
+    return b;
+}
+
+/// Visits each collider on the mask that the world sees, with its corners, when its bounds meet `area`.
 template <typename Visit>
-void EachLiveCollider(const std::vector<Collider*>& colliders, LayerMask mask, Visit visit) {
+void EachLiveCollider(const std::vector<Collider*>& colliders, LayerMask mask, const Bounds& area, Visit visit) {
     // A visit may not change the registry; the list is walked by index so that a new entry is simply not seen.
     for (size_t i = 0, count = colliders.size(); i < count; ++i) {
         Collider* collider = colliders[i];
-        if (collider && OnMask(collider, mask) && collider->IsLive()) visit(collider);
+        if (!collider || !OnMask(collider, mask) || !collider->Enabled() || !collider->GetNode()->ActiveInHierarchy())
+            continue;
+        Corners corners = collider->WorldCorners();
+        if (HasArea(corners) && BoundsOf(corners).Overlaps(area)) visit(collider, corners);
     }
 }
 
@@ -75,17 +97,29 @@ std::vector<Collider*> Colliders(const std::vector<RaycastHit>& hits) {
     return out;
 }
 
+/// The running world; a cast before the world is installed is a wiring fault, said once, and finds nothing.
+PhysicsWorld* QueryWorld() {
+    static bool told = false;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world && !told) {
+        told = true;
+        Log::Error("a physics query ran before the physics world was installed");
+    }
+    return world;
+}
+
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld* world = Current();
+    PhysicsWorld* world = QueryWorld();
     if (!world) return hits;
     float length = glm::length(direction);
     bool pointCast = length == 0.0f || !(distance > 0.0f);
     glm::vec2 unit = pointCast ? glm::vec2(0.0f) : direction / length;
     glm::vec2 end = origin + unit * distance;
-    EachLiveCollider(world->colliders, mask, [&](Collider* collider) {
+    Bounds area{glm::min(origin, end), glm::max(origin, end)};
+    EachLiveCollider(world->colliders, mask, area, [&](Collider* collider, const Corners&) {
         if (pointCast) {
             if (collider->ContainsPoint(origin)) hits.push_back({collider, origin, 0.0f});
             return;
@@ -110,15 +144,15 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mas
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec2 centre, glm::vec2 size, float degrees, LayerMask mask) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld* world = Current();
+    PhysicsWorld* world = QueryWorld();
     if (!world) return {};
     float radians = glm::radians(degrees);
     glm::vec2 axisX = glm::vec2(std::cos(radians), std::sin(radians)) * (size.x * 0.5f);
     glm::vec2 axisY = glm::vec2(-std::sin(radians), std::cos(radians)) * (size.y * 0.5f);
     Corners box{centre - axisX - axisY, centre + axisX - axisY, centre + axisX + axisY, centre - axisX + axisY};
     if (!HasArea(box)) return OverlapPoint(centre, mask);
-    EachLiveCollider(world->colliders, mask, [&](Collider* collider) {
-        if (CornersOverlap(box, collider->WorldCorners())) hits.push_back({collider, centre, 0.0f});
+    EachLiveCollider(world->colliders, mask, BoundsOf(box), [&](Collider* collider, const Corners& corners) {
+        if (CornersOverlap(box, corners)) hits.push_back({collider, centre, 0.0f});
     });
     SortByDistanceThenDepth(hits);
     return Colliders(hits);

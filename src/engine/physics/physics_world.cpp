@@ -143,40 +143,60 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& found) {
                                   [](const Collider* c) { return c && c->isTrigger && c->Enabled(); });
     if (!anyTrigger) return;
 
+    // Every live box takes part: a solid one without a body can still meet a trigger that has one.
     proxies.clear();
     for (Collider* collider : colliders) {
         if (!collider->Enabled() || !collider->GetNode()->ActiveInHierarchy()) continue;
-        Corners corners = collider->WorldCorners();
-        if (!HasArea(corners)) continue;
-        Proxy proxy{collider,   collider->AttachedBody(), collider->id,          corners, corners[0],
-                    corners[0], collider->isTrigger,      IsAxisAligned(corners)};
-        for (const glm::vec2& c : corners) {
+        Proxy proxy;
+        proxy.corners = collider->WorldCorners();
+        if (!HasArea(proxy.corners)) continue;
+        proxy.collider = collider;
+        proxy.body = collider->AttachedBody();
+        proxy.id = collider->id;
+        proxy.trigger = collider->isTrigger;
+        proxy.axisAligned = IsAxisAligned(proxy.corners);
+        proxy.min = proxy.max = proxy.corners[0];
+        for (const glm::vec2& c : proxy.corners) {
             proxy.min = glm::min(proxy.min, c);
             proxy.max = glm::max(proxy.max, c);
         }
-        // A solid box without a body can only meet triggers that have one; it is kept for them.
         proxies.push_back(proxy);
     }
-    std::sort(proxies.begin(), proxies.end(), [](const Proxy& a, const Proxy& b) { return a.min.x < b.min.x; });
+    // While the same colliders are live, last step's order is nearly right and an insertion sort mends it.
+    bool sameLive = orderIds.size() == proxies.size();
+    for (size_t i = 0; sameLive && i < proxies.size(); ++i) sameLive = orderIds[i] == proxies[i].id;
+    if (sameLive) {
+        for (auto& entry : order) entry.first = proxies[entry.second].min.x;
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t k = i; k > 0 && order[k] < order[k - 1]; --k) std::swap(order[k], order[k - 1]);
+    } else {
+        order.clear();
+        orderIds.clear();
+        for (uint32_t i = 0; i < proxies.size(); ++i) {
+            order.push_back({proxies[i].min.x, i});
+            orderIds.push_back(proxies[i].id);
+        }
+        std::sort(order.begin(), order.end());
+    }
 
     // Sort and sweep along x: only triggers are kept open for solid boxes, so two solid boxes are never compared.
-    std::vector<uint32_t> openTriggers;
-    std::vector<uint32_t> openSolids;
+    openTriggers.clear();
+    openSolids.clear();
     auto test = [&](const Proxy& p, const Proxy& q) {
-        if (!p.body && !q.body) return;
-        if (p.body == q.body) return;
+        if ((!p.body && !q.body) || p.body == q.body) return;
         if (p.min.y > q.max.y || q.min.y > p.max.y) return;
         if (!(p.axisAligned && q.axisAligned) && !CornersOverlap(p.corners, q.corners)) return;
         found.push_back(Pair{PairKey(p.id, q.id), p.collider, q.collider});
     };
-    for (uint32_t index = 0; index < proxies.size(); ++index) {
+    for (const auto& [left, index] : order) {
         const Proxy& p = proxies[index];
-        auto closed = [&](uint32_t k) { return proxies[k].max.x < p.min.x; };
+        auto closed = [&](uint32_t k) { return proxies[k].max.x < left; };
         std::erase_if(openTriggers, closed);
-        std::erase_if(openSolids, closed);
         for (uint32_t k : openTriggers) test(p, proxies[k]);
-        if (p.trigger)
+        if (p.trigger) {
+            std::erase_if(openSolids, closed);
             for (uint32_t k : openSolids) test(p, proxies[k]);
+        }
         (p.trigger ? openTriggers : openSolids).push_back(index);
     }
     std::sort(found.begin(), found.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -40,7 +41,7 @@ struct RaycastHit {
 /// when one is destroyed (heard at once, while both are whole). Pairs with a collider of the departing scene end
 /// unheard when the scene is replaced, except by the kept side.
 class PhysicsWorld : public Service {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -54,7 +55,8 @@ class PhysicsWorld : public Service {
     // --- queries: they see transforms set earlier in the frame, hit triggers, and skip disabled and inactive
     // colliders.
     /// Every collider on the segment from origin along the normalised direction, by distance and then by world z,
-    /// nearest first. A ray that starts inside a collider hits it at distance 0. A zero direction is a point cast.
+    /// nearest first. A ray that starts inside a collider hits it at distance 0. A zero direction (or no distance) is a
+    /// point cast: every collider that contains the origin, at distance 0.
     static std::vector<RaycastHit> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask);
     static std::optional<RaycastHit> RaycastFirst(glm::vec2 origin, glm::vec2 direction, float distance,
                                                   LayerMask mask);
@@ -78,7 +80,7 @@ class PhysicsWorld : public Service {
     uint64_t BodyEpoch() const { return bodyEpoch; }
     uint64_t Serial() const { return serial; }
 
-  private:
+private:
     struct Proxy;
     struct Pair {
         uint64_t key;  // smaller id in the high half
@@ -94,7 +96,11 @@ class PhysicsWorld : public Service {
     std::vector<Collider*> colliders;  // null slots are compacted at the start of a step
     bool registryHoles = false;
     std::vector<Pair> pairs;  // sorted by key
+    // Scratch of one step, kept for its memory.
     std::vector<Proxy> proxies;
+    std::vector<std::pair<float, uint32_t>> order;  // proxies by their left edge
+    std::vector<uint32_t> orderIds;                 // the collider of each proxy when the order was made
+    std::vector<uint32_t> openTriggers, openSolids;
     std::unique_ptr<RopeWorld> ropes;
 };
 

@@ -111,6 +111,7 @@ struct RopeWorld::Impl {
     std::unordered_map<const Body*, size_t> memberIndex;
     std::vector<Edge> edges;
     std::vector<Rope> ropes;
+    std::vector<size_t> writeOrder;  // dynamic members, parents before children, so that a write keeps the ones before
 };
 
 RopeWorld::RopeWorld(uint64_t serial) : impl(std::make_unique<Impl>(serial)) {}
@@ -251,6 +252,15 @@ void RopeWorld::Impl::Rebuild(const std::vector<Tie>& ties) {
             m.sim->SetAngularVelocity(it->second.second);
         }
     }
+
+    writeOrder.clear();
+    std::vector<int> depth(members.size(), 0);
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (!members[i].dynamic) continue;
+        writeOrder.push_back(i);
+        for (const Node* n = members[i].body->GetNode(); n; n = n->Parent()) ++depth[i];
+    }
+    std::stable_sort(writeOrder.begin(), writeOrder.end(), [&](size_t a, size_t b) { return depth[a] < depth[b]; });
 
     FindRopes();
     for (Rope& rope : ropes) {
@@ -438,8 +448,9 @@ void RopeWorld::Impl::Drive(float seconds) {
 }
 
 void RopeWorld::Impl::WriteBack(bool awakeOnly) {
-    for (Member& m : members) {
-        if (!m.dynamic || (awakeOnly && !m.sim->IsAwake())) continue;
+    for (size_t i : writeOrder) {
+        Member& m = members[i];
+        if (awakeOnly && !m.sim->IsAwake()) continue;
         Node* node = m.body->GetNode();
         node->SetPosition(ToGlm(m.sim->GetPosition()));
         node->SetRotation(glm::degrees(m.sim->GetAngle()));

@@ -15,7 +15,7 @@ class HingeJoint;
 /// cannot settle; the game draws the rest of the way with a line. A tied end that jumps further than a link can follow
 /// in one step has its rope laid out afresh. A chain at rest falls asleep and costs nothing until an end moves.
 class RopeWorld {
-  public:
+public:
     static constexpr float GRAVITY = -10.0f;      // units per second squared
     static constexpr float REACH_SHARE = 0.97f;   // of the chain's length, that the tied end may be from the mount
     static constexpr float JUMP_DISTANCE = 1.0f;  // world units in one step: an end moved that far was put there
@@ -36,7 +36,7 @@ class RopeWorld {
     int LinkCount() const;
     int AwakeLinkCount() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
