@@ -75,6 +75,7 @@ void BaseItem::Init(std::shared_ptr<ItemArchiveData> data) {
         }
         InitPlatform();
     }
+    if (needsGround) own->SetPosition(glm::vec2(archiveData->x, archiveData->y));
     depthSystem = std::make_unique<DepthSystem>(this, own);
     // Contacts of the model and of the platform areas are heard here, on the item's own node.
     if (!own->GetComponent<engine::Body>()) own->AddComponent<engine::Body>();
@@ -358,23 +359,28 @@ void BaseItem::PackData(ArchiveObject& obj) {
     PackBasicData(obj);
 }
 
-glm::vec2 BaseItem::PendingFall() const {
-    glm::vec2 offset{0.0f};
-    for (const BaseItem* up = this; up; up = up->ParentItem()) {
-        const engine::Node* own = up->GetNode();
-        if (!own) continue;
-        glm::vec2 now = glm::vec2(own->Position());
-        if (up->moveAnimType == MoveAnimType::FreeFall) {
-            offset += up->moveEndPoint - now;
-        } else if (up->moveAnimType == MoveAnimType::MoveToLocalPoint && own->Parent()) {
-            offset += own->Parent()->TransformPoint(up->moveEndPoint) - now;
-        }
-    }
-    return offset;
+glm::vec2 BaseItem::OwnPendingMove() const {
+    const engine::Node* own = GetNode();
+    glm::vec2 now = glm::vec2(own->Position());
+    if (moveAnimType == MoveAnimType::FreeFall) return moveEndPoint - now;
+    if (moveAnimType == MoveAnimType::MoveToLocalPoint && own->Parent())
+        return own->Parent()->TransformPoint(moveEndPoint) - now;
+    return glm::vec2(0.0f);
+}
+
+float BaseItem::RestScaleRatio() const {
+    if (zoomAnimType != ZoomAnimType::ZoomOut || zoomSize == 0 || !itemData()) return 1.0f;
+    return itemData()->scale / zoomSize;
 }
 
 glm::vec2 BaseItem::LandingPosition() const {
-    return glm::vec2(GetNode()->Position()) + PendingFall();
+    glm::vec2 own = glm::vec2(GetNode()->Position()) + OwnPendingMove();
+    BaseItem* parent = ParentItem();
+    if (!parent) return own;
+    // What a carrier holds lands with it, and as near to it as the carrier's shrinking back brings it.
+    float ratio = 1.0f;
+    for (const BaseItem* up = parent; up; up = up->ParentItem()) ratio *= up->RestScaleRatio();
+    return parent->LandingPosition() + (own - glm::vec2(parent->GetNode()->Position())) * ratio;
 }
 
 void BaseItem::PackBasicData(ArchiveObject& obj) {
@@ -382,9 +388,9 @@ void BaseItem::PackBasicData(ArchiveObject& obj) {
     const ItemArchiveData& r = *archiveData;
     engine::Node* own = GetNode();
     glm::vec2 landing = LandingPosition();
-    // Inside its parent the item lands where it will rest once its parent has landed too.
+    // Inside its parent only its own move is still to come: the parent's moves and zoom carry it unchanged.
     BaseItem* parent = ParentItem();
-    glm::vec2 ownLanding = landing - (parent ? parent->PendingFall() : glm::vec2(0.0f));
+    glm::vec2 ownLanding = glm::vec2(own->Position()) + OwnPendingMove();
     glm::vec2 localLanding = own->Parent() ? own->Parent()->InverseTransformPoint(ownLanding) : ownLanding;
 
     obj.SetInt(Key::INDEX, r.index);

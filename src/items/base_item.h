@@ -374,8 +374,10 @@ class BaseItem : public engine::Behaviour {
     void AddWaterLine();
     void RemoveWaterLine();
     engine::Node* Anchor(const char* path, const char* missingWarning);
-    /// The offset still to come from this item's fall and its carriers' falls.
-    glm::vec2 PendingFall() const;
+    /// The way still to go of this item's own fall or move (world units).
+    glm::vec2 OwnPendingMove() const;
+    /// How much nearer to it what this item carries comes once its grab zoom has shrunk back.
+    float RestScaleRatio() const;
     void SanitizeRecord();
 
     bool touchCancelled = false;

@@ -1,28 +1,9 @@
-#include "framework/consts/item_script_type_const.h"
-#include "framework/consts/item_type_const.h"
 #include "item_scene.h"
 #include "test_kinds.h"
 
 namespace {
 
-using Type = ItemComponentTrigger::Type;
 using ItemDrop = ItemScene;
-
-std::shared_ptr<ItemData> PatientConfig() {
-    return ItemScene::Config("patient", [](ItemData& c) {
-        c.scriptType = ItemScriptTypeConst::CHARACTER;
-        c.type = ItemTypeConst::CHARACTER;
-        c.placeType = 1024;
-    });
-}
-
-/// A patient at x 0 whose head (at 1.6) and mouth (at 1.3, nearer) overlap where things are dropped on it.
-Patient* MakePatient(ItemScene& scene) {
-    auto* patient = scene.Make<Patient>(PatientConfig(), {0, 0}, {0.8f, 2.0f});
-    patient->AddPart("Head", Type::Head, {0, 1.6f}, {1.0f, 0.8f}, -0.0002f);
-    patient->AddPart("Mouth", Type::Mouth, {0, 1.3f}, {1.0f, 0.6f}, -0.0003f);
-    return patient;
-}
 
 TEST_F(ItemDrop, AHatThatIsAlsoFoodGoesOnTheHeadWhicheverContactComesFirst) {
     Patient* patient = MakePatient(*this);
@@ -57,7 +38,7 @@ TEST_F(ItemDrop, TheNearerPlatformIsTriedFirstUnlessTheOtherComesFirstByForce) {
 }
 
 TEST_F(ItemDrop, ACharacterIsNeverThrownAway) {
-    auto* bin = Make<Bin>(Config("bin", [](ItemData& c) { c.canDrag = false; }), {5, 0}, {1.2f, 1.2f});
+    Bin* bin = MakeBin(*this, {5, 0});
     auto config = PatientConfig();
     config->canDestroy = true;
     auto* patient = Make<Patient>(config, {-5, 0}, {0.8f, 2.0f});

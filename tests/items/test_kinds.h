@@ -3,6 +3,9 @@
 
 #include "engine/node.h"
 #include "engine/physics/collider.h"
+#include "framework/consts/item_script_type_const.h"
+#include "framework/consts/item_type_const.h"
+#include "item_scene.h"
 #include "items/base_item.h"
 #include "items/item_component_trigger.h"
 
@@ -51,3 +54,23 @@ struct Tapper : BaseItem {
         BaseItem::QuicklyTouch(touch);
     }
 };
+
+inline std::shared_ptr<ItemData> PatientConfig() {
+    return ItemScene::Config("patient", [](ItemData& c) {
+        c.scriptType = ItemScriptTypeConst::CHARACTER;
+        c.type = ItemTypeConst::CHARACTER;
+        c.placeType = 1024;
+    });
+}
+
+/// A patient at x 0 whose head (at 1.6) and mouth (at 1.3, nearer) overlap where things are dropped on it.
+inline Patient* MakePatient(ItemScene& scene) {
+    auto* patient = scene.Make<Patient>(PatientConfig(), {0, 0}, {0.8f, 2.0f});
+    patient->AddPart("Head", ItemComponentTrigger::Type::Head, {0, 1.6f}, {1.0f, 0.8f}, -0.0002f);
+    patient->AddPart("Mouth", ItemComponentTrigger::Type::Mouth, {0, 1.3f}, {1.0f, 0.6f}, -0.0003f);
+    return patient;
+}
+
+inline Bin* MakeBin(ItemScene& scene, glm::vec2 at) {
+    return scene.Make<Bin>(ItemScene::Config("bin", [](ItemData& c) { c.canDrag = false; }), at, {1.2f, 1.2f});
+}
