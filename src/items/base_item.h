@@ -34,7 +34,7 @@ class AudioPlayer;
 /// The item's node holds the kind and a body; its child "Model" holds the touch collider and the sprites, the masks
 /// "Front" and "Back", the platform areas "Platform..." and the anchors.
 class BaseItem : public engine::Behaviour {
-  public:
+public:
     enum class AttachType {
         None = 0,
         Place = 1,
@@ -272,7 +272,7 @@ class BaseItem : public engine::Behaviour {
     void DestroySelf();
     void OnRemove() override;
 
-  protected:
+protected:
     void InitData(std::shared_ptr<ItemArchiveData> data);
     void InitPlatform();
     /// The record's scale factor and size of the item without its grab zoom, from its collider (0 without one).
@@ -341,7 +341,7 @@ class BaseItem : public engine::Behaviour {
 
     static int globalDragIndex;
 
-  private:
+private:
     // Drag and motion steps of LateTick.
     void UpdateModelOffset(float dt);
     void UpdateMove(float dt);

@@ -16,7 +16,7 @@ class BaseItem;
 /// walk (Sort) gives every item's transform its world z. A node is owned by its item (or by the depth manager for a
 /// root); destroying it takes it out of its parent and leaves its children as roots of their own.
 class DepthSystem {
-  public:
+public:
     /// The node of an item, on the item's own transform.
     DepthSystem(BaseItem* item, engine::Node* transform);
     /// A layer root on a bare transform.
@@ -55,7 +55,7 @@ class DepthSystem {
     /// The child list of that depth type.
     const std::vector<DepthSystem*>& Nodes(DepthType type) const;
 
-  private:
+private:
     // Every thickness is a whole number of item gaps, so they are counted in gaps: taking a node away then gives
     // back exactly what adding it took, however often the tree changes.
     using Gaps = long long;
@@ -86,7 +86,7 @@ class DepthSystem {
 
 /// The three depth roots of the play scene: the scene layer, the distant layer and the character drawer.
 class DepthManager : public Singleton<DepthManager> {
-  public:
+public:
     using EventObject::Init;
     void Init(engine::Node* sceneLayer, engine::Node* distLayer, engine::Node* storageBoxLayer);
     void AddToSceneLayer(DepthSystem* node, DepthType type);
@@ -102,6 +102,6 @@ class DepthManager : public Singleton<DepthManager> {
     DepthSystem* DistLayer() const { return distLayer.get(); }
     DepthSystem* StorageBoxLayer() const { return storageBoxLayer.get(); }
 
-  private:
+private:
     std::unique_ptr<DepthSystem> sceneLayer, distLayer, storageBoxLayer;
 };

@@ -9,7 +9,7 @@ class AudioPlayer;
 /// The sounds items make: one-shots by name, and players of their own that follow them. The audio manager stands
 /// behind it; the game's start-up makes it current. With none current, items are silent.
 class ItemAudio {
-  public:
+public:
     virtual ~ItemAudio() = default;
 
     static ItemAudio* Current() { return current; }
@@ -23,6 +23,6 @@ class ItemAudio {
     /// Gives the player back to the pool.
     virtual void RemoveAudio(AudioPlayer* player) = 0;
 
-  private:
+private:
     static inline ItemAudio* current = nullptr;
 };

@@ -13,7 +13,7 @@ class BaseItem;
 /// child node of its owner's model, on the item-component physics layer; the owner hands it up to three callbacks.
 /// Dragged items report their contacts with it, and drop resolution asks it where to attach.
 class ItemComponentTrigger : public engine::Behaviour {
-  public:
+public:
     enum class Type {
         Default = 0,
         LeftHand = 1,
@@ -51,7 +51,7 @@ class ItemComponentTrigger : public engine::Behaviour {
     void OnContactEnter(engine::Collider* other) override;
     void OnContactExit(engine::Collider* other) override;
 
-  private:
+private:
     bool IsLeg() const { return type == Type::LeftLeg || type == Type::RightLeg; }
     static BaseItem* ItemOfCollider(engine::Collider* other);
 };

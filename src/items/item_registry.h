@@ -11,7 +11,7 @@ class BaseItem;
 /// scene implements it and makes itself current while it runs; removal is as a rule asked for by firing
 /// "game.remove_item" with the item's index.
 class ItemRegistry {
-  public:
+public:
     virtual ~ItemRegistry() = default;
 
     /// The running play scene's registry, or null when no play scene runs.
@@ -44,6 +44,6 @@ class ItemRegistry {
     virtual void AddItem(BaseItem* item) = 0;
     virtual void CanTouch(bool val) = 0;
 
-  private:
+private:
     static inline ItemRegistry* current = nullptr;
 };

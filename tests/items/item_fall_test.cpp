@@ -14,7 +14,7 @@ struct FallTrace {
 };
 
 class ItemFall : public ItemScene {
-  protected:
+protected:
     FallTrace Fall(float from, float to, bool rebound) {
         auto* item = Make<Faller>(Config("ball"), {0, from});
         item->FreeFall({0, from}, {0, to}, rebound);

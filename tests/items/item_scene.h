@@ -24,7 +24,7 @@
 /// and whatever items a test makes, all through real nodes, colliders and engine frames. It is the items' registry
 /// and removes the items that ask for it.
 class ItemScene : public ::testing::Test, public ItemRegistry {
-  public:
+public:
     static constexpr float FRAME = 1.0f / 60.0f;
     static constexpr float FLOOR_WIDTH = 40.0f;
 
@@ -102,6 +102,6 @@ class ItemScene : public ::testing::Test, public ItemRegistry {
     void Start(BaseItem* item, std::shared_ptr<ItemData> config, glm::vec2 at);
     void Start(BaseItem* item, std::shared_ptr<ItemArchiveData> record);
 
-  private:
+private:
     uint32_t nextIndex = 1001;
 };
