@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/storage/data_folder.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client_config.h"
 #include "framework/effects/effect_manager.h"
@@ -35,8 +36,9 @@ void Client::Init() {
     // The desktop keeps its resolution, so the phone's cap has nothing to do here; the screen's sleep timeout is the
     // platform's own 300 s. Crash reports are written for as long as the bootstrap lives.
     engine::CrashReporter::Start(engine::DataStorage().Folder(), build_settings::CRASH_APP_ID);
-    // The managers come up in this order: sound and the camera manager take the main camera, and the pool manager
-    // hangs its holder under the canvas that the UI manager has found.
+    // The managers come up in this order: the camera manager takes the main camera, and the pool manager hangs its
+    // holder under the canvas that the UI manager has found.
+    audioManager = &AudioManager::Instance();
     uiManager = &UIManager::Instance();
     uiManager->AttachScene();
     effectManager = &EffectManager::Instance();
