@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
 #include "engine/platform/screen_settings.h"
 #include "engine/render/graphics.h"
@@ -30,6 +31,7 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
+    engine::PhysicsWorld::Install(*engine);
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
     settings.headless = !options.window;
