@@ -19,7 +19,7 @@ class BaseEvent;
 /// and drives it every frame, and starts queued loads at most a budget a frame. Tasks of plain objects (loaders,
 /// screens, managers) run on its node, so they live as long as it does.
 class Client : public engine::Behaviour {
-  public:
+public:
     explicit Client(ClientStartup startup);
     ~Client() override;
 
@@ -38,7 +38,7 @@ class Client : public engine::Behaviour {
     void LateTick() override;
     void OnFocusChanged(bool focused) override;
 
-  private:
+private:
     void Init();
     void OnABManagerInit(const BaseEvent& evt);
     void OnParseConfig(const BaseEvent& evt);
