@@ -33,16 +33,13 @@ void Client::Init() {
     // screen's 300 s sleep timeout are the program's, set up before the game scene.
     // The managers come up in this order: the camera manager takes the main camera, and the pool manager hangs its
     // holder under the canvas that the UI manager has found.
-    audioManager = &AudioManager::Instance();
-    uiManager = &UIManager::Instance();
-    uiManager->AttachScene();
-    effectManager = &EffectManager::Instance();
+    AudioManager::Instance();
+    UIManager::Instance().AttachScene();
+    EffectManager::Instance();
     abManager = &AssetBundleManager::Instance();
-    cameraManager = &CameraManager::Instance();
-    cameraManager->AttachScene();
+    CameraManager::Instance().AttachScene();
     if (startup.saveManager) startup.saveManager();
-    prefabPoolManager = &GamePoolManager::Instance();
-    prefabPoolManager->AttachScene();
+    GamePoolManager::Instance().AttachScene();
     if (startup.depthManager) startup.depthManager();
 
     // With no common bundles this completes inside Init, so the configuration starts at once.

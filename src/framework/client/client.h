@@ -6,12 +6,7 @@
 #include "engine/object.h"
 #include "framework/client/client_startup.h"
 
-class AudioManager;
-class UIManager;
-class EffectManager;
 class AssetBundleManager;
-class CameraManager;
-class GamePoolManager;
 class ResourceLoader;
 class BaseEvent;
 
@@ -47,12 +42,7 @@ private:
     static inline engine::Handle<Client> instance;
 
     ClientStartup startup;
-    AudioManager* audioManager = nullptr;
-    UIManager* uiManager = nullptr;
-    EffectManager* effectManager = nullptr;
     AssetBundleManager* abManager = nullptr;
-    CameraManager* cameraManager = nullptr;
-    GamePoolManager* prefabPoolManager = nullptr;
     EventObject* configManager = nullptr;
     std::vector<std::shared_ptr<ResourceLoader>> loaders;  // a slot is empty from its start to the end of the walk
     std::unique_ptr<ClientController> sceneClr;
