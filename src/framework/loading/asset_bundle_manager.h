@@ -23,8 +23,8 @@ public:
 
     AssetBundleManager();
 
-    /// Fires "load.load_complete" on the manager once the shared resources are ready; nothing is shared at start, so
-    /// it fires before returning.
+    /// Starts a run of the game. Fires "load.load_complete" on the manager once the shared resources are ready;
+    /// nothing is shared at start, so it fires before returning.
     void Init() override;
     /// Loads the character template once per run; fires "load.load_complete" on the manager when it is there, and
     /// "load.load_error" when it cannot be loaded.
