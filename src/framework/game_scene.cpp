@@ -2,9 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/resources/model_resource.h"
+#include "framework/animation/sprite_list_behaviours.h"
 #include "framework/client/client.h"
 
 void GameScene::Register(engine::Engine& engine, std::function<ClientStartup()> startup) {
+    engine::AddNodeBuilder(&AddSpriteListBehaviours);
     engine.RegisterScene(NAME, [startup = std::move(startup)] { Build(startup()); });
 }
 

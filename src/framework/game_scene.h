@@ -21,7 +21,8 @@ class GameScene {
     static constexpr const char* EVENT_SYSTEM = "EventSystem";
     static constexpr const char* CLIENT = "Client";
 
-    /// Registers the scene's builder; `startup` is asked for the bootstrap's steps each time the scene is built.
+    /// Registers the scene's builder, and the behaviours that models' sprite lists get; `startup` is asked for the
+    /// bootstrap's steps each time the scene is built.
     static void Register(engine::Engine& engine, std::function<ClientStartup()> startup);
     /// Builds the scene into the running one.
     static void Build(const ClientStartup& startup);

@@ -3,20 +3,20 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/model_template.h"
 #include "framework/animation/frame_animation.h"
 #include "framework/animation/sprite_assets.h"
+#include "framework/animation/sprite_list_behaviours.h"
 #include "framework/behaviours/move_anim_a_object.h"
 
 namespace {
 
-std::shared_ptr<AtlasData> Frames(std::vector<std::string> names) {
-    auto atlas = std::make_shared<AtlasData>();
-    for (auto& name : names) {
+void Fill(AtlasData& list, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = name;
-        atlas->sprites.push_back(sprite);
+        list.frames.push_back({name, sprite});
     }
-    return atlas;
 }
 
 struct AnimationFixture : ::testing::Test {
@@ -27,9 +27,8 @@ struct AnimationFixture : ::testing::Test {
     FrameAnimation* Animation(size_t frames) {
         std::vector<std::string> names;
         for (size_t i = 0; i < frames; ++i) names.push_back(std::to_string(i));
-        auto* animation = node->AddComponent<FrameAnimation>();
-        animation->assets = Frames(names);
-        return animation;
+        Fill(*node->AddComponent<AtlasData>(), names);
+        return node->AddComponent<FrameAnimation>();
     }
     std::string Shown() const { return renderer->sprite ? renderer->sprite->name : "none"; }
     /// The frame shown after each of `steps` intervals of 0.2 s.
@@ -85,8 +84,11 @@ TEST_F(AnimationFixture, JumpsStayInsideTheListAndShowAtOnce) {
 TEST_F(AnimationFixture, ASpriteListGivesTheFirstOfTwoSpritesThatShareAName) {
     auto* assets = node->AddComponent<SpriteAssets>();
     EXPECT_EQ(assets->GetSprite("a"), nullptr);
-    assets->data = Frames({"a", "b", "a"});
-    EXPECT_EQ(assets->GetSprite("a"), assets->data->sprites[0]);
+    auto* list = node->AddComponent<AtlasData>();
+    list->frames.push_back({"a", nullptr});
+    Fill(*list, {"a", "b", "a"});
+    assets->data.Reset(list);
+    EXPECT_EQ(assets->GetSprite("a"), list->frames[1].sprite) << "the first that has a sprite";
     EXPECT_EQ(assets->GetSprite("c"), nullptr);
 }
 
@@ -108,4 +110,34 @@ TEST_F(AnimationFixture, AMarkerFadesInTravelsItsPathFadesOutAndGoes) {
     EXPECT_FLOAT_EQ(node->LocalPosition().y, 1.0f);
     for (int i = 0; i < 12 && alive; ++i) engine.Frame(0.1);
     EXPECT_FALSE(alive) << "it destroys itself once faded";
+}
+
+TEST_F(AnimationFixture, AModelsAnimatedListBecomesAFlipBookThatEachCopyPlaysOnItsOwn) {
+    auto templ = engine::Node::CreateDetached("Light");
+    auto* templRenderer = templ->AddComponent<engine::SpriteRenderer>();
+    auto* list = templ->AddComponent<AtlasData>();
+    Fill(*list, {"off", "on"});
+    list->animated = true;
+    list->loop = true;
+    list->interval = 0.1f;
+    templ->SetProperty("playing", "true");
+    AddSpriteListBehaviours(*templ, engine::NodeTemplate{}, engine::ModelTemplate{});
+    ASSERT_NE(templ->GetComponent<FrameAnimation>(), nullptr);
+
+    engine::Node* copy = templ->Clone(nullptr);
+    auto* animation = copy->GetComponent<FrameAnimation>();
+    EXPECT_TRUE(animation->isPlaying);
+    EXPECT_TRUE(animation->isLoop);
+    engine.Frame(0.1);
+    EXPECT_EQ(copy->GetComponent<engine::SpriteRenderer>()->sprite->name, "on");
+    EXPECT_EQ(templRenderer->sprite, nullptr) << "the template is left as it was";
+    engine.Frame(0.1);
+    EXPECT_EQ(copy->GetComponent<engine::SpriteRenderer>()->sprite->name, "off");
+
+    auto still = engine::Node::CreateDetached("Digits");
+    Fill(*still->AddComponent<AtlasData>(), {"1", "2"});
+    AddSpriteListBehaviours(*still, engine::NodeTemplate{}, engine::ModelTemplate{});
+    engine::Node* digits = still->Clone(nullptr);
+    EXPECT_EQ(digits->GetComponent<SpriteAssets>()->GetSprite("2"),
+              digits->GetComponent<AtlasData>()->frames[1].sprite);
 }

@@ -3,6 +3,7 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client.h"
 #include "framework/effects/game_pool_manager.h"
+#include "framework/loading/asset_bundle_manager.h"
 #include "framework/loading/resource_loader.h"
 #include "framework/ui/ui_manager.h"
 #include "game_fixture.h"
@@ -16,6 +17,7 @@ struct LoadListener {
         heard.push_back("complete " + static_cast<ResourceLoader*>(evt.sender)->ResourceName());
     }
     void Error(const BaseEvent&) { heard.push_back("error"); }
+    void Any(const BaseEvent& evt) { heard.push_back(evt.EventName()); }
     void Listen(ResourceLoader& loader) {
         loader.Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&LoadListener::Complete>(this));
         loader.Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&LoadListener::Error>(this));
@@ -106,4 +108,35 @@ TEST_F(GameFixture, AMissingResourceFailsInALaterFrameAndTheLoaderForgetsItsList
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const engine::LogRecord& r) {
         return r.silenced && r.message.find("prefabs/model/none") != std::string::npos;
     })) << "the failure is kept as a silent warning";
+}
+
+TEST_F(GameFixture, TheCharacterTemplateLoadsOncePerRunAndScreenClosingsSweepAtMostEveryFiveSeconds) {
+    Write("prefabs/model/charactermodel.txt", "character");
+    Write("prefabs/model/spare.txt", "spare");
+    engine->GetService<engine::Resources>()->Rescan();
+    BuildGameScene();
+    Frames(1);
+    AssetBundleManager& bundles = AssetBundleManager::Instance();
+    LoadListener listener;
+    bundles.Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&LoadListener::Any>(&listener));
+    bundles.LoadCharacterResources();
+    EXPECT_TRUE(listener.heard.empty());
+    Frames(3);
+    ASSERT_EQ(listener.heard.size(), 1u);
+    bundles.LoadCharacterResources();
+    EXPECT_EQ(listener.heard.size(), 2u) << "a second play scene finds the template loaded";
+    bundles.UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&LoadListener::Any>(&listener));
+
+    auto& resources = *engine->GetService<engine::Resources>();
+    auto swept = [&](auto action) {
+        resources.Load("prefabs/model/spare");  // cached, and held by nothing once dropped
+        size_t before = resources.CachedCount();
+        action();
+        return resources.CachedCount() < before;
+    };
+    Frames(6 * 60);
+    EXPECT_TRUE(swept([&] { bundles.UnloadUnusedAssets(false); }));
+    EXPECT_FALSE(swept([&] { bundles.UnloadUnusedAssets(false); })) << "a second closing within five seconds";
+    EXPECT_TRUE(swept([&] { bundles.ClearAssets(false); })) << "a map build always sweeps";
+    EXPECT_NE(bundles.CharacterResource(), nullptr) << "the sweep keeps the template";
 }

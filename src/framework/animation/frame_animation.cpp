@@ -8,6 +8,7 @@
 
 void FrameAnimation::OnCreate() {
     sprite.Reset(GetNode()->GetComponent<engine::SpriteRenderer>());
+    if (!assets) assets.Reset(GetNode()->GetComponent<AtlasData>());
 }
 
 std::unique_ptr<engine::Component> FrameAnimation::Clone() const {
@@ -17,6 +18,10 @@ std::unique_ptr<engine::Component> FrameAnimation::Clone() const {
     copy->isLoop = isLoop;
     copy->isPlaying = isPlaying;
     return copy;
+}
+
+void FrameAnimation::RemapReferences(const engine::CloneMap& map) {
+    assets.Reset(map.Remap(assets.Get()));
 }
 
 void FrameAnimation::Play() {
@@ -53,8 +58,9 @@ void FrameAnimation::JumpToFrame(int val) {
 
 void FrameAnimation::Show() {
     engine::SpriteRenderer* renderer = sprite.Get();
-    if (!renderer || !assets || curFrame < 0 || curFrame > MaxFrame()) return;
-    renderer->sprite = assets->sprites[static_cast<size_t>(curFrame)];
+    const AtlasData* list = assets.Get();
+    if (!renderer || !list || curFrame < 0 || curFrame > MaxFrame()) return;
+    renderer->sprite = list->frames[static_cast<size_t>(curFrame)].sprite;
 }
 
 void FrameAnimation::Tick() {

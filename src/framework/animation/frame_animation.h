@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -14,7 +13,8 @@ class FrameAnimation : public engine::Behaviour {
   public:
     static constexpr float DEFAULT_INTERVAL = 0.2f;  // seconds per frame
 
-    std::shared_ptr<const AtlasData> assets;  // at least one sprite
+    /// The frames, at least one; the node's own list unless set.
+    engine::Handle<AtlasData> assets;
     float interval = DEFAULT_INTERVAL;
     bool isLoop = false;
     bool isPlaying = false;
@@ -34,11 +34,12 @@ class FrameAnimation : public engine::Behaviour {
     void JumpToFrame(int val);
     int CurrentFrame() const { return curFrame; }
     /// The last frame's index, from the list as it is now.
-    int MaxFrame() const { return assets ? static_cast<int>(assets->sprites.size()) - 1 : -1; }
+    int MaxFrame() const { return assets ? static_cast<int>(assets->frames.size()) - 1 : -1; }
 
     void OnCreate() override;
     void Tick() override;
     std::unique_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
   private:
     void Show();

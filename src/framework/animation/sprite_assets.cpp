@@ -1,9 +1,16 @@
 #include "framework/animation/sprite_assets.h"
 
+#include "engine/node.h"
+
+void SpriteAssets::OnCreate() {
+    if (!data) data.Reset(GetNode()->GetComponent<AtlasData>());
+}
+
 engine::SpritePtr SpriteAssets::GetSprite(std::string_view name) const {
-    if (!data) return nullptr;
-    for (const engine::SpritePtr& sprite : data->sprites)
-        if (sprite && sprite->name == name) return sprite;
+    const AtlasData* list = data.Get();
+    if (!list) return nullptr;
+    for (const auto& frame : list->frames)
+        if (frame.sprite && frame.name == name) return frame.sprite;
     return nullptr;
 }
 
@@ -11,4 +18,8 @@ std::unique_ptr<engine::Component> SpriteAssets::Clone() const {
     auto copy = std::make_unique<SpriteAssets>();
     copy->data = data;
     return copy;
+}
+
+void SpriteAssets::RemapReferences(const engine::CloneMap& map) {
+    data.Reset(map.Remap(data.Get()));
 }

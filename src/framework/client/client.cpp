@@ -1,10 +1,8 @@
 #include "framework/client/client.h"
 
-#include "build_settings.h"
 #include "engine/engine.h"
 #include "engine/node.h"
-#include "engine/platform/crash_reporter.h"
-#include "engine/storage/data_folder.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client_config.h"
 #include "framework/effects/effect_manager.h"
@@ -17,7 +15,6 @@
 Client::Client(ClientStartup steps) : startup(std::move(steps)) {}
 
 Client::~Client() {
-    engine::CrashReporter::Stop();
     if (abManager) abManager->UnBind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&Client::OnABManagerInit>(this));
     if (configManager)
         configManager->UnBind(GameEvent::PARSE_CONFIG, EventObjectHandler::Of<&Client::OnParseConfig>(this));
@@ -32,20 +29,17 @@ void Client::OnFirstFrame() {
 }
 
 void Client::Init() {
-    // The desktop keeps its resolution, so the phone's cap has nothing to do here; the screen's sleep timeout is the
-    // platform's own 300 s. Crash reports are written for as long as the bootstrap lives.
-    engine::CrashReporter::Start(engine::DataStorage().Folder(), build_settings::CRASH_APP_ID);
-    // The managers come up in this order: sound and the camera manager take the main camera, and the pool manager
-    // hangs its holder under the canvas that the UI manager has found.
-    uiManager = &UIManager::Instance();
-    uiManager->AttachScene();
-    effectManager = &EffectManager::Instance();
+    // The desktop keeps its resolution, so the phone's cap has nothing to do here. The crash reporter and the
+    // screen's 300 s sleep timeout are the program's, set up before the game scene.
+    // The managers come up in this order: the camera manager takes the main camera, and the pool manager hangs its
+    // holder under the canvas that the UI manager has found.
+    AudioManager::Instance().Clear();  // a game scene built again in this process hears nothing of the last one
+    UIManager::Instance().AttachScene();
+    EffectManager::Instance();
     abManager = &AssetBundleManager::Instance();
-    cameraManager = &CameraManager::Instance();
-    cameraManager->AttachScene();
+    CameraManager::Instance().AttachScene();
     if (startup.saveManager) startup.saveManager();
-    prefabPoolManager = &GamePoolManager::Instance();
-    prefabPoolManager->AttachScene();
+    GamePoolManager::Instance().AttachScene();
     if (startup.depthManager) startup.depthManager();
 
     // With no common bundles this completes inside Init, so the configuration starts at once.

@@ -6,12 +6,7 @@
 #include "engine/object.h"
 #include "framework/client/client_startup.h"
 
-class AudioManager;
-class UIManager;
-class EffectManager;
 class AssetBundleManager;
-class CameraManager;
-class GamePoolManager;
 class ResourceLoader;
 class BaseEvent;
 
@@ -19,7 +14,7 @@ class BaseEvent;
 /// and drives it every frame, and starts queued loads at most a budget a frame. Tasks of plain objects (loaders,
 /// screens, managers) run on its node, so they live as long as it does.
 class Client : public engine::Behaviour {
-  public:
+public:
     explicit Client(ClientStartup startup);
     ~Client() override;
 
@@ -38,7 +33,7 @@ class Client : public engine::Behaviour {
     void LateTick() override;
     void OnFocusChanged(bool focused) override;
 
-  private:
+private:
     void Init();
     void OnABManagerInit(const BaseEvent& evt);
     void OnParseConfig(const BaseEvent& evt);
@@ -47,12 +42,7 @@ class Client : public engine::Behaviour {
     static inline engine::Handle<Client> instance;
 
     ClientStartup startup;
-    AudioManager* audioManager = nullptr;
-    UIManager* uiManager = nullptr;
-    EffectManager* effectManager = nullptr;
     AssetBundleManager* abManager = nullptr;
-    CameraManager* cameraManager = nullptr;
-    GamePoolManager* prefabPoolManager = nullptr;
     EventObject* configManager = nullptr;
     std::vector<std::shared_ptr<ResourceLoader>> loaders;  // a slot is empty from its start to the end of the walk
     std::unique_ptr<ClientController> sceneClr;

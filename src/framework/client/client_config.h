@@ -7,7 +7,7 @@ using PlatformType = engine::PlatformType;
 
 /// The build's settings as the game reads them.
 class ClientConfig {
-  public:
+public:
     ClientConfig() = delete;
 
     static constexpr PlatformType PLATFORM = engine::PLATFORM;

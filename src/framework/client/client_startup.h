@@ -6,7 +6,7 @@ class EventObject;
 
 /// The screen controller as the bootstrap drives it once the configuration is parsed.
 class ClientController {
-  public:
+public:
     virtual ~ClientController() = default;
     virtual void Tick() = 0;
     virtual void LateTick() = 0;

@@ -16,15 +16,15 @@ class ResourceLoader;
 /// What loaders share: the sprite materials by name, the character template that every character is built from, and
 /// a throttle on sweeping resources that nothing holds any more.
 class AssetBundleManager : public Singleton<AssetBundleManager> {
-  public:
+public:
     static constexpr const char* CHARACTER_MODEL = "charactermodel";
     /// Screen closings sweep at most this often, in seconds; a map build always sweeps.
     static constexpr double UNLOAD_INTERVAL = 5.0;
 
     AssetBundleManager();
 
-    /// Fires "load.load_complete" on the manager once the shared resources are ready; nothing is shared at start, so
-    /// it fires before returning.
+    /// Starts a run of the game. Fires "load.load_complete" on the manager once the shared resources are ready;
+    /// nothing is shared at start, so it fires before returning.
     void Init() override;
     /// Loads the character template once per run; fires "load.load_complete" on the manager when it is there, and
     /// "load.load_error" when it cannot be loaded.
@@ -34,14 +34,15 @@ class AssetBundleManager : public Singleton<AssetBundleManager> {
     std::optional<engine::Material> GetShader(const std::string& shaderName) const;
     /// No tops prints are shipped, so there is never one.
     const engine::Texture* GetTopsIcon(int id) const;
-    /// After a map is built: sweeps whatever nothing holds.
+    /// After a map is built: sweeps whatever nothing holds. Resources are never held open apart from their users, so
+    /// there is nothing further to dispose of.
     void ClearAssets(bool isDisposeResources);
     /// When a screen goes: sweeps unless the last sweep was less than UNLOAD_INTERVAL ago.
     void UnloadUnusedAssets(bool isForce);
 
     int loadingResNum = 0;  // taken off the per-frame load budget
 
-  private:
+private:
     void OnCharacterLoaded(const BaseEvent& evt);
     void OnCharacterMissing(const BaseEvent& evt);
     void Sweep();

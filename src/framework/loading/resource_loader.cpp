@@ -56,7 +56,7 @@ void ResourceLoader::BeginLoad() {
 
 engine::Task ResourceLoader::LoadTask(std::shared_ptr<ResourceLoader> self) {
     auto request = engine::Resources::Get().LoadAsync(self->path);
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    while (!request->IsDone()) co_await engine::NextFrame();
     bool failed = !request->resource;
     if (failed) {
         Trace::LogWarning("资源加载失败：" + self->path);

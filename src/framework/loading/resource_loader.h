@@ -14,7 +14,7 @@ class Resource;
 /// "load.load_error". Listeners bind before calling Load, since both can fire inside it. The load queue and the
 /// running load hold the loader, so a listener need not keep it: it takes the resource in its handler.
 class ResourceLoader : public EventObject, public std::enable_shared_from_this<ResourceLoader> {
-  public:
+public:
     /// Path and name are kept in lower case; listeners tell loaders apart by the name ("storagebox.prefab").
     static std::shared_ptr<ResourceLoader> Create(const std::string& path, const std::string& resourceName,
                                                   bool dontDestroySprite = false);
@@ -38,7 +38,7 @@ class ResourceLoader : public EventObject, public std::enable_shared_from_this<R
 
     std::any parameters;  // the caller's own context
 
-  private:
+private:
     ResourceLoader(std::string path, std::string resourceName, bool dontDestroySprite);
     static engine::Task LoadTask(std::shared_ptr<ResourceLoader> self);
     void FireError();
