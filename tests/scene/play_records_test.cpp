@@ -20,7 +20,7 @@ namespace {
 namespace Script = ItemScriptTypeConst;
 
 class PlayRecords : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::Log::TakeProblems();

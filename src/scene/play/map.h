@@ -14,7 +14,7 @@ class ResourceLoader;
 /// fires "load.load_complete" on itself once the copy is made, or "load.load_error" when the template is missing or
 /// lacks a part that the build needs.
 class Map : public EventObject {
-  public:
+public:
     Map() : EventObject("Map") {}
     ~Map() override;
 
@@ -29,7 +29,7 @@ class Map : public EventObject {
     engine::Handle<engine::Node> distLayer, distLayerItem, groundTrans;
     float sceneLayerBorder = 0.0f;  // the right scroll limit, world x
 
-  private:
+private:
     void OnLoaded(const BaseEvent& evt);
     void OnLoadError(const BaseEvent& evt);
     void Fail();

@@ -13,7 +13,7 @@ class SceneModel;
 /// every id they can create, change into or combine into, so that making or changing an item later never waits.
 /// One loader per model name, however many ids share it; an item can be built only while its model is here.
 class ModelQueue {
-  public:
+public:
     explicit ModelQueue(SceneModel& model);
 
     /// Queues the id with its configuration, or with the one looked up when `config` is null. An id without
@@ -32,7 +32,7 @@ class ModelQueue {
     /// Destroys every loader and forgets everything.
     void Clear();
 
-  private:
+private:
     SceneModel& model;
     std::set<std::string> queuedIds;
     std::map<std::string, std::shared_ptr<ResourceLoader>> loaders;

@@ -15,7 +15,7 @@ class Node;
 /// named by an item id and standing where the item stands; its descendants named "id,depth word,attach type" are the
 /// items that hang on it. Each placeholder is destroyed at once after it is read, whether it gave a record or not.
 class PlaceholderReader {
-  public:
+public:
     /// Asked for every record made, so that its model loads with the map.
     using QueueModel = std::function<void(const std::shared_ptr<ItemData>& config, const std::string& id)>;
 
@@ -29,7 +29,7 @@ class PlaceholderReader {
     /// The number in a character's id ("character" followed by it), which is its index; nothing for other ids.
     static std::optional<uint32_t> CharacterIndex(const std::string& id);
 
-  private:
+private:
     void ReadMapPlaceholder(engine::Node* child, int layer);
     void ReadDrawerPlaceholder(engine::Node* child);
     void ReadAmbulancePlaceholder(engine::Node* child);

@@ -13,10 +13,10 @@
 #include "framework/singleton.h"
 #include "items/item_registry.h"
 #include "items/touch_event_data.h"
-#include "scene/play/touch_slot.h"
 #include "scene/play/camera_motion.h"
 #include "scene/play/map_records.h"
 #include "scene/play/model_queue.h"
+#include "scene/play/touch_slot.h"
 
 namespace engine {
 class Node;
@@ -34,7 +34,7 @@ class StorageBox;
 /// are made anew for each visit and destroyed at its end. Its concerns live in one file each: scene_build.cpp,
 /// scene_registry.cpp, scene_touch.cpp, scene_camera.cpp and scene_save.cpp.
 class Scene : public Singleton<Scene>, public ItemRegistry {
-  public:
+public:
     static constexpr int TOUCH_SLOTS = 12;  // finger ids 0 to 11
     static constexpr float TOUCH_CAST_DISTANCE = 15.0f;
 
@@ -104,7 +104,7 @@ class Scene : public Singleton<Scene>, public ItemRegistry {
     bool isGameStart = false;  // a map is built and running
     bool isSBOpen = false;
 
-  private:
+private:
     friend class Singleton<Scene>;
     Scene();
     ~Scene() override;

@@ -19,11 +19,11 @@
 #include "items/base_item.h"
 #include "items/depth_system.h"
 #include "scene/controller/scene_controller.h"
-#include "scene/screens/loading_view.h"
 #include "scene/play/map.h"
 #include "scene/play/placeholder_reader.h"
 #include "scene/play/scene.h"
 #include "scene/play/storage_box.h"
+#include "scene/screens/loading_view.h"
 
 namespace {
 
@@ -176,10 +176,9 @@ void Scene::OnAmbulanceTemplateLoaded(const BaseEvent&) {
     ambulanceLoader.reset();
     if (!ambulance) return FailBuild();
     engine::Node* copy = ambulance->Instantiate(nullptr);
-    PlaceholderReader reader(model, map->mapId,
-                             [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
-                                 models.Add(config, id);
-                             });
+    PlaceholderReader reader(model, map->mapId, [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
+        models.Add(config, id);
+    });
     reader.AddItemModelLoader(copy, GameConst::LAYER_AMBULANCE);
     copy->DestroyImmediate();
     StartLoadResources();
@@ -326,8 +325,7 @@ void Scene::SettleItems() {
         glm::vec3 at = item->GetNode()->Position();
         bool outside = !(at.x >= 0.0f && at.x <= border && at.y >= 0.0f && at.y <= MAP_HEIGHT);
         if (item->itemData()->canDrag && outside) {
-            engine::Log::Warning("{} {} stood outside the map and is put back on its floor", item->Index(),
-                                 item->Id());
+            engine::Log::Warning("{} {} stood outside the map and is put back on its floor", item->Index(), item->Id());
             float x = std::isfinite(at.x) ? std::clamp(at.x, 0.0f, border) : border / 2;
             item->SetPosition(x, FLOOR_Y);
             item->SetArchiveDataPosition(glm::vec2(x, FLOOR_Y));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float DRAWER_EASE_RATE = 5.0f;      // share of the distance per second of the drawer's spring-back
+constexpr float DRAWER_EASE_RATE = 5.0f;        // share of the distance per second of the drawer's spring-back
 constexpr float DRAWER_REST_DISTANCE = 0.005f;  // world units
 constexpr float DRAWER_FOLLOW_SECONDS = 0.03f;  // a frame this long lands on the finger's target
 

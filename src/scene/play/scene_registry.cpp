@@ -146,7 +146,8 @@ void Scene::SetItemParent(BaseItem* item) {
     switch (item->Archive().layer) {
         case GameConst::LAYER_DIST:
             object->SetParent(map->distLayerItem.Get());
-            depth.AddToDistLayer(item->Depth(), item->ScriptType() == Script::SUN ? DepthType::Front : DepthType::Ahead);
+            depth.AddToDistLayer(item->Depth(),
+                                 item->ScriptType() == Script::SUN ? DepthType::Front : DepthType::Ahead);
             break;
         case GameConst::LAYER_STORAGE_BOX:
             object->SetParent(storageBox->ItemRoot());
@@ -193,8 +194,7 @@ BaseItem* Scene::InitItem(std::shared_ptr<ItemArchiveData> archiveData, bool isC
     item->SetPosition(archiveData->x, archiveData->y);
 
     if (BaseItem* old = GetItem(archiveData->index)) {
-        if (!isChange)
-            engine::Log::Error("收纳盒出现了重复的物件{} {} {}", archiveData->index, config.id, old->Id());
+        if (!isChange) engine::Log::Error("收纳盒出现了重复的物件{} {} {}", archiveData->index, config.id, old->Id());
         RemoveItem(old, false);
     }
     AddItem(item);

@@ -31,7 +31,7 @@ bool IsKeptInScene(const BaseItem* item) {
 /// their character, remembering it; their character is packed without them; nothing live is changed, so that a
 /// save on a loss of focus leaves play exactly as it was.
 class SavedItem : public Archivable {
-  public:
+public:
     explicit SavedItem(BaseItem* live) : item(live), config(live->itemData()) {}
 
     bool IsAlive() const override { return item && !item->GetNode()->IsDestroyQueued(); }
@@ -56,7 +56,7 @@ class SavedItem : public Archivable {
         if (IsCharacter(item.Get())) DropKeptLinks(object);
     }
 
-  private:
+private:
     void DropKeptLinks(ArchiveObject& object) const {
         std::set<uint32_t> kept;
         for (const BaseItem* child : item->ChildItems())

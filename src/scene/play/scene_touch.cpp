@@ -96,8 +96,7 @@ void Scene::TouchDown(const engine::Touch& touch) {
     for (int other = 0; other < TOUCH_SLOTS; ++other)
         if (touchEvtDatas[static_cast<size_t>(other)].down && (other == fingerId || !Reported(other)))
             ReleaseSlot(other, std::nullopt, true);
-    if (clrCameraTouchId != -1 && (clrCameraTouchId == fingerId || !Reported(clrCameraTouchId)))
-        clrCameraTouchId = -1;
+    if (clrCameraTouchId != -1 && (clrCameraTouchId == fingerId || !Reported(clrCameraTouchId))) clrCameraTouchId = -1;
     if (clrStorageBoxTouchId != -1 && (clrStorageBoxTouchId == fingerId || !Reported(clrStorageBoxTouchId)))
         clrStorageBoxTouchId = -1;
 

@@ -20,8 +20,8 @@ class ResourceLoader;
 /// Made anew for every map build; fires "load.load_complete" on itself once its template is copied, or
 /// "load.load_error" when the template is missing or incomplete.
 class StorageBox : public EventObject {
-  public:
-    static constexpr float OPEN_X = 2.0f;      // slide offset when open, world units
+public:
+    static constexpr float OPEN_X = 2.0f;  // slide offset when open, world units
     static constexpr float CLOSED_X = 0.0f;
     static constexpr float SLIDE_SPEED = 4.0f;  // world units per second: a slide takes 0.5 s
 
@@ -61,11 +61,11 @@ class StorageBox : public EventObject {
     const std::vector<BaseItem*>& Items() const { return items; }
     const DrawerLayout& Layout() const { return layout; }
 
-    float difValX = CLOSED_X;     // slide offset
+    float difValX = CLOSED_X;      // slide offset
     float screenHalfWidth = 0.0f;  // the camera's half view width, set at each build
     bool isOpen = false;
 
-  private:
+private:
     void OnLoaded(const BaseEvent& evt);
     void OnLoadError(const BaseEvent& evt);
     static float CharacterHeight(const BaseItem* item);
