@@ -29,8 +29,17 @@ struct InstantConfig : EventObject {
     void Init() override { Fire(BaseEvent(GameEvent::PARSE_CONFIG, std::vector<EventValue>{true, 2, 2})); }
 };
 
-/// Drives the play scene each frame as the screen controller does.
+/// Drives the play scene each frame as the screen controller does, and keeps the drawer beside the camera.
 struct PlayController : ClientController {
+    PlayController() {
+        CameraManager::Instance().Bind(GameEvent::CAMERA_POS_CHANGED,
+                                       EventObjectHandler::Of<&PlayController::OnCameraMoved>(this));
+    }
+    ~PlayController() override {
+        CameraManager::Instance().UnBind(GameEvent::CAMERA_POS_CHANGED,
+                                         EventObjectHandler::Of<&PlayController::OnCameraMoved>(this));
+    }
+    void OnCameraMoved(const BaseEvent&) { Scene::Get().OnCameraChange(CameraManager::Instance().GetPosition().x); }
     void Tick() override { Scene::Get().Tick(); }
     void LateTick() override { Scene::Get().LateTick(); }
     void ReleaseAllTouch() override { Scene::Get().ReleaseAllTouch(); }

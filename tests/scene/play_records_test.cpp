@@ -152,7 +152,8 @@ TEST_F(PlayRecords, AmbulancePlaceholdersRideWithTheirPlaceInside) {
     Reader(6).AddItemModelLoader(
         [&] {
             engine::Node* drawerRoot = Place(root.get(), "Drawer");
-            Place(drawerRoot, "character3,0,1,1");
+            engine::Node* waiting = Place(drawerRoot, "character3,0,1,1");
+            Place(Place(waiting, "cup,front,3"), "mug,ahead,12");  // held, and what the cup carries
             return drawerRoot;
         }(),
         GameConst::LAYER_STORAGE_BOX);
@@ -173,6 +174,11 @@ TEST_F(PlayRecords, AmbulancePlaceholdersRideWithTheirPlaceInside) {
     EXPECT_EQ(character->layer, GameConst::LAYER_SCENE);
     EXPECT_FLOAT_EQ(character->localX, 0.5f);
     EXPECT_EQ(*bed->behindNodes, (std::vector<ChildNodeData>{{3, 7}}));
+    for (const char* held : {"cup", "mug"}) {
+        auto record = Record(model.storageboxData, held);
+        EXPECT_EQ(record->mapId, GameConst::MAP_AMBULANCE) << held << " rides along with its character";
+        EXPECT_EQ(record->layer, GameConst::LAYER_SCENE) << held;
+    }
 }
 
 TEST_F(PlayRecords, ModelsLoadOncePerNameWithEverythingAnIdCanBecome) {

@@ -145,6 +145,7 @@ void PlaceholderReader::ReadLink(ItemArchiveData& parent, engine::Node* child, i
                 character->localY = child->LocalPosition().y;
                 character->mapId = GameConst::MAP_AMBULANCE;
                 character->layer = GameConst::LAYER_SCENE;
+                CarryAlong(*character);
             }
         }
     } else if (layer == GameConst::LAYER_AMBULANCE) {
@@ -168,6 +169,20 @@ void PlaceholderReader::ReadLink(ItemArchiveData& parent, engine::Node* child, i
     if (record) {
         AddChildItemModelLoader(*record, child, layer, linkMapId);
         queueModel(config, config->id);
+    }
+}
+
+void PlaceholderReader::CarryAlong(const ItemArchiveData& rider) {
+    for (const auto* links : {&rider.frontNodes, &rider.aheadNodes, &rider.behindNodes, &rider.backNodes}) {
+        if (!*links) continue;
+        for (const ChildNodeData& link : **links) {
+            for (const auto& record : model.storageboxData) {
+                if (record->index != link.index || record->mapId == GameConst::MAP_AMBULANCE) continue;
+                record->mapId = GameConst::MAP_AMBULANCE;
+                record->layer = GameConst::LAYER_SCENE;
+                CarryAlong(*record);
+            }
+        }
     }
 }
 

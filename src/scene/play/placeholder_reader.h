@@ -36,6 +36,8 @@ private:
     /// Links every child of `placeholder`, first to last, into the parent record's node lists.
     void AddChildItemModelLoader(ItemArchiveData& parent, engine::Node* placeholder, int layer, int mapId);
     void ReadLink(ItemArchiveData& parent, engine::Node* child, int layer, int mapId);
+    /// Puts what a drawer character holds and wears into the ambulance with it, at any depth.
+    void CarryAlong(const ItemArchiveData& rider);
     std::shared_ptr<ItemArchiveData> NewRecord(const std::shared_ptr<ItemData>& config, int layer, engine::Node* at);
     uint32_t NewIndex(const ItemData& config);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/item_archive_data.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/resources/model_resource.h"
@@ -62,6 +63,9 @@ void Scene::InitMap(const MapData& data) {
     ItemRegistry::SetCurrent(this);
     mapData = data;
     map->mapId = data.id;
+    float screenWidth = static_cast<float>(engine::Engine::Get().Config().screenSize.x);
+    cameraMoveMinArea = screenWidth * CameraMotion::EDGE_AREA;
+    cameraMoveMaxArea = screenWidth * (1.0f - CameraMotion::EDGE_AREA);
     map->Bind(LoadEvent::LOAD_COMPLETE, Handler<&Scene::OnMapLoaded>(this));
     map->Bind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
     map->Init();

@@ -58,6 +58,9 @@ bool ValidFinger(int fingerId) {
 
 void Scene::Tick() {
     if (!isGameStart) return;
+    // Touches blocked by a field write (the controller, a vehicle leaving) let go of every finger as cancelled.
+    if (!canTouch && std::any_of(touchEvtDatas.begin(), touchEvtDatas.end(), [](const TouchSlot& s) { return s.down; }))
+        ReleaseAllTouch();
     int count = engine::Input::TouchCount();
     if (canTouch && count >= 1 && count <= engine::Input::MAX_TOUCHES) {
         std::vector<engine::Touch> touches = engine::Input::Touches();
