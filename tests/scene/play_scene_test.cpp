@@ -131,3 +131,26 @@ TEST_F(PlayScene, AFingerThatLandsOnTheCanvasIsIgnoredForItsWholeLife) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScene, APlaceOfOneHundredAndTwentyItemsIsReadyWithinHalfASecond) {
+    constexpr int MODELS = 60, ITEMS = 120;
+    for (int i = 0; i < MODELS; ++i) {
+        std::string name = "thing" + std::to_string(i);
+        Config(name);
+        ItemModel(name, {0.8f, 0.8f});
+    }
+    MapTemplate([](engine::Node& items) {
+        for (int i = 0; i < ITEMS; ++i)
+            Place(items, "thing" + std::to_string(i % MODELS), {1.0f + 0.4f * static_cast<float>(i), 0.0f});
+    });
+    StartGame();
+    scene.InitMap(town.mapConfig[MAP_ID - 1]);
+    int frames = RunUntil([&] { return scene.isGameStart; });
+    EXPECT_GE(frames, 0);
+    EXPECT_LE(frames, 30) << "at 60 frames a second";
+    EXPECT_EQ(scene.Items().size(), static_cast<size_t>(ITEMS));
+}
+
+}  // namespace
