@@ -13,7 +13,6 @@ namespace engine {
 
 class Node;
 class Component;
-class UIGraphic;
 class UICanvas;
 
 /// The canvases' share of the frame: it routes the fingers to UI elements before the behaviours tick, answers what
