@@ -1,6 +1,8 @@
 #include "data/config_manager.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/resources/resources.h"
 #include "framework/events/event_names.h"
 
 namespace {
@@ -12,9 +14,19 @@ std::string TableName(const std::string& path) {
     return path.substr(path.rfind('/') + 1) + TABLE_SUFFIX;
 }
 
+// The running engine's baked resources.
+std::optional<std::vector<uint8_t>> FromResources(const std::string& path) {
+    if (!engine::Engine::Exists()) return std::nullopt;
+    auto* resources = engine::Engine::Get().GetService<engine::Resources>();
+    if (!resources || !resources->Exists(path)) return std::nullopt;
+    auto table = resources->Load<engine::BytesResource>(path);
+    if (!table) return std::nullopt;
+    return table->bytes;
+}
+
 }  // namespace
 
-ConfigManager::ConfigManager() : sceneModel(SceneModel::Instance()) {}
+ConfigManager::ConfigManager() : sceneModel(SceneModel::Instance()), tableSource(FromResources) {}
 
 ConfigManager::ConfigManager(SceneModel& model, TableSource source)
     : sceneModel(model), tableSource(std::move(source)) {}

@@ -17,11 +17,10 @@ class ConfigManager : public Singleton<ConfigManager> {
     static constexpr const char* COMPOSE_RESOURCE = "config/compose";
     static constexpr const char* ITEM_RESOURCE = "config/item";
 
-    /// Into the shared scene model; the source is set before Init.
+    /// Into the shared scene model, from the running engine's resources.
     ConfigManager();
     ConfigManager(SceneModel& model, TableSource source);
 
-    void SetTableSource(TableSource source) { tableSource = std::move(source); }
     /// Loads and parses both tables. A missing table or one that cannot be read is logged and nothing is fired,
     /// so start-up stops before the scene controller exists.
     void Init() override;
