@@ -77,7 +77,8 @@ class SceneModel : public Singleton<SceneModel> {
     /// Wipes every archive, in memory and on the disk, and stores this game's version with it.
     bool ResetArchiveData();
 
-    /// Reads a JSON array of records into the list; false when some of it could not be read (logged).
+    /// Reads a JSON array of records into the list; false when some of it could not be read or names an id that the
+    /// configuration does not know (each logged and skipped).
     bool ParseItemArchiveData(const std::string& text, ArchiveList& list) const;
 
     std::vector<std::shared_ptr<ItemData>> itemConfig;
