@@ -34,8 +34,9 @@ ConfigManager::ConfigManager(SceneModel& model, TableSource source)
 void ConfigManager::Init() {
     loadedNum = 0;
     const std::vector<std::string> paths{COMPOSE_RESOURCE, ITEM_RESOURCE};
-    std::vector<std::optional<std::vector<uint8_t>>> tables;
-    for (const auto& path : paths) tables.push_back(tableSource ? tableSource(path) : std::nullopt);
+    std::vector<std::optional<std::vector<uint8_t>>> tables(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (tableSource) tables[i] = tableSource(paths[i]);
     if (!tables[0] || !tables[1]) {
         engine::Log::Error("加载失败，请检查 Resources/config/ 下是否存在 compose 和 item 文件");
         if (!tables[0]) engine::Log::Error("compose 加载失败");

@@ -245,7 +245,7 @@ class TableBake {
                        WriteIfChanged(ConfigTable::COMPOSE_TABLE, compose.bytes);
         if (changed) {
             for (const auto& file : ItemFiles()) context.redone.push_back(fs::relative(file, context.contentDir));
-            if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.push_back(COMBINATIONS_FILE);
+            if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.emplace_back(COMBINATIONS_FILE);
         }
         return written;
     }
