@@ -17,6 +17,8 @@ class TablesBake : public ::testing::Test {
         root = fs::temp_directory_path() / ("tables_bake_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "content" / "items");
+        fs::create_directories(root / "content" / "models" / "canteen");
+        std::ofstream(root / "content" / "models" / "canteen" / "cup.svg") << "<svg/>";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -38,13 +40,13 @@ class TablesBake : public ::testing::Test {
 };
 
 TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables) {
-    auto good = Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n");
+    auto good = Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\n");
     ASSERT_TRUE(good.problems.empty()) << Problems(good);
     auto table = root / "out" / "config" / "item.bytes";
     ASSERT_TRUE(fs::exists(table));
     auto goodTime = fs::last_write_time(table);
     EXPECT_EQ(good.redone.size(), 1u);
-    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n").redone.empty());  // nothing changed
+    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\n").redone.empty());
 
     struct Case {
         const char* items;
@@ -52,6 +54,7 @@ TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables
         const char* expected;
     } cases[] = {
         {"[[item]]\nid = \"cup\"\nscriptTyp = 36\n", "", "ward.toml: cup: unknown key scriptTyp"},
+        {"[[item]]\nid = \"jug\"\nmodel = \"jug\"\n", "", "ward.toml: jug: model jug is not drawn under models/"},
         {"[[item]]\nid = \"cup\"\n[[item]]\nid = \"cup\"\n", "", "ward.toml: cup: duplicate id"},
         {"[[item]]\nid = \"maker\"\ncreateIds = [\"cake\"]\n", "", "ward.toml: maker: createIds names no item: cake"},
         {"[[item]]\nid = \"pan\"\nchangeId = \"egg\"\n", "", "ward.toml: pan: changeId names no item: egg"},

@@ -22,7 +22,7 @@ TEST(DataStart, TheSharedManagersReadTheEnginesTablesAndKeepToItsDataFolder) {
 
     ConfigManager::Instance().Init();
     EXPECT_EQ(ConfigManager::Instance().loadedNum, 2);
-    EXPECT_TRUE(SceneModel::Instance().GetItemData("sandwich"));
+    EXPECT_TRUE(SceneModel::Instance().GetItemData("cup_hot_cocoa"));
     EXPECT_EQ(SaveManager::Instance().CheckGameVersion(), ArchiveVerdict::Keep);
     EXPECT_TRUE(fs::exists(folder / engine::Preferences::FILE_NAME));
     fs::remove_all(folder);

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ITEMS_FOLDER = "items";
+constexpr const char* MODELS_FOLDER = "models";  // models/<place>/<model>.svg
+constexpr const char* MODEL_ENDING = ".svg";
 constexpr const char* COMBINATIONS_FILE = "combinations.toml";
 constexpr const char* ITEM_ARRAY = "item";
 constexpr const char* RULE_ARRAY = "combine";
@@ -105,6 +107,7 @@ class TableBake {
 
     bool Run() {
         size_t problemsBefore = context.problems.size();
+        FindModels();
         for (const auto& file : ItemFiles()) ReadItems(file);
         CheckCreatedIds();
         for (const auto& broken : CheckItemRules(records)) context.Refuse(sources[broken.id], broken.id, broken.reason);
@@ -189,8 +192,19 @@ class TableBake {
         records.push_back(std::move(record));
     }
 
+    void FindModels() {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(context.contentDir / MODELS_FOLDER, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == MODEL_ENDING) models.insert(it->path().stem().string());
+    }
+
     void CheckCreatedIds() {
         for (const auto& record : records) {
+            if (record.model.empty())
+                context.Refuse(sources[record.id], record.id, "has no model");
+            else if (!models.count(record.model))
+                context.Refuse(sources[record.id], record.id, "model " + record.model + " is not drawn under models/");
             auto check = [&](const std::string& created, const char* field) {
                 if (!sources.count(created))
                     context.Refuse(sources[record.id], record.id, std::string(field) + " names no item: " + created);
@@ -280,6 +294,7 @@ class TableBake {
 
     BakeContext& context;
     std::map<std::string, fs::path> sources;  // item id -> the file that defines it
+    std::set<std::string> models;             // names of the drawn models
     std::vector<ItemData> records;
     std::vector<ComposeData> rules;
     bool changed = false;  // a table was written anew in this run
