@@ -2,21 +2,26 @@
 
 #include <SDL.h>
 
-#include "engine/http/curl_network.h"
+#include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
 #include "engine/platform/screen_settings.h"
-#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "engine/window_input.h"
 
 namespace {
 
-/// Advances the web requests once a frame, without waiting for any.
-class HttpService : public engine::Service {
+/// Advances the web requests and the sound clock once a frame, without waiting for either.
+class PlatformService : public engine::Service {
 public:
-    void BeginFrame() override { engine::Http::Poll(); }
+    void BeginFrame() override {
+        engine::Http::Poll();
+        engine::AudioDevice::Advance(engine::Engine::Get().DeltaTime());
+    }
 };
 
 constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
@@ -24,33 +29,35 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 }  // namespace
 
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
+    engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
+    engine::PhysicsWorld::Install(*engine);
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
     settings.headless = !options.window;
-    display = engine::Display::Open(settings);
-    if (!display) engine::Log::Error("the game runs without drawing: no display could be opened");
-    engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
-    engine->AddService(std::make_unique<HttpService>());
+    if (auto created = engine::Graphics::Create(settings))
+        graphics = engine->AddService(std::move(created));
+    else
+        engine::Log::Error("the game runs without drawing: no display could be opened");
+    auto* resources = engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
+    if (graphics) engine::RegisterModelReader(*resources, graphics->GetDisplay());
+    engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
 }
 
 GameApp::~GameApp() {
     engine.reset();
-    display.reset();
+    engine::AudioDevice::Stop();
 }
 
-void GameApp::Frame(double seconds) {
-    engine->Frame(seconds);
-    if (options.window && display) display->Present();
-}
+void GameApp::Frame(double seconds) { engine->Frame(seconds); }
 
 int GameApp::RunWindowLoop() {
     engine::RealFrameClock clock;
     engine::ScreenSleep sleep;
     engine::WindowState window;
     while (!engine->QuitRequested()) {
-        if (display) engine::PumpWindowEvents(*engine, *display, window);
+        if (graphics) engine::PumpWindowEvents(*engine, graphics->GetDisplay(), window);
         if (!window.open) break;
         if (window.hidden) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
         double seconds = clock.Tick();
@@ -64,17 +71,16 @@ int GameApp::RunWindowLoop() {
 }
 
 glm::vec2 GameApp::WorldToScreen(glm::vec2 world) const {
-    (void)world;
-    return {};
+    glm::vec2 size = glm::vec2(options.engine.screenSize);
+    if (!graphics) return world;
+    glm::vec2 screen = graphics->GetDisplay().View(graphics->camera).WorldToScreen(world);
+    return {screen.x, size.y - screen.y};
 }
 
 glm::vec2 GameApp::ScreenToWorld(glm::vec2 screen) const {
-    (void)screen;
-    return {};
+    glm::vec2 size = glm::vec2(options.engine.screenSize);
+    if (!graphics) return screen;
+    return graphics->GetDisplay().View(graphics->camera).ScreenToWorld({screen.x, size.y - screen.y});
 }
 
-engine::Image GameApp::Shot() {
-    if (!display) return {};
-    engine->DrawNow();
-    return display->ReadFrame();
-}
+engine::Image GameApp::Shot() { return graphics ? graphics->Picture() : engine::Image{}; }

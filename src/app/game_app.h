@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 
 namespace engine {
-class Display;
+class Graphics;
 struct Image;
 }  // namespace engine
 
@@ -37,10 +37,11 @@ public:
     glm::vec2 ScreenToWorld(glm::vec2 screen) const;
     /// The screen as it would be drawn now.
     engine::Image Shot();
-    engine::Display* GetDisplay() const { return display.get(); }
+    /// Null when no display could be opened: the game then runs without drawing.
+    engine::Graphics* GetGraphics() const { return graphics; }
 
 private:
     GameOptions options;
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::Display> display;
+    engine::Graphics* graphics = nullptr;  // a service of the engine
 };

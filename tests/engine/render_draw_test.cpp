@@ -76,13 +76,13 @@ TEST_F(RenderTest, WaterTintsOnlyWhatLiesBelowTheLine) {
     }
 }
 
-TEST_F(RenderTest, LitMaterialIsDarkerInADimRoomButNeverBlack) {
+TEST_F(RenderTest, LitQuadsAreDarkerInADimRoomButNeverBlack) {
     Quad quad = ScreenBox(0, 0, 160, 90, engine::WHITE, 0);
-    quad.material = Material::Lit;
+    quad.lit = true;
     list.Add(quad);
-    int full = Draw({.ambient = 0.45f, .lamps = 1}).At(80, 45)[0];
-    int dim = Draw({.ambient = 0.45f, .lamps = 0.3f}).At(80, 45)[0];
-    int dark = Draw({.ambient = 0.45f, .lamps = 0}).At(80, 45)[0];
+    int full = Draw({.lamps = 1}).At(80, 45)[0];
+    int dim = Draw({.lamps = 0.3f}).At(80, 45)[0];
+    int dark = Draw({.lamps = 0}).At(80, 45)[0];
     EXPECT_EQ(full, 255);
     EXPECT_LT(dim, full);
     EXPECT_LT(dark, dim);
@@ -114,16 +114,21 @@ TEST_F(RenderTest, PremultipliedEdgesHaveNoDarkFringe) {
 TEST_F(RenderTest, FarClipAndCullingDropItems) {
     list.Add(ScreenBox(10, 10, 40, 40, RED, camera.z + camera.far + 0.5));  // beyond the far clip
     list.Add(ScreenBox(60, 10, 40, 40, RED, camera.z + camera.far - 0.5));
-    list.Add(ScreenBox(400, 10, 40, 40, RED, 0));  // off to the right
+    list.Add(ScreenBox(400, 10, 40, 40, RED, 0));               // off to the right
+    list.Add(ScreenBox(110, 10, 40, 40, RED, camera.z - 0.5));  // behind the camera
     engine::Image image = Draw();
     EXPECT_EQ(image.At(30, 30), WHITE_PIXEL);
+    EXPECT_EQ(image.At(130, 30), WHITE_PIXEL);
     EXPECT_EQ(image.At(80, 30), RED_PIXEL);
     EXPECT_EQ(display->LastFrame().culled, 1u);
 }
 
 TEST_F(RenderTest, LinesAndBlurCoverWhatTheyShould) {
     std::vector<glm::vec2> points{{10, 20}, {80, 20}, {80, 70}};
-    list.AddLine(points, {.width = 6, .color = BLUE, .z = 0, .lit = false, .space = engine::Space::Screen});
+    const engine::LineStyle ink{.width = 6, .color = BLUE, .z = 0, .lit = false, .space = engine::Space::Screen};
+    list.AddLine(points, ink);
+    std::vector<glm::vec2> box{{20, 50}, {60, 50}, {60, 85}, {20, 85}};
+    list.AddOutline(box, {.width = 2, .color = BLUE, .z = 0, .lit = false, .space = engine::Space::Screen});
     Quad blurred = ScreenBox(110, 20, 30, 30, RED, 0);
     blurred.material = Material::Blur;
     blurred.blurRadius = view().ScreenToWorld({4, 0}).x - view().ScreenToWorld({0, 0}).x;
@@ -132,6 +137,8 @@ TEST_F(RenderTest, LinesAndBlurCoverWhatTheyShould) {
     EXPECT_EQ(image.At(40, 20), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(image.At(81, 18), (Pixel{0, 0, 255, 255}));  // the round join fills the corner
     EXPECT_EQ(image.At(40, 26), WHITE_PIXEL);
+    EXPECT_EQ(image.At(20, 70), (Pixel{0, 0, 255, 255}));  // the outline closes back to its start
+    EXPECT_EQ(image.At(40, 70), WHITE_PIXEL);
     EXPECT_GT(image.At(125, 35)[1], 0);    // the copies never add up to opaque
     EXPECT_LT(image.At(125, 35)[1], 40);   // but the middle is nearly so
     EXPECT_LT(image.At(108, 35)[1], 250);  // and it spills softly past the edge
@@ -143,11 +150,13 @@ TEST_F(RenderTest, TwoRunsGiveIdenticalBytes) {
         for (int i = 0; i < 20; ++i) {
             Quad quad = ScreenBox(static_cast<float>(i * 7), static_cast<float>(i * 3), 33.3f, 21.7f,
                                   Color{0.1f * static_cast<float>(i % 10), 0.5f, 0.9f, 0.6f}, i % 3);
-            quad.material = i % 2 ? Material::Water : Material::Lit;
+            quad.material = i % 2 ? Material::Water : Material::Fill;
+            quad.lit = i % 3 == 0;
+            quad.fill = 0.7f;
             quad.waterHeight = 3;
             list.Add(quad);
         }
-        return Draw({.ambient = 0.45f, .lamps = 0.2f}).rgba;
+        return Draw({.lamps = 0.2f}).rgba;
     };
     std::vector<uint8_t> first = drawScene();
     display.reset();
@@ -179,4 +188,31 @@ TEST_F(RenderTest, UnreadablePicturesAreLoggedNotFatal) {
     EXPECT_FALSE(display->LoadTexture("/nonexistent/picture.png"));
     EXPECT_FALSE(display->TextureFromBytes(junk, "junk"));
     EXPECT_EQ(engine::Log::TakeProblems().size(), 2u);
+}
+
+TEST_F(RenderTest, ScalesTheLogicalScreenIntoTheWindowWithBars) {
+    struct Case {
+        glm::ivec2 window;
+        float scale;
+        glm::vec2 offset;
+    };
+    const Case cases[] = {
+        {{160, 90}, 1, {0, 0}}, {{320, 180}, 2, {0, 0}}, {{240, 90}, 1, {40, 0}}, {{320, 240}, 2, {0, 30}}};
+    for (const Case& c : cases) {
+        engine::ViewTransform v{camera, {WIDTH, HEIGHT}, glm::vec2(c.window)};
+        EXPECT_FLOAT_EQ(v.Scale(), c.scale);
+        EXPECT_EQ(v.Offset(), c.offset);
+        EXPECT_EQ(v.ScreenToWorld(v.WorldToScreen({1.5f, -2})), glm::vec2(1.5f, -2));
+    }
+    engine::DisplaySettings settings{.logicalSize = {WIDTH, HEIGHT}, .windowSize = {320, 240}, .headless = true};
+    auto wide = engine::Display::Open(settings);
+    ASSERT_TRUE(wide);
+    wide->SetClearColor(engine::WHITE);
+    list.Add(ScreenBox(-50, -50, 400, 400, RED, 0));  // far larger than the screen: cut at its edges
+    wide->Draw(list, camera, {});
+    engine::Image image = wide->ReadFrame();
+    ASSERT_EQ(image.width, 320);
+    EXPECT_EQ(image.At(160, 20), WHITE_PIXEL);
+    EXPECT_EQ(image.At(160, 40), RED_PIXEL);
+    EXPECT_EQ(image.At(160, 215), WHITE_PIXEL);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/game_app.h"
+#include "engine/audio/audio_device.h"
 #include "engine/log.h"
 #include "engine/render/image.h"
 #include "playtest/commands.h"
@@ -83,7 +84,8 @@ json LogCommand(Driver&, const Args&) {
         problems.push_back({{"level", record.level == engine::LogLevel::Error ? "error" : "warning"},
                             {"message", record.message},
                             {"silenced", record.silenced}});
-    return {{"sounds", json::array()}, {"problems", problems}};
+    json sounds = engine::AudioDevice::TakePlayedClips();
+    return {{"sounds", sounds}, {"problems", problems}};
 }
 
 json Shot(Driver& d, const Args& args) {

@@ -12,9 +12,9 @@ struct Camera {
     glm::vec2 centre{0, 0};
     float halfHeight = DEFAULT_HALF_HEIGHT;
     double z = DEFAULT_Z;
-    double far = DEFAULT_FAR;  // items whose z lies beyond z + far are not drawn
+    double far = DEFAULT_FAR;  // items whose z lies beyond z + far are not drawn, nor those behind the camera
 
-    bool Clips(double itemZ) const { return itemZ > z + far; }
+    bool Clips(double itemZ) const { return itemZ > z + far || itemZ < z; }
 };
 
 }  // namespace engine

@@ -1,23 +1,18 @@
 #pragma once
+#include "engine/math.h"
 
 namespace engine {
 
-/// A colour with straight alpha; each channel 0..1. Drawing multiplies a picture by it.
-struct Color {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-
-    static constexpr Color Rgb(int red, int green, int blue, float alpha = 1) {
-        return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, static_cast<float>(blue) / 255.0f,
-                alpha};
-    }
-    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr bool operator==(const Color&) const = default;
-};
+// Drawing multiplies a picture by a Color (straight alpha, each channel 0..1).
 
 inline constexpr Color WHITE{1, 1, 1, 1};
+inline constexpr Color SLATE{0x41 / 255.0f, 0x4C / 255.0f, 0x70 / 255.0f, 1};  // the palette's dark ink
+
+inline constexpr Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+inline constexpr Color WithAlpha(const Color& c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct Display::State {
     bool premultiplied = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     glm::vec2 logicalSize{1280, 720};
-    Color clearColor = Color::Rgb(0x41, 0x4C, 0x70);
+    Color clearColor = SLATE;
     std::vector<std::weak_ptr<WritableTexture>> writables;
     TexturePtr softDot;
     FrameStats stats;
@@ -318,9 +318,9 @@ void Display::DrawInto(const DrawList& list, const ViewTransform& view, const Sc
             if (!native.texture || native.device.expired()) continue;
             texture = native.texture;
         }
-        SDL_RenderGeometryRaw(renderer, texture, &vertices[0].x, STRIDE,
-                              reinterpret_cast<const SDL_Color*>(&vertices[0].r), STRIDE, &vertices[0].u, STRIDE,
-                              static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,
+        const Vertex& first = vertices[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.r), STRIDE,
+                              &first.u, STRIDE, static_cast<int>(batch.vertexCount), indices.data() + batch.firstIndex,
                               static_cast<int>(batch.indexCount), sizeof(uint32_t));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -354,15 +354,14 @@ Image Display::ReadFrame() {
     return ReadTarget(state->renderer, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-Image Display::RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size,
-                           glm::vec2 logicalSize) {
+Image Display::RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size) {
     SDL_Texture* target = SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!target) {
         Log::Error("cannot make a {}x{} picture: {}", size.x, size.y, SDL_GetError());
         return {};
     }
     SDL_SetRenderTarget(state->renderer, target);
-    DrawInto(list, ViewTransform{camera, logicalSize, glm::vec2(size)}, light);
+    DrawInto(list, ViewTransform{camera, glm::vec2(size), glm::vec2(size)}, light);
     Image image = ReadTarget(state->renderer, size.x, size.y);
     SDL_SetRenderTarget(state->renderer, nullptr);
     SDL_DestroyTexture(target);

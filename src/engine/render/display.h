@@ -64,15 +64,14 @@ class Display {
     void Present();
     /// The frame drawn last, before it is presented.
     Image ReadFrame();
-    /// Draws a list into a target of its own, of any size up to the device's limit, and reads it back; the camera's
-    /// view spans logicalSize. Used for pictures larger than the screen, such as a whole map.
-    Image RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size,
-                      glm::vec2 logicalSize);
+    /// Draws a list into a target of its own, of any size up to the device's limit, and reads it back. Its pixels are
+    /// the logical pixels of that picture: a whole map at 100 pixels a unit is its size in units times 100, with the
+    /// camera's half height at half the picture's height in units. Screen items are placed in its pixels.
+    Image RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size);
     const FrameStats& LastFrame() const;
 
-    struct State;
-
   private:
+    struct State;
     explicit Display(std::unique_ptr<State> state);
     void DrawInto(const DrawList& list, const ViewTransform& view, const SceneLight& light);
 

@@ -28,6 +28,24 @@ void DrawList::AddLine(std::span<const glm::vec2> linePoints, const LineStyle& s
     points.insert(points.end(), linePoints.begin(), linePoints.end());
 }
 
+void DrawList::AddOutline(std::span<const glm::vec2> corners, const LineStyle& style) {
+    if (corners.size() < 2) return;
+    std::vector<glm::vec2> loop(corners.begin(), corners.end());
+    loop.push_back(corners.front());
+    AddLine(loop, style);
+}
+
+void DrawList::Append(const DrawList& other) {
+    for (const Entry& entry : other.entries) {
+        if (entry.kind == Kind::Quad) {
+            Add(other.quads[entry.index]);
+        } else {
+            const LineEntry& line = other.lines[entry.index];
+            AddLine(other.LinePoints(line), line.style);
+        }
+    }
+}
+
 void DrawList::Clear() {
     entries.clear();
     quads.clear();

@@ -11,10 +11,10 @@
 
 namespace engine {
 
-/// How a quad is coloured. None needs a shader: each is vertex colour, cuts of the quad or extra copies.
+/// How a quad is drawn. None needs a shader: each is cuts of the quad or extra copies. Light is separate, so that a
+/// fill or a thing in water darkens with the room like everything else.
 enum class Material : uint8_t {
     Plain,      // picture times colour
-    Lit,        // also times the scene light
     Fill,       // only the part up to the fill amount
     Water,      // the part below the water height tinted and a little transparent
     WaterFill,  // a fill, then cut at the water height
@@ -47,6 +47,7 @@ struct Quad {
     Color color;
     double z = 0;  // larger is farther; drawn far to near
     Material material = Material::Plain;
+    bool lit = false;  // times the scene light
     FillAxis fillAxis = FillAxis::Vertical;
     Space space = Space::World;
     float fill = 1;         // 0..1, for Fill and WaterFill
@@ -87,6 +88,10 @@ class DrawList {
 
     void Add(const Quad& quad);
     void AddLine(std::span<const glm::vec2> points, const LineStyle& style);
+    /// A closed outline through the corners, as debug boxes are drawn.
+    void AddOutline(std::span<const glm::vec2> corners, const LineStyle& style);
+    /// Adds every entry of another list, in its order.
+    void Append(const DrawList& other);
     void Clear();
 
     size_t Size() const { return entries.size(); }

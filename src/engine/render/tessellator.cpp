@@ -29,7 +29,7 @@ constexpr std::array<glm::vec2, Tessellator::BLUR_COPIES> BLUR_OFFSETS{{
 }  // namespace
 
 Tessellator::Tessellator(const ViewTransform& viewTransform, const SceneLight& light, bool premultipliedBlend)
-    : view(viewTransform), brightness(light.Brightness()), premultiplied(premultipliedBlend) {
+    : view(viewTransform), lightColor(light.Multiplier()), premultiplied(premultipliedBlend) {
     clipLow = view.Offset();
     clipHigh = clipLow + view.logicalSize * view.Scale();
 }
@@ -111,7 +111,7 @@ void Tessellator::AddQuad(const Quad& quad) {
     }
 
     Color color = quad.color;
-    if (quad.material == Material::Lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
+    if (quad.lit) color = Multiply(color, lightColor);
 
     scratch.assign({{p[0], uv[0]}, {p[1], uv[1]}, {p[2], uv[2]}, {p[3], uv[3]}});
     bool water = quad.material == Material::Water || quad.material == Material::WaterFill;
@@ -120,7 +120,7 @@ void Tessellator::AddQuad(const Quad& quad) {
         ClipAtHeight(scratch, lineY, true, below);
         ClipAtHeight(scratch, lineY, false, above);
         Emit(above, quad.texture, color);
-        Emit(below, quad.texture, color * WATER_TINT);
+        Emit(below, quad.texture, Multiply(color, WATER_TINT));
         return;
     }
     if (quad.material == Material::Blur && margin > 0) {
@@ -128,7 +128,7 @@ void Tessellator::AddQuad(const Quad& quad) {
         Polygon shifted = scratch;
         for (glm::vec2 offset : BLUR_OFFSETS) {
             for (size_t i = 0; i < shifted.size(); ++i) shifted[i].p = scratch[i].p + offset * margin;
-            Emit(shifted, quad.texture, color.WithAlpha(copyAlpha));
+            Emit(shifted, quad.texture, WithAlpha(color, copyAlpha));
         }
         return;
     }
@@ -152,24 +152,29 @@ void Tessellator::AddLine(std::span<const glm::vec2> points, const LineStyle& st
         return;
     }
     Color color = style.color;
-    if (style.lit) color.r *= brightness, color.g *= brightness, color.b *= brightness;
+    if (style.lit) color = Multiply(color, lightColor);
 
     // Segments as quads and a round cap on every point. Where they overlap a translucent line looks denser, which
     // cables and traces, drawn opaque, never show.
-    auto addVertex = [&](glm::vec2 p) { vertices.push_back(MakeVertex(p, {0, 0}, color)); };
+    uint32_t base = BatchFor(nullptr);
+    auto first = static_cast<uint32_t>(vertices.size());
+    auto addVertex = [&](glm::vec2 p) {
+        auto index = static_cast<uint32_t>(vertices.size()) - first + base;
+        vertices.push_back(MakeVertex(p, {0, 0}, color));
+        return index;
+    };
     for (size_t i = 0; i + 1 < scratch.size(); ++i) {
         glm::vec2 a = scratch[i].p, b = scratch[i + 1].p;
         glm::vec2 along = b - a;
         float length = glm::length(along);
         if (length <= 0) continue;
         glm::vec2 side = glm::vec2{-along.y, along.x} / length * radius;
-        auto base = static_cast<uint32_t>(vertices.size());
-        addVertex(a + side), addVertex(b + side), addVertex(b - side), addVertex(a - side);
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        uint32_t corner = addVertex(a + side);
+        addVertex(b + side), addVertex(b - side), addVertex(a - side);
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
     for (const Corner& c : scratch) {
-        auto centre = static_cast<uint32_t>(vertices.size());
-        addVertex(c.p);
+        uint32_t centre = addVertex(c.p);
         for (int k = 0; k < JOIN_SEGMENTS; ++k) {
             float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / JOIN_SEGMENTS;
             addVertex(c.p + glm::vec2{std::cos(angle), std::sin(angle)} * radius);
@@ -177,7 +182,7 @@ void Tessellator::AddLine(std::span<const glm::vec2> points, const LineStyle& st
             indices.insert(indices.end(), {centre, centre + 1 + static_cast<uint32_t>(k), next});
         }
     }
-    EmitTriangles(nullptr);
+    CloseBatch();
 }
 
 Vertex Tessellator::MakeVertex(glm::vec2 p, glm::vec2 uv, const Color& color) const {
@@ -187,20 +192,23 @@ Vertex Tessellator::MakeVertex(glm::vec2 p, glm::vec2 uv, const Color& color) co
 
 void Tessellator::Emit(const Polygon& polygon, const Texture* texture, const Color& color) {
     if (polygon.size() < 3) return;
-    auto base = static_cast<uint32_t>(vertices.size());
+    uint32_t base = BatchFor(texture);
     for (const Corner& c : polygon) vertices.push_back(MakeVertex(c.p, c.uv, color));
     for (uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
-    EmitTriangles(texture);
+    CloseBatch();
 }
 
-void Tessellator::EmitTriangles(const Texture* texture) {
-    auto end = static_cast<uint32_t>(indices.size());
-    if (!batches.empty() && batches.back().texture == texture) {
-        batches.back().indexCount = end - batches.back().firstIndex;
-        return;
-    }
-    uint32_t start = batches.empty() ? 0 : batches.back().firstIndex + batches.back().indexCount;
-    batches.push_back({texture, start, end - start});
+uint32_t Tessellator::BatchFor(const Texture* texture) {
+    auto vertexCount = static_cast<uint32_t>(vertices.size());
+    if (batches.empty() || batches.back().texture != texture)
+        batches.push_back({texture, vertexCount, 0, static_cast<uint32_t>(indices.size()), 0});
+    return vertexCount - batches.back().firstVertex;
+}
+
+void Tessellator::CloseBatch() {
+    Batch& batch = batches.back();
+    batch.vertexCount = static_cast<uint32_t>(vertices.size()) - batch.firstVertex;
+    batch.indexCount = static_cast<uint32_t>(indices.size()) - batch.firstIndex;
 }
 
 }  // namespace engine

@@ -18,9 +18,12 @@ struct Vertex {
     float u, v;          // 0..1 across the texture
 };
 
-/// Consecutive triangles that share a texture.
+/// Consecutive triangles that share a texture. Their indices count from the batch's first vertex, so that each batch
+/// hands the device only its own vertices.
 struct Batch {
     const Texture* texture;
+    uint32_t firstVertex;
+    uint32_t vertexCount;
     uint32_t firstIndex;
     uint32_t indexCount;
 };
@@ -54,14 +57,16 @@ class Tessellator {
     void AddQuad(const Quad& quad);
     void AddLine(std::span<const glm::vec2> points, const LineStyle& style);
     void Emit(const Polygon& polygon, const Texture* texture, const Color& color);
-    void EmitTriangles(const Texture* texture);  // closes the triangles just added into the current batch
+    /// Starts a batch for the texture unless the last one has it; gives the base that new indices count from.
+    uint32_t BatchFor(const Texture* texture);
+    void CloseBatch();  // takes in the vertices and indices added since
     Vertex MakeVertex(glm::vec2 p, glm::vec2 uv, const Color& color) const;
     glm::vec2 ToTarget(glm::vec2 point, Space space) const;
     float UnitsToPixels(Space space) const;
     bool Visible(glm::vec2 low, glm::vec2 high) const;
 
     ViewTransform view;
-    float brightness;
+    Color lightColor;  // what lit items are multiplied by
     bool premultiplied;
     glm::vec2 clipLow;  // the logical screen in target pixels
     glm::vec2 clipHigh;

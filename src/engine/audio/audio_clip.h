@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// A sound decoded into memory, which any number of sources may play at once. Sources hold it while it is theirs, so a
+/// clip lives until the last of them lets go.
+class AudioClip {
+  public:
+    /// Reads a sound file (Ogg Vorbis or WAV); a path without extension names a baked clip, "Audio/sound_drag" being
+    /// "Audio/sound_drag.ogg". A missing or unreadable file gives nothing, and the log says why.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
+
+    /// The file's name without folder or extension: "sound_drag" for ".../Audio/sound_drag.ogg".
+    const std::string& Name() const { return name; }
+    /// Seconds.
+    double Length() const { return length; }
+
+  private:
+    friend class AudioSource;
+    AudioClip(std::string clipName, Mix_Chunk* samples, double seconds);
+
+    std::string name;
+    Mix_Chunk* chunk;
+    double length;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/render/graphics.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+std::unique_ptr<Graphics> Graphics::Create(const DisplaySettings& settings) {
+    std::unique_ptr<Display> display = Display::Open(settings);
+    if (!display) return nullptr;
+    return std::unique_ptr<Graphics>(new Graphics(std::move(display)));
+}
+
+Graphics* Graphics::Find() {
+    return Engine::Exists() ? Engine::Get().GetService<Graphics>() : nullptr;
+}
+
+Graphics::Graphics(std::unique_ptr<Display> screen) : display(std::move(screen)), text(*display) {}
+
+void Graphics::CollectNode(Node* node, DrawList& into, uint32_t& order) {
+    if (!node->ActiveInHierarchy()) return;
+    node->treeOrder = order++;
+    DrawContext context{into, display->SoftDot().get()};
+    for (const auto& component : node->Components())
+        if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()); drawable && component->Enabled())
+            drawable->Submit(context);
+    for (Node* child : node->Children()) CollectNode(child, into, order);
+}
+
+void Graphics::Collect(DrawList& into) {
+    uint32_t order = 0;
+    Engine& engine = Engine::Get();
+    for (Node* root : {engine.SceneRoot(), engine.KeptRoot()})
+        if (root) CollectNode(root, into, order);
+}
+
+void Graphics::Build() {
+    list.Clear();
+    Collect(list);
+    list.Append(overlay);
+    overlay.Clear();
+}
+
+void Graphics::Draw() {
+    Build();
+    display->Draw(list, camera, light);
+    display->Present();  // offscreen too, which also hands the queued drawing to the device
+}
+
+Image Graphics::Picture() {
+    Build();
+    display->Draw(list, camera, light);
+    return display->ReadFrame();
+}
+
+Image Graphics::Panorama(glm::vec2 lowerLeft, glm::vec2 size, float pixelsPerUnit) {
+    glm::ivec2 pixels{static_cast<int>(std::lround(size.x * pixelsPerUnit)),
+                      static_cast<int>(std::lround(size.y * pixelsPerUnit))};
+    Camera view = camera;
+    view.centre = lowerLeft + size * 0.5f;
+    view.halfHeight = size.y * 0.5f;
+    Build();
+    return display->RenderImage(list, view, light, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/resources/model_resource.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_properties.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/model_template.h"
+
+namespace engine {
+namespace {
+
+std::vector<NodeBuilder>& Builders() {
+    static std::vector<NodeBuilder> builders;
+    return builders;
+}
+
+struct Materials {
+    Material material;
+    bool lit;
+};
+
+Materials MaterialOf(SpriteMaterial source) {
+    switch (source) {
+        case SpriteMaterial::Lit: return {Material::Plain, true};
+        case SpriteMaterial::Fill: return {Material::Fill, true};
+        case SpriteMaterial::Water: return {Material::Water, true};
+        case SpriteMaterial::Blur: return {Material::Blur, true};
+        case SpriteMaterial::Plain: return {Material::Plain, false};
+    }
+    return {Material::Plain, true};
+}
+
+SpritePtr MakeSprite(const SpriteTemplate& source, const std::string& name, const std::vector<TexturePtr>& pages,
+                     float pixelsPerUnit) {
+    if (source.page < 0 || source.page >= static_cast<int>(pages.size()) || !pages[source.page]) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = pages[source.page];
+    sprite->rect = {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.width),
+                    static_cast<float>(source.height)};
+    sprite->size = source.size;
+    // The template's pivot counts pixels from the rect's top-left corner; sprites count units from the lower left.
+    sprite->pivot = {source.pivot.x / pixelsPerUnit, (static_cast<float>(source.height) - source.pivot.y) / pixelsPerUnit};
+    return sprite;
+}
+
+void Build(Node& node, const NodeTemplate& source, const ModelTemplate& model, const std::vector<TexturePtr>& pages) {
+    node.SetLocalPosition(glm::vec3(source.position.x, source.position.y, 0.0f));
+    node.SetLocalZ(source.position.z);
+    node.SetLocalRotation(source.rotation);
+    node.SetLocalScale(source.scale);
+    for (const auto& [key, value] : source.properties) node.SetProperty(key, value);
+    if (source.sprite) {
+        auto* renderer = node.AddComponent<SpriteRenderer>();
+        renderer->sprite = MakeSprite(*source.sprite, source.name, pages, model.pixelsPerUnit);
+        Materials m = MaterialOf(source.sprite->material);
+        renderer->material = m.material;
+        renderer->lit = m.lit;
+    }
+    if (source.frames) {
+        auto* list = node.AddComponent<SpriteList>();
+        list->animated = source.frames->animated;
+        list->interval = source.frames->interval;
+        list->loop = source.frames->loop;
+        for (const auto& frame : source.frames->frames)
+            list->frames.push_back(
+                {frame.name, frame.sprite ? MakeSprite(*frame.sprite, frame.name, pages, model.pixelsPerUnit) : nullptr});
+    }
+    for (const auto& box : source.colliders) {
+        auto trigger = box.properties.find("trigger");
+        node.AddComponent<Collider>(box.offset, box.size, trigger != box.properties.end() && trigger->second != "false");
+    }
+    if (auto layer = source.properties.find("layer"); layer != source.properties.end()) {
+        try {
+            node.SetLayer(std::stoi(layer->second));
+        } catch (const std::exception&) {
+            Log::Error("model {}: node {} has a layer that is not a number: {}", model.path, source.name,
+                       layer->second);
+        }
+    }
+    for (NodeBuilder builder : Builders()) builder(node, source, model);
+    for (const auto& child : source.children) Build(*Node::Create(child.name, &node), child, model, pages);
+    node.SetActive(source.active);
+}
+
+}  // namespace
+
+Node* ModelResource::Instantiate(Node* parent) const { return root->Clone(parent); }
+
+void AddNodeBuilder(NodeBuilder builder) {
+    auto& builders = Builders();
+    if (std::find(builders.begin(), builders.end(), builder) == builders.end()) builders.push_back(builder);
+}
+
+void RegisterModelReader(Resources& resources, Display& display) {
+    resources.RegisterReader(".json", [&display](const std::string& file) -> std::shared_ptr<Resource> {
+        auto model = LoadModelTemplate(file);
+        if (!model) return nullptr;
+        auto resource = std::make_shared<ModelResource>();
+        std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        for (const auto& page : model->pages) {
+            TexturePtr texture = display.LoadTexture((folder / page.file).string());
+            if (!texture) Log::Error("model {} lacks its page {}", model->path, page.file);
+            resource->pages.push_back(std::move(texture));
+        }
+        resource->root = Node::CreateDetached(model->root.name);
+        Build(*resource->root, model->root, *model, resource->pages);
+        ApplyPhysicsProperties(*resource->root);
+        return resource;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+class Node;
+class Display;
+struct ModelTemplate;
+
+/// A baked drawing made ready to copy: a detached node tree with its sprites (and, through the builders that the
+/// physics and UI layers add, its colliders and canvas parts), holding the pages its sprites lie on.
+class ModelResource : public Resource {
+public:
+    /// The tree's root; never in a scene. Copy it with Node::Clone.
+    Node* Template() const { return root.get(); }
+    /// A copy under `parent` (the running scene when null).
+    Node* Instantiate(Node* parent) const;
+
+    std::unique_ptr<Node> root;
+    std::vector<TexturePtr> pages;
+};
+
+/// Adds what a template node carries beyond its sprite: colliders, canvas parts, behaviours named by properties.
+/// Each layer registers one; they run for every node, in registration order.
+using NodeBuilder = void (*)(Node& node, const struct NodeTemplate& source, const ModelTemplate& model);
+void AddNodeBuilder(NodeBuilder builder);
+
+/// Lets `resources` read baked node files (".json") as models, their pages through `display`.
+void RegisterModelReader(Resources& resources, Display& display);
+
+}  // namespace engine
