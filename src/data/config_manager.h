@@ -10,7 +10,7 @@
 /// Reads the two configuration tables at start into the scene model, compose first, and fires
 /// GameEvent::PARSE_CONFIG on itself with (all parsed, tables parsed, tables in all) once both are in.
 class ConfigManager : public Singleton<ConfigManager> {
-  public:
+public:
     /// The bytes of a text resource by its path ("config/item"), or nothing when there is no such resource.
     using TableSource = std::function<std::optional<std::vector<uint8_t>>(const std::string& path)>;
 
@@ -28,7 +28,7 @@ class ConfigManager : public Singleton<ConfigManager> {
     int loadedNum = 0;  // tables parsed so far
     int scriptNum = 0;  // tables in all
 
-  private:
+private:
     SceneModel& sceneModel;
     TableSource tableSource;
 };

@@ -16,7 +16,7 @@
 /// that scene, after which the next Instance looks again.
 template <typename T>
 class MySingleton : public engine::Behaviour {
-  public:
+public:
     static T* Instance() {
         if (T* cached = instance.Get(); cached && !cached->GetNode()->IsDestroyQueued()) return cached;
         engine::Engine& running = engine::Engine::Get();
@@ -33,7 +33,7 @@ class MySingleton : public engine::Behaviour {
 
     virtual void Init() {}
 
-  private:
+private:
     // The class name as written ("MyAdManager"), without namespaces.
     static std::string TypeName() {
         int status = 0;

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TablesBake : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("tables_bake_" + std::to_string(::getpid()));
         fs::remove_all(root);

@@ -72,7 +72,7 @@ struct Start {
 };
 
 class ArchiveStorage : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::Log::TakeProblems();

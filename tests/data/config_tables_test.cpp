@@ -15,7 +15,7 @@ std::vector<uint8_t> BakedTable(const char* name) {
 }
 
 class ConfigTables : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::TakeProblems(); }
 

@@ -102,7 +102,7 @@ struct ValueReader {
 };
 
 class TableBake {
-  public:
+public:
     explicit TableBake(BakeContext& bakeContext) : context(bakeContext) {}
 
     bool Run() {
@@ -116,7 +116,7 @@ class TableBake {
         return WriteTables();
     }
 
-  private:
+private:
     std::vector<fs::path> ItemFiles() const {
         std::vector<fs::path> files;
         std::error_code error;
