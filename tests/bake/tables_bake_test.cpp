@@ -19,6 +19,8 @@ protected:
         fs::create_directories(root / "content" / "items");
         fs::create_directories(root / "content" / "models" / "canteen");
         std::ofstream(root / "content" / "models" / "canteen" / "cup.svg") << "<svg/>";
+        fs::create_directories(root / "content" / "sounds");
+        std::ofstream(root / "content" / "sounds" / "ui.toml") << "[sound_drag]\nabc = \"C\"\n";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -40,13 +42,15 @@ protected:
 };
 
 TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables) {
-    auto good = Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\n");
+    auto good =
+        Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\ndragSound = [\"sound_drag\"]\n");
     ASSERT_TRUE(good.problems.empty()) << Problems(good);
     auto table = root / "out" / "config" / "item.bytes";
     ASSERT_TRUE(fs::exists(table));
     auto goodTime = fs::last_write_time(table);
     EXPECT_EQ(good.redone.size(), 1u);
-    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\n").redone.empty());
+    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\ndragSound = [\"sound_drag\"]\n")
+                    .redone.empty());  // nothing changed
 
     struct Case {
         const char* items;
@@ -55,6 +59,8 @@ TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables
     } cases[] = {
         {"[[item]]\nid = \"cup\"\nscriptTyp = 36\n", "", "ward.toml: cup: unknown key scriptTyp"},
         {"[[item]]\nid = \"jug\"\nmodel = \"jug\"\n", "", "ward.toml: jug: model jug is not drawn under models/"},
+        {"[[item]]\nid = \"cup\"\nclickSound = [\"sound_drag\", \"sound_clonk\"]\n", "",
+         "ward.toml: cup: sound sound_clonk has no recipe under sounds/"},
         {"[[item]]\nid = \"cup\"\n[[item]]\nid = \"cup\"\n", "", "ward.toml: cup: duplicate id"},
         {"[[item]]\nid = \"maker\"\ncreateIds = [\"cake\"]\n", "", "ward.toml: maker: createIds names no item: cake"},
         {"[[item]]\nid = \"pan\"\nchangeId = \"egg\"\n", "", "ward.toml: pan: changeId names no item: egg"},

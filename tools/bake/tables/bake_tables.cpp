@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 constexpr const char* ITEMS_FOLDER = "items";
 constexpr const char* MODELS_FOLDER = "models";  // models/<place>/<model>.svg
 constexpr const char* MODEL_ENDING = ".svg";
+constexpr const char* SOUNDS_FOLDER = "sounds";  // each top-level table of sounds/*.toml is one clip
+constexpr const char* MUSIC_FOLDER = "music";    // one clip per music/*.abc
+constexpr const char* MUSIC_ENDING = ".abc";
 constexpr const char* COMBINATIONS_FILE = "combinations.toml";
 constexpr const char* ITEM_ARRAY = "item";
 constexpr const char* RULE_ARRAY = "combine";
@@ -108,6 +111,7 @@ public:
     bool Run() {
         size_t problemsBefore = context.problems.size();
         FindModels();
+        FindSounds();
         for (const auto& file : ItemFiles()) ReadItems(file);
         CheckCreatedIds();
         for (const auto& broken : CheckItemRules(records)) context.Refuse(sources[broken.id], broken.id, broken.reason);
@@ -199,8 +203,32 @@ private:
             if (it->path().extension() == MODEL_ENDING) models.insert(it->path().stem().string());
     }
 
+    // Clips by name; a recipe file that cannot be read is the sound step's to refuse.
+    void FindSounds() {
+        std::error_code error;
+        for (fs::directory_iterator it(context.contentDir / SOUNDS_FOLDER, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().extension() != ".toml") continue;
+            try {
+                for (const auto& [name, node] : toml::parse_file(it->path().string())) sounds.emplace(name.str());
+            } catch (const toml::parse_error&) {
+            }
+        }
+        for (fs::directory_iterator it(context.contentDir / MUSIC_FOLDER, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == MUSIC_ENDING) sounds.insert(it->path().stem().string());
+    }
+
+    void CheckSounds(const ItemData& record) {
+        for (const auto* list : {&record.dragSound, &record.clickSound, &record.quicklyClickSound})
+            for (const auto& sound : list->value_or(std::vector<std::string>{}))
+                if (!sounds.count(sound))
+                    context.Refuse(sources[record.id], record.id, "sound " + sound + " has no recipe under sounds/");
+    }
+
     void CheckCreatedIds() {
         for (const auto& record : records) {
+            CheckSounds(record);
             if (record.model.empty())
                 context.Refuse(sources[record.id], record.id, "has no model");
             else if (!models.count(record.model))
@@ -295,6 +323,7 @@ private:
     BakeContext& context;
     std::map<std::string, fs::path> sources;  // item id -> the file that defines it
     std::set<std::string> models;             // names of the drawn models
+    std::set<std::string> sounds;             // names of the clips that the sound step makes
     std::vector<ItemData> records;
     std::vector<ComposeData> rules;
     bool changed = false;  // a table was written anew in this run
