@@ -5,7 +5,7 @@
 /// A live item as the scene model sees it when it archives a map. The item base implements it; the play scene hands
 /// the scene model its items for the length of one save.
 class Archivable {
-  public:
+public:
     virtual ~Archivable() = default;
 
     /// False once the item's engine object is gone, which stops the save.

@@ -8,7 +8,7 @@
 /// One item's archive record in its stored form: an object keyed by the texts of AttributeName. Numbers are written
 /// and read the same in every locale, and a number reads back whether it was stored as a number or as text.
 class ArchiveObject {
-  public:
+public:
     ArchiveObject();
     ~ArchiveObject();
     ArchiveObject(const ArchiveObject& other);
@@ -36,7 +36,7 @@ class ArchiveObject {
 
     std::string Dump() const;
 
-  private:
+private:
     friend struct ArchiveJson;
     struct Impl;
     std::unique_ptr<Impl> impl;

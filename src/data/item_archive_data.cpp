@@ -216,7 +216,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 int64_t WholeNumber(const std::string& text, const std::string& list) {
     auto value = ParseNumber(text);
     if (!value || *value != static_cast<double>(static_cast<int64_t>(*value)))
-        throw ArchiveError("not a whole number: \"" + text + "\" in \"" + list + "\"");
+        throw ArchiveError(fmt::format("not a whole number: \"{}\" in \"{}\"", text, list));
     return static_cast<int64_t>(*value);
 }
 
@@ -236,7 +236,8 @@ std::optional<std::vector<ChildNodeData>> UnpackNodeData(const std::string& text
     std::vector<ChildNodeData> nodes;
     for (const auto& pair : Split(text, '|')) {
         auto parts = Split(pair, ',');
-        if (parts.size() != 2) throw ArchiveError("not an index and attach type: \"" + pair + "\" in \"" + text + "\"");
+        if (parts.size() != 2)
+            throw ArchiveError(fmt::format("not an index and attach type: \"{}\" in \"{}\"", pair, text));
         int64_t index = WholeNumber(parts[0], text);
         if (index < 0 || index > UINT32_MAX) throw ArchiveError("not an item index: \"" + pair + "\"");
         nodes.push_back({static_cast<uint32_t>(index), static_cast<int>(WholeNumber(parts[1], text))});

@@ -20,7 +20,7 @@ struct ChildNodeData {
 
 /// A stored record that cannot be read: a malformed child or number list.
 class ArchiveError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -10,7 +10,7 @@
 
 /// A configuration table that cannot be read: names the table, the record and what was wrong.
 class TableError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,7 +21,7 @@ namespace ParseUtil {
 /// UTF-8 bytes; arrays and lists a uint16 count and their elements. An array of count 0 is absent, a list of count 0
 /// is empty.
 class Reader {
-  public:
+public:
     static constexpr int MAX_STRING_BYTES = 2048;
 
     Reader(std::span<const uint8_t> data, std::string tableName) : bytes(data), table(std::move(tableName)) {}
@@ -61,7 +61,7 @@ class Reader {
         throw TableError(where + ": " + reason);
     }
 
-  private:
+private:
     std::span<const uint8_t> Take(size_t count) {
         if (count > Remaining())
             Fail("ends after " + std::to_string(Remaining()) + " of " + std::to_string(count) + " bytes");
@@ -96,7 +96,7 @@ class Reader {
 
 /// The exact inverse of Reader, for the tool that makes the tables.
 class Writer {
-  public:
+public:
     std::vector<uint8_t> bytes;
 
     void WriteByte(uint8_t value) { bytes.push_back(value); }
@@ -133,7 +133,7 @@ class Writer {
         return WriteList(array.value_or(std::vector<T>{}));
     }
 
-  private:
+private:
     static constexpr size_t MAX_ELEMENTS = 65535;
 
     void WriteUnsigned(uint64_t value, size_t size) {

@@ -30,7 +30,7 @@ struct ArchiveRead {
 /// the preferences. A save of several archives is written all or nothing; a save that fails keeps the old files and
 /// is written again, with whatever comes later, by the next save.
 class SaveManager : public Singleton<SaveManager> {
-  public:
+public:
     static constexpr const char* GAME_VERSION = "gameVersion";
     static constexpr const char* MAP_VIEW_LAMP_OPEN = "mapViewLampOpen";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
@@ -81,7 +81,7 @@ class SaveManager : public Singleton<SaveManager> {
 
     engine::Preferences& Preferences();
 
-  private:
+private:
     /// The storage now in use. When the data folder changes between runs, the preferences are read from the new one
     /// and whatever waited for the old one is dropped.
     engine::Storage& Storage();

@@ -324,6 +324,7 @@ bool SceneModel::ParseItemArchiveData(const std::string& text, ArchiveList& list
         auto config = GetItemData(id);
         if (!config) {
             Log::Error("ID：{}的物件不存在！", id);
+            whole = false;  // the next save would lose it, so the file is kept aside
             continue;
         }
         try {

@@ -29,7 +29,7 @@ struct MapData {
 /// live in the current play scene, one list per visited map and the shared lists of the drawer, the elevator and the
 /// ambulance. It writes them through the save manager.
 class SceneModel : public Singleton<SceneModel> {
-  public:
+public:
     enum class RedundantDataType { CreateParentIndex = 0, CreateIndex = 1 };
 
     static constexpr uint32_t MIN_INDEX = 1000;
@@ -77,7 +77,8 @@ class SceneModel : public Singleton<SceneModel> {
     /// Wipes every archive, in memory and on the disk, and stores this game's version with it.
     bool ResetArchiveData();
 
-    /// Reads a JSON array of records into the list; false when some of it could not be read (logged).
+    /// Reads a JSON array of records into the list; false when some of it could not be read or names an id that the
+    /// configuration does not know (each logged and skipped).
     bool ParseItemArchiveData(const std::string& text, ArchiveList& list) const;
 
     std::vector<std::shared_ptr<ItemData>> itemConfig;
@@ -100,7 +101,7 @@ class SceneModel : public Singleton<SceneModel> {
     bool isAmbulanceTransfer = false;
     float mapViewScrollX = MAP_VIEW_SCROLL_UNSET;
 
-  private:
+private:
     /// Reads one archive file into a list; a damaged file is kept aside. False when it was missing or unreadable.
     bool ReadArchiveFile(const ArchiveRead& read, const std::string& name, ArchiveList& list);
     /// The drawer, elevator, ambulance and basic data, from their files.

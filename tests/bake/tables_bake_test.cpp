@@ -12,11 +12,15 @@ namespace {
 namespace fs = std::filesystem;
 
 class TablesBake : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("tables_bake_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "content" / "items");
+        fs::create_directories(root / "content" / "models" / "canteen");
+        std::ofstream(root / "content" / "models" / "canteen" / "cup.svg") << "<svg/>";
+        fs::create_directories(root / "content" / "sounds");
+        std::ofstream(root / "content" / "sounds" / "ui.toml") << "[sound_drag]\nabc = \"C\"\n";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -38,13 +42,15 @@ class TablesBake : public ::testing::Test {
 };
 
 TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables) {
-    auto good = Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n");
+    auto good =
+        Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\ndragSound = [\"sound_drag\"]\n");
     ASSERT_TRUE(good.problems.empty()) << Problems(good);
     auto table = root / "out" / "config" / "item.bytes";
     ASSERT_TRUE(fs::exists(table));
     auto goodTime = fs::last_write_time(table);
     EXPECT_EQ(good.redone.size(), 1u);
-    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nbodyColor = \"#ff8800\"\n").redone.empty());  // nothing changed
+    EXPECT_TRUE(Bake("[[item]]\nid = \"cup\"\nmodel = \"cup\"\nbodyColor = \"#ff8800\"\ndragSound = [\"sound_drag\"]\n")
+                    .redone.empty());  // nothing changed
 
     struct Case {
         const char* items;
@@ -52,6 +58,9 @@ TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables
         const char* expected;
     } cases[] = {
         {"[[item]]\nid = \"cup\"\nscriptTyp = 36\n", "", "ward.toml: cup: unknown key scriptTyp"},
+        {"[[item]]\nid = \"jug\"\nmodel = \"jug\"\n", "", "ward.toml: jug: model jug is not drawn under models/"},
+        {"[[item]]\nid = \"cup\"\nclickSound = [\"sound_drag\", \"sound_clonk\"]\n", "",
+         "ward.toml: cup: sound sound_clonk has no recipe under sounds/"},
         {"[[item]]\nid = \"cup\"\n[[item]]\nid = \"cup\"\n", "", "ward.toml: cup: duplicate id"},
         {"[[item]]\nid = \"maker\"\ncreateIds = [\"cake\"]\n", "", "ward.toml: maker: createIds names no item: cake"},
         {"[[item]]\nid = \"pan\"\nchangeId = \"egg\"\n", "", "ward.toml: pan: changeId names no item: egg"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include "data/item_archive_data.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/item_script_type_const.h"
@@ -98,6 +100,24 @@ TEST(ArchiveRecord, ReadsWhatEachKindWritesWhetherStoredAsNumberOrText) {
     auto record = ItemArchiveData::UnpackData(tube, Config("tube", ItemScriptTypeConst::TEST_TUBE));
     EXPECT_EQ(record->bodyColor, (Color32{200, 100, 255, 255}));
     EXPECT_EQ(record->index, 1200u);
+}
+
+// A locale that writes "1.234,5".
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ArchiveRecord, NumbersAreWrittenAndReadTheSameInEveryLocale) {
+    std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    ArchiveObject object;
+    object.SetFixed(Key::X, 1234.5f, 5);
+    object.SetFloat(Key::FLOAT_PARAM_1, 0.25f);
+    EXPECT_EQ(object.GetText(Key::X), "1234.50000");
+    EXPECT_EQ(object.Dump(), "{\"2\":\"1234.50000\",\"62\":0.25}");
+    EXPECT_FLOAT_EQ(object.GetFloat(Key::X), 1234.5f);
+    std::locale::global(before);
 }
 
 TEST(ArchiveRecord, MalformedListsFailTheRecordAndEmptyTextIsNoList) {

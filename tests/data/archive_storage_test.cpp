@@ -72,7 +72,7 @@ struct Start {
 };
 
 class ArchiveStorage : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::Log::TakeProblems();
@@ -236,7 +236,8 @@ TEST_F(ArchiveStorage, AnUnreadableFileIsKeptAsideAndItsMapIsVisitedAnew) {
         ASSERT_EQ(start.storage.Read(SaveManager::GetMapKey(1), whole), engine::ReadStatus::Ok);
     }
     for (const std::string& damage : {std::string("garbage"), whole.substr(0, whole.size() - 4),
-                                      Compressor::Compress("[{\"0\": 1001, \"1\": \"chair\"")}) {
+                                      Compressor::Compress("[{\"0\": 1001, \"1\": \"chair\""),
+                                      Compressor::Compress("[{\"0\": 1001, \"1\": \"retired toy\"}]")}) {
         {
             engine::Storage storage(FOLDER, disk);
             engine::Transaction spoil;

@@ -5,8 +5,8 @@
 namespace {
 
 TEST(Compressor, IsAnExactInverseAndRefusesDamagedOrOversizedStreams) {
-    for (std::string text : {std::string(), std::string("[{\"0\":1001,\"1\":\"cup\"}]"), std::string("小猫和医生"),
-                             std::string("\0\xff binary", 9)}) {
+    for (const std::string& text : {std::string(), std::string("[{\"0\":1001,\"1\":\"cup\"}]"),
+                                    std::string("小猫和医生"), std::string("\0\xff binary", 9)}) {
         EXPECT_EQ(Compressor::Uncompress(Compressor::Compress(text)), text);
         EXPECT_EQ(Compressor::UncompressToBytes(Compressor::CompressToString(text)), text);
     }

@@ -32,7 +32,7 @@ TEST(ConfigManager, ParsesBothTablesAndSaysSoOrStopsWithTheMissingOneNamed) {
     config.Bind(GameEvent::PARSE_CONFIG, EventObjectHandler::Of<&Starter::OnParsed>(&starter));
     config.Init();
     EXPECT_EQ(starter.heard, (std::vector<EventValue>{true, 2, 2}));
-    EXPECT_TRUE(model.GetItemData("sandwich"));
+    EXPECT_TRUE(model.GetItemData("cup_hot_cocoa"));
     EXPECT_EQ(model.composeConfig.size(), 1u);
 
     starter.heard.clear();

@@ -15,7 +15,7 @@ std::vector<uint8_t> BakedTable(const char* name) {
 }
 
 class ConfigTables : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::TakeProblems(); }
 
@@ -33,19 +33,21 @@ TEST_F(ConfigTables, TheGameReadsTheTablesThatTheBakeWrote) {
     ASSERT_TRUE(bed);
     EXPECT_EQ(bed->lieType, 3);
     EXPECT_FALSE(bed->canDrag);
-    EXPECT_EQ(bed->canPlaceTypes, std::vector<int32_t>{0});
     EXPECT_FLOAT_EQ(bed->scale, 1.0f);
-    auto glass = model.GetItemData("thermometer_glass");
-    ASSERT_TRUE(glass);
-    EXPECT_EQ(glass->bodyColor, (Color32{0xe8, 0x40, 0x4a, 255}));
-    EXPECT_EQ(glass->scriptType, 167);
-    EXPECT_FALSE(glass->dragSound.has_value());
-    EXPECT_EQ(model.GetItemData("thermometer_digital")->dragSound, std::vector<std::string>{"sound_drag"});
+    auto cabinet = model.GetItemData("medicine_cabinet");
+    ASSERT_TRUE(cabinet);
+    EXPECT_EQ(cabinet->canPlaceTypes, std::vector<int32_t>{1});
+    EXPECT_EQ(cabinet->clickSound, std::vector<std::string>{"sound_cabinet_open"});
+    EXPECT_FALSE(cabinet->dragSound.has_value());
+    auto cocoa = model.GetItemData("cup_cocoa");
+    ASSERT_TRUE(cocoa);
+    EXPECT_EQ(cocoa->bodyColor, (Color32{0x8a, 0x5a, 0x3c, 255}));
+    EXPECT_EQ(model.GetItemData("cup_milk")->bodyColor, ItemData::WHITE);
     EXPECT_FALSE(model.GetItemData("Exam_bed"));
 
-    auto rules = model.GetComposeData("cheese_slice");  // found by its second id
+    auto rules = model.GetComposeData("cup_cocoa");  // found by its second id
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->front().id3, "sandwich");
+    EXPECT_EQ(rules->front().id3, "cup_hot_cocoa");
     EXPECT_FALSE(model.GetComposeData("exam_bed"));
 }
 

@@ -139,11 +139,20 @@ TEST_F(ScrollFixture, ContentOutsideTheViewIsNeitherDrawnNorHit) {
     EXPECT_EQ(ui->GetRaycastObjects({930, 360}), (std::vector<Node*>{far, viewNode}));
     EXPECT_EQ(ui->GetRaycastObjects({700, 360}), std::vector<Node*>{viewNode});
 
+    Box("Touching", area, {665, 360}, {50, 50});  // just outside, its left edge on the view's right edge
+
     uitest::RecordingPainter painter;
     far->GetComponent<UIImage>()->color = {1, 0, 0, 1};
     ui->Paint(painter);
-    for (const UIQuad& q : painter.quads)
-        for (glm::vec2 c : q.corners) EXPECT_LE(c.x, 960.0f + 1e-3f);
+    ASSERT_EQ(painter.quads.size(), 3u) << "the view, the area and what shows of the far box; nothing of the other";
+    const UIQuad& cut = painter.quads[2];
+    float uMax = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LE(cut.corners[i].x, 960.0f + 1e-3f);
+        EXPECT_GT(glm::distance(cut.corners[i], cut.corners[(i + 1) % 4]), 1.0f) << "four distinct corners";
+        uMax = std::max(uMax, cut.uvs[i].x);
+    }
+    EXPECT_NEAR(uMax, 0.5f, 1e-4f) << "the cut shows the left half of its picture";
 }
 
 TEST_F(UIFixture, ACopiedScreenPointsItsControlsAtItsOwnParts) {

@@ -13,7 +13,7 @@ class UIGraphic;
 
 /// A button: darkens its graphic while a finger holds it and clicks when the finger lets go over it.
 class UIButton : public Component, public UIPointerHandler {
-  public:
+public:
     static constexpr Color PRESSED_TINT{0.78f, 0.78f, 0.78f, 1.0f};
 
     /// The graphic that shows the press; the node's own graphic when none is set.
@@ -28,7 +28,7 @@ class UIButton : public Component, public UIPointerHandler {
     std::unique_ptr<Component> Clone() const override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     void ShowPressed(bool value);
 
     std::vector<std::function<void()>> clickListeners;

@@ -6,7 +6,7 @@ namespace engine {
 /// The root of a UI tree: a top-level node whose rectangle is the logical screen, origin at its bottom left, y up.
 /// Canvases are drawn after the world, lower `sortOrder` first, and hit in the opposite order.
 class UICanvas : public Component {
-  public:
+public:
     int sortOrder = 0;
 
     /// Gives the node a UIRect the size of the screen, pinned at its bottom left.
@@ -16,7 +16,7 @@ class UICanvas : public Component {
 
 /// Opacity and touchability of a subtree. Alphas multiply down the tree.
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1.0f;
     /// When false, nothing in the subtree is hit, so touches fall through to what lies beneath.
     bool blocksRaycasts = true;

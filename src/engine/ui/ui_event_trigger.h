@@ -12,7 +12,7 @@ class Node;
 /// Listeners for pointer events on one node. It takes only the event types that have a listener, so a drag on an
 /// element that listens to presses alone still reaches the scroll view around it.
 class UIEventTrigger : public Component, public UIPointerHandler {
-  public:
+public:
     using Listener = std::function<void(const PointerEvent&)>;
 
     /// The node's trigger, added when it has none.
@@ -24,7 +24,7 @@ class UIEventTrigger : public Component, public UIPointerHandler {
     bool Handles(PointerEventType type) const override;
     void OnPointer(PointerEventType type, const PointerEvent& event) override;
 
-  private:
+private:
     struct Entry {
         PointerEventType type;
         Listener listener;

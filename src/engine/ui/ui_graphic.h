@@ -17,7 +17,7 @@ struct UIPaintContext {
 
 /// Something the canvas draws on its node's rectangle and can hit there.
 class UIGraphic : public Component {
-  public:
+public:
     Color color;
     /// Whether a finger on it counts as being on the UI; a full-screen transparent image with it set is a touch
     /// blocker.
@@ -27,7 +27,7 @@ class UIGraphic : public Component {
 
     virtual void Paint(UIPaintContext& context, const UILayout& layout) = 0;
 
-  protected:
+protected:
     Color DrawColor(float alpha) const;
     void CopyGraphicTo(UIGraphic& copy) const;
 };
@@ -36,7 +36,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 /// A sprite or a plain colour stretched over the node's rectangle, optionally shown only in part.
 class UIImage : public UIGraphic {
-  public:
+public:
     UISprite sprite;
     FillMethod fillMethod = FillMethod::None;
     /// Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.

@@ -1,5 +1,8 @@
 #include "engine/ui/ui_mesh.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 namespace engine {
 namespace {
 
@@ -19,6 +22,14 @@ UIPolygon ClipSide(const UIPolygon& in, Inside inside, Cut cut) {
         }
     }
     return out;
+}
+
+// A corner that lies on the clip's edge comes out twice; a repeated corner would spoil the quads made from it.
+void DropRepeats(UIPolygon& p) {
+    constexpr float SAME = 1e-4f;  // screen pixels
+    auto same = [](const UIVertex& a, const UIVertex& b) { return glm::distance(a.position, b.position) < SAME; };
+    p.erase(std::unique(p.begin(), p.end(), same), p.end());
+    while (p.size() > 1 && same(p.front(), p.back())) p.pop_back();
 }
 
 }  // namespace
@@ -49,6 +60,7 @@ UIPolygon ClipToBox(const UIPolygon& polygon, const UIBox& box) {
             p, [&](glm::vec2 v) { return v[axis] <= high; },
             [&](glm::vec2 a, glm::vec2 b) { return (high - a[axis]) / (b[axis] - a[axis]); });
     }
+    DropRepeats(p);
     return p;
 }
 

@@ -42,7 +42,7 @@ struct UIQuad {
 
 /// What the canvas needs from the drawing layer. Quads arrive in drawing order, the first one at the back.
 class UIPainter {
-  public:
+public:
     virtual ~UIPainter() = default;
     virtual void DrawQuad(const UIQuad& quad) = 0;
     /// The text lettered into a texture; its size is the picture's in canvas pixels, none when there is nothing to

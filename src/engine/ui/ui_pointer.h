@@ -16,7 +16,7 @@ struct PointerEvent {
 /// A component that takes pointer events. Each event goes to the nearest handler of its type at or above the element
 /// that the finger hit.
 class UIPointerHandler {
-  public:
+public:
     virtual ~UIPointerHandler() = default;
     virtual bool Handles(PointerEventType type) const = 0;
     virtual void OnPointer(PointerEventType type, const PointerEvent& event) = 0;

@@ -27,7 +27,7 @@ struct UIBox {
 /// `size` is its extent; where they differ, the node stretches between them and `size` is added to that span (0 fits
 /// it exactly), the anchor point lying between them at the pivot's fraction.
 class UIRect : public Component {
-  public:
+public:
     glm::vec2 size{100.0f, 100.0f};  // canvas pixels
     glm::vec2 pivot{0.5f, 0.5f};     // 0..1 of the node's own rectangle
     glm::vec2 anchorMin{0.5f, 0.5f};

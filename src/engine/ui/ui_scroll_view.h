@@ -15,7 +15,7 @@ class Node;
 /// A window onto a larger content node, a direct child of this node, that a finger drags. Let go, the content glides
 /// on and slows down; pulled past an end, it stretches less and less and springs back when released.
 class UIScrollView : public Behaviour, public UIPointerHandler {
-  public:
+public:
     static constexpr float ELASTIC_SECONDS = 0.1f;      // time of the spring back
     static constexpr float DECELERATION_RATE = 0.135f;  // fraction of the glide speed left after a second
     static constexpr float STOP_SPEED = 1.0f;           // canvas pixels a second, below which a glide stops
@@ -43,7 +43,7 @@ class UIScrollView : public Behaviour, public UIPointerHandler {
     std::unique_ptr<Component> Clone() const override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     struct Bounds {
         UIBox view;     // this node's rectangle, own space
         UIBox content;  // the content's bounds in the same space

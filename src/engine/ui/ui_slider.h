@@ -13,7 +13,7 @@ class UIImage;
 
 /// A value from 0 to 1 set by a finger along the node's rectangle, from the left (or the bottom when vertical).
 class UISlider : public Component, public UIPointerHandler {
-  public:
+public:
     bool vertical = false;
     /// Filled up to the value; its fill method is set to follow the slider's direction.
     Handle<UIImage> fill;
@@ -30,7 +30,7 @@ class UISlider : public Component, public UIPointerHandler {
     std::unique_ptr<Component> Clone() const override;
     void RemapReferences(const CloneMap& map) override;
 
-  private:
+private:
     void ShowValue();
 
     float value = 0.0f;

@@ -137,6 +137,10 @@ void UISystem::SceneUnloading() {
     for (auto& [id, finger] : ending) Release(finger, id, true);
 }
 
+void UISystem::SetPainter(std::unique_ptr<UIPainter> value) {
+    painter = std::move(value);
+}
+
 void UISystem::Draw() {
     if (painter) Paint(*painter);
 }

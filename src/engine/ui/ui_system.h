@@ -1,33 +1,33 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/service.h"
+#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_pointer.h"
 
 namespace engine {
 
 class Node;
 class Component;
-class UIGraphic;
 class UICanvas;
-class UIPainter;
 
 /// The canvases' share of the frame: it routes the fingers to UI elements before the behaviours tick, answers what
 /// lies under a screen point, and draws the canvases after the world.
 class UISystem : public Service {
-  public:
+public:
     static constexpr float DRAG_THRESHOLD = 10.0f;  // canvas pixels a finger moves before a press becomes a drag
     static constexpr int ORDER = -100;              // routes fingers before the other services begin their frame
 
     /// The running engine's UI system; null when the engine has none.
     static UISystem* Get();
 
-    /// Where the canvases are drawn; none while headless.
-    void SetPainter(UIPainter* value) { painter = value; }
-    UIPainter* Painter() const { return painter; }
+    /// Where the canvases are drawn each frame, and for pictures; none while nothing can be drawn.
+    void SetPainter(std::unique_ptr<UIPainter> value);
+    UIPainter* Painter() const { return painter.get(); }
 
     /// The elements under a screen point that take touches, topmost first.
     std::vector<Node*> GetRaycastObjects(glm::vec2 screen) const;
@@ -39,11 +39,12 @@ class UISystem : public Service {
     void Paint(UIPainter& target) const;
 
     void BeginFrame() override;
+    /// Paints through the painter; before the drawing layer draws, and before it takes a picture.
     void Draw() override;
     void SceneUnloading() override;
     int Order() const override { return ORDER; }
 
-  private:
+private:
     struct Finger {
         glm::vec2 pressPosition{0.0f};
         glm::vec2 position{0.0f};
@@ -63,7 +64,7 @@ class UISystem : public Service {
     PointerEvent EventFor(const Finger& finger, int id, glm::vec2 delta) const;
 
     std::map<int, Finger> fingers;
-    UIPainter* painter = nullptr;
+    std::unique_ptr<UIPainter> painter;
 };
 
 }  // namespace engine

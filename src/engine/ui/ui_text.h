@@ -11,7 +11,7 @@ enum class UITextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft
 /// Lettering in the node's rectangle, lettered by the drawing layer. The graphic's colour is that of the text that no
 /// rich-text mark colours.
 class UIText : public UIGraphic {
-  public:
+public:
     UIText() { raycastTarget = false; }
 
     std::string text;

@@ -5,7 +5,7 @@
 
 /// A dispatcher of named events that listeners bind to; managers, screens, loaders and the map are dispatchers.
 class EventObject {
-  public:
+public:
     EventObject() : EventObject("EventObject") {}
     explicit EventObject(std::string name) : objectName(std::move(name)) {}
     virtual ~EventObject() = default;
@@ -25,7 +25,7 @@ class EventObject {
     /// Forgets every handler; the dispatcher takes no events afterwards.
     virtual void Destroy();
 
-  private:
+private:
     HandlerTable eventTable;  // event name -> handlers in binding order
     std::string objectName;
     bool destroyed = false;

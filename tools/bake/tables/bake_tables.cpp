@@ -18,6 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ITEMS_FOLDER = "items";
+constexpr const char* MODELS_FOLDER = "models";  // models/<place>/<model>.svg
+constexpr const char* MODEL_ENDING = ".svg";
+constexpr const char* SOUNDS_FOLDER = "sounds";  // each top-level table of sounds/*.toml is one clip
+constexpr const char* MUSIC_FOLDER = "music";    // one clip per music/*.abc
+constexpr const char* MUSIC_ENDING = ".abc";
 constexpr const char* COMBINATIONS_FILE = "combinations.toml";
 constexpr const char* ITEM_ARRAY = "item";
 constexpr const char* RULE_ARRAY = "combine";
@@ -100,11 +105,13 @@ struct ValueReader {
 };
 
 class TableBake {
-  public:
+public:
     explicit TableBake(BakeContext& bakeContext) : context(bakeContext) {}
 
     bool Run() {
         size_t problemsBefore = context.problems.size();
+        FindModels();
+        FindSounds();
         for (const auto& file : ItemFiles()) ReadItems(file);
         CheckCreatedIds();
         for (const auto& broken : CheckItemRules(records)) context.Refuse(sources[broken.id], broken.id, broken.reason);
@@ -113,7 +120,7 @@ class TableBake {
         return WriteTables();
     }
 
-  private:
+private:
     std::vector<fs::path> ItemFiles() const {
         std::vector<fs::path> files;
         std::error_code error;
@@ -189,8 +196,43 @@ class TableBake {
         records.push_back(std::move(record));
     }
 
+    void FindModels() {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(context.contentDir / MODELS_FOLDER, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == MODEL_ENDING) models.insert(it->path().stem().string());
+    }
+
+    // Clips by name; a recipe file that cannot be read is the sound step's to refuse.
+    void FindSounds() {
+        std::error_code error;
+        for (fs::directory_iterator it(context.contentDir / SOUNDS_FOLDER, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().extension() != ".toml") continue;
+            try {
+                for (const auto& [name, node] : toml::parse_file(it->path().string())) sounds.emplace(name.str());
+            } catch (const toml::parse_error&) {
+            }
+        }
+        for (fs::directory_iterator it(context.contentDir / MUSIC_FOLDER, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == MUSIC_ENDING) sounds.insert(it->path().stem().string());
+    }
+
+    void CheckSounds(const ItemData& record) {
+        for (const auto* list : {&record.dragSound, &record.clickSound, &record.quicklyClickSound})
+            for (const auto& sound : list->value_or(std::vector<std::string>{}))
+                if (!sounds.count(sound))
+                    context.Refuse(sources[record.id], record.id, "sound " + sound + " has no recipe under sounds/");
+    }
+
     void CheckCreatedIds() {
         for (const auto& record : records) {
+            CheckSounds(record);
+            if (record.model.empty())
+                context.Refuse(sources[record.id], record.id, "has no model");
+            else if (!models.count(record.model))
+                context.Refuse(sources[record.id], record.id, "model " + record.model + " is not drawn under models/");
             auto check = [&](const std::string& created, const char* field) {
                 if (!sources.count(created))
                     context.Refuse(sources[record.id], record.id, std::string(field) + " names no item: " + created);
@@ -245,7 +287,7 @@ class TableBake {
                        WriteIfChanged(ConfigTable::COMPOSE_TABLE, compose.bytes);
         if (changed) {
             for (const auto& file : ItemFiles()) context.redone.push_back(fs::relative(file, context.contentDir));
-            if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.push_back(COMBINATIONS_FILE);
+            if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.emplace_back(COMBINATIONS_FILE);
         }
         return written;
     }
@@ -280,6 +322,8 @@ class TableBake {
 
     BakeContext& context;
     std::map<std::string, fs::path> sources;  // item id -> the file that defines it
+    std::set<std::string> models;             // names of the drawn models
+    std::set<std::string> sounds;             // names of the clips that the sound step makes
     std::vector<ItemData> records;
     std::vector<ComposeData> rules;
     bool changed = false;  // a table was written anew in this run

@@ -53,7 +53,7 @@ const std::set<int> SLID_BY_FINGER{
 constexpr float WHOLE_SCALE = 1.0f;
 
 class Checker {
-  public:
+public:
     explicit Checker(const std::vector<ItemData>& table) : records(table) {
         for (const auto& record : records)
             for (const auto& made : record.createIds.value_or(std::vector<std::string>{})) madeIds.insert(made);
@@ -64,7 +64,7 @@ class Checker {
         return breaks;
     }
 
-  private:
+private:
     void Check(const ItemData& r) {
         bool carries = r.canPlaceTypes.has_value();
         if ((r.canPutHead || r.canPutFace || carries || r.scriptType == Script::TRASHCAN) && r.scale != WHOLE_SCALE)
