@@ -113,6 +113,7 @@ private:
     void InitData();
     void OnMapLoaded(const BaseEvent& evt);
     void OnCharacterResourcesLoaded(const BaseEvent& evt);
+    void OnCharacterResourcesMissing(const BaseEvent& evt);
     void OnStorageBoxLoaded(const BaseEvent& evt);
     void OnMapReady();
     void LoadModel();

@@ -100,14 +100,20 @@ void Scene::OnMapLoaded(const BaseEvent&) {
     map->UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
     AssetBundleManager& bundles = AssetBundleManager::Instance();
     bundles.Bind(LoadEvent::LOAD_COMPLETE, Handler<&Scene::OnCharacterResourcesLoaded>(this));
-    bundles.Bind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
+    bundles.Bind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnCharacterResourcesMissing>(this));
     bundles.LoadCharacterResources();
+}
+
+void Scene::OnCharacterResourcesMissing(const BaseEvent& evt) {
+    // The map and its things can still be played with; only the characters' looks are missing.
+    engine::Log::Error("map {}: the characters' parts could not be loaded; the map is built without them", mapData.id);
+    OnCharacterResourcesLoaded(evt);
 }
 
 void Scene::OnCharacterResourcesLoaded(const BaseEvent&) {
     AssetBundleManager& bundles = AssetBundleManager::Instance();
     bundles.UnBind(LoadEvent::LOAD_COMPLETE, Handler<&Scene::OnCharacterResourcesLoaded>(this));
-    bundles.UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
+    bundles.UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnCharacterResourcesMissing>(this));
     model.LoadArchiveData(map->mapId);
     if (storageBox) return OnMapReady();
     storageBox = std::make_unique<StorageBox>();
@@ -261,7 +267,7 @@ void Scene::FailBuild() {
 void Scene::UnbindBuildEvents() {
     AssetBundleManager& bundles = AssetBundleManager::Instance();
     bundles.UnBind(LoadEvent::LOAD_COMPLETE, Handler<&Scene::OnCharacterResourcesLoaded>(this));
-    bundles.UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
+    bundles.UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnCharacterResourcesMissing>(this));
     if (map) {
         map->UnBind(LoadEvent::LOAD_COMPLETE, Handler<&Scene::OnMapLoaded>(this));
         map->UnBind(LoadEvent::LOAD_ERROR, Handler<&Scene::OnLoadError>(this));
