@@ -4,9 +4,8 @@
 
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_manager.h"
-#include "framework/consts/audio_const.h"
+#include "framework/consts/item_script_type_const.h"
 #include "scene/play/scene.h"
 #include "scene/play/storage_box.h"
 
@@ -115,8 +114,11 @@ void Scene::ChangeLight(float val) {
 }
 
 void Scene::ResetLight() {
+    // A map without a single lamp is lit as the open air; one with lamps is as bright as the lamps that are on.
+    bool hasLamps = GetItemByScriptType(ItemScriptTypeConst::LAMP) != nullptr;
     if (engine::Graphics* graphics = engine::Graphics::Find())
-        graphics->light.lamps = lampLight + mapData.basicLight + sunPercent * mapData.sunLight;
+        graphics->light.lamps =
+            hasLamps ? lampLight + mapData.basicLight + sunPercent * mapData.sunLight : engine::SceneLight{}.lamps;
 }
 
 void Scene::ChangeSunLight(float percent) {
