@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/resources/model_resource.h"
+#include "framework/consts/layer_const.h"
 #include "framework/events/event_names.h"
 #include "framework/loading/resource_loader.h"
 
@@ -62,6 +63,7 @@ void Map::OnLoaded(const BaseEvent&) {
     }
     distLayer = dist;
     distLayerItem = distItem;
+    ground->SetLayerRecursive(LayerConst::GROUND);  // whatever stands under "Ground" is the floor items land on
     groundTrans = ground;
     Fire(BaseEvent(LoadEvent::LOAD_COMPLETE));
 }
