@@ -215,3 +215,35 @@ TEST_F(PlayFaults, LampsAddTheirLightOnceAndTakeOnlyWhatTheyGave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayFaults, TheAmbulanceIsStockedOnceEvenWhenItsRidersHaveLeftIt) {
+    Config("van", [](ItemData& c) {
+        c.scriptType = Script::AMBULANCE;
+        c.canDrag = false;
+    });
+    Config("stretcher");
+    ItemModel("van", {4.0f, 2.0f});
+    ItemModel("stretcher", {2.0f, 0.6f});
+    Resource("prefabs/map/ambulance", [](engine::Node& root) {
+        engine::Node::Create("stretcher", &root)->SetLocalPosition(glm::vec2(1, 0.5f));
+    });
+    MapTemplate([](engine::Node& items) { engine::Node::Create("van", &items)->SetLocalPosition(glm::vec2(40, 0)); });
+    StartGame();
+    ASSERT_TRUE(Enter());
+    BaseItem* stretcher = Item("stretcher");
+    ASSERT_TRUE(stretcher);
+    EXPECT_EQ(stretcher->ParentItem(), Item("van")) << "it rides in the ambulance";
+
+    for (int visit = 0; visit < 2; ++visit) {
+        scene.SaveMapArchive();
+        scene.isGameStart = false;
+        scene.ClearScene();
+        Frames(1);
+        ASSERT_TRUE(Enter());
+        EXPECT_EQ(scene.GetItemsByScriptType(Script::DEAULT).size(), 1u) << "one stretcher, not one more a visit";
+    }
+}
+
+}  // namespace

@@ -45,3 +45,15 @@ void ReturnDrawerRecords(SceneModel& model, const ArchiveList& joined) {
         model.storageboxData.push_back(record);
     }
 }
+
+bool AnyRecordOf(const SceneModel& model, const std::set<std::string>& ids) {
+    auto holds = [&](const ArchiveList& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const auto& record) { return record->itemData && ids.contains(record->itemData->id); });
+    };
+    if (holds(*model.itemArchiveData) || holds(model.storageboxData) || holds(model.elevatorData) ||
+        holds(model.ambulanceData))
+        return true;
+    return std::any_of(model.mapsData.begin(), model.mapsData.end(),
+                       [&](const auto& stored) { return stored.second && holds(*stored.second); });
+}

@@ -16,6 +16,7 @@
 #include "scene/play/camera_motion.h"
 #include "scene/play/map_records.h"
 #include "scene/play/model_queue.h"
+#include "scene/play/placeholder_reader.h"
 #include "scene/play/touch_slot.h"
 
 namespace engine {
@@ -116,6 +117,8 @@ private:
     void OnCharacterResourcesMissing(const BaseEvent& evt);
     void OnStorageBoxLoaded(const BaseEvent& evt);
     void OnMapReady();
+    /// Reads a template's placeholders into this build's records, queuing their models.
+    PlaceholderReader Reader();
     void LoadModel();
     void LoadAmbulanceTemplate();
     void OnAmbulanceTemplateLoaded(const BaseEvent& evt);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "data/item_archive_data.h"
 #include "engine/engine.h"
@@ -137,15 +138,20 @@ void Scene::OnMapReady() {
     LoadModel();
 }
 
+PlaceholderReader Scene::Reader() {
+    return PlaceholderReader(model, map->mapId, [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
+        models.Add(config, id);
+    });
+}
+
 void Scene::LoadModel() {
-    auto queue = [this](const std::shared_ptr<ItemData>& config, const std::string& id) { models.Add(config, id); };
     auto queueAll = [this](const ArchiveList& list) {
         for (const auto& record : list) models.Add(record->itemData, record->itemData->id);
     };
     auto destroyPlaceholders = [](engine::Node* root) {
         while (root && root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyImmediate();
     };
-    PlaceholderReader reader(model, map->mapId, queue);
+    PlaceholderReader reader = Reader();
 
     if (!model.itemArchiveData->empty()) {
         destroyPlaceholders(map->sceneLayerItem.Get());
@@ -186,10 +192,10 @@ void Scene::OnAmbulanceTemplateLoaded(const BaseEvent&) {
     ambulanceLoader.reset();
     if (!ambulance) return FailBuild();
     engine::Node* copy = ambulance->Instantiate(nullptr);
-    PlaceholderReader reader(model, map->mapId, [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
-        models.Add(config, id);
-    });
-    reader.AddItemModelLoader(copy, GameConst::LAYER_AMBULANCE);
+    // The ambulance is stocked once a run: riders that left it, or wait in another map, are not made again.
+    std::set<std::string> stock;
+    for (const engine::Node* placeholder : copy->Children()) stock.insert(placeholder->Name());
+    if (!AnyRecordOf(model, stock)) Reader().AddItemModelLoader(copy, GameConst::LAYER_AMBULANCE);
     copy->DestroyImmediate();
     StartLoadResources();
 }
