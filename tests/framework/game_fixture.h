@@ -49,10 +49,10 @@ struct GameFixture : ::testing::Test {
         engine::Log::SetQuiet(true);
         std::filesystem::create_directories(folder / "prefabs" / "model");
         std::filesystem::create_directories(folder / "data");
-        engine::SetDataFolder(folder / "data");
         for (int i = 0; i < 13; ++i) Write("prefabs/model/item" + std::to_string(i) + ".txt", "item");
         engine::EngineConfig settings;
         settings.headless = true;
+        settings.dataFolder = (folder / "data").string();
         engine = std::make_unique<engine::Engine>(settings);
         engine->AddService(std::make_unique<engine::Resources>(folder.string()));
     }
