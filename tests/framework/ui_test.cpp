@@ -48,7 +48,7 @@ TEST_F(GameCanvasFixture, ListenersHearTheirPointerEventsAndClearingForgetsThem)
                                                 [&](const engine::PointerEvent&) { heard.push_back("click"); });
     std::vector<engine::UIEventTrigger*> triggers;
     button->GetComponents(triggers);
-    EXPECT_EQ(triggers.size(), 1u) << "one helper however many listeners";
+    EXPECT_EQ(triggers.size(), 1u) << "one listener list however many listeners";
     Finger(engine::InputEvent::Type::Down, {640, 360});
     Finger(engine::InputEvent::Type::Up, {640, 360});
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "click"}));
