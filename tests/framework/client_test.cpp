@@ -154,3 +154,15 @@ TEST_F(GameFixture, TheBakedTablesBringUpTheScreenControllerThroughTheGamesConfi
     EXPECT_NE(Client::Instance()->SceneController(), nullptr);
     EXPECT_EQ(steps, (std::vector<std::string>{"depth manager", "controller"}));
 }
+
+TEST_F(GameFixture, AGameSceneBuiltAgainGivesTheManagersItsOwnCameraAndCanvas) {
+    GameScene::Register(*engine, [this] { return Startup(); });
+    for (int run = 0; run < 2; ++run) {
+        engine->LoadScene(GameScene::NAME);
+        Frames(2);
+        EXPECT_EQ(CameraManager::Instance().CameraNode(), engine::Node::FindInScene(GameScene::MAIN_CAMERA));
+        EXPECT_EQ(UIManager::Instance().Canvas(), engine::Node::FindInScene(GameScene::CANVAS));
+        EXPECT_NE(UIManager::Instance().Canvas()->Find(GamePoolManager::POOL_NAME), nullptr) << "run " << run;
+    }
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "config"), 2) << "each build starts up once";
+}
