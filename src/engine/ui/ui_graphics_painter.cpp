@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float SAME_PLACE = 1e-5f;  // texture places closer than this are one corner
 
 }  // namespace
 
@@ -36,33 +35,10 @@ UISprite UISpriteOf(const TexturePtr& texture) {
 void UIGraphicsPainter::DrawQuad(const UIQuad& quad) {
     float height = static_cast<float>(Engine::Get().Config().screenSize.y);
     auto toScreen = [height](glm::vec2 p) { return glm::vec2(p.x, height - p.y); };
-    glm::vec2 low = quad.uvs[0], high = quad.uvs[0];
-    for (glm::vec2 uv : quad.uvs) low = glm::min(low, uv), high = glm::max(high, uv);
-
-    // The drawing layer gives its corners the corners of a texture rectangle: top left, top right, bottom right,
-    // bottom left. A quad of the canvas that is such a rectangle, in any order, is drawn exactly.
     Quad out;
-    const glm::vec2 wanted[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
-    bool exact = true;
-    for (size_t k = 0; k < 4 && exact; ++k) {
-        exact = false;
-        for (size_t i = 0; i < 4; ++i) {
-            if (glm::distance(quad.uvs[i], wanted[k]) < SAME_PLACE) {
-                out.corners[k] = toScreen(quad.corners[i]);
-                exact = true;
-                break;
-            }
-        }
-    }
-    // Wedges of a radial fill and cut pieces are not; they take the texture's rectangle around them, which is exact
-    // for a plain colour.
-    if (!exact)
-        for (size_t k = 0; k < 4; ++k) out.corners[k] = toScreen(quad.corners[k]);
+    for (size_t k = 0; k < 4; ++k) out.corners[k] = toScreen(quad.corners[k]);
     out.texture = quad.texture;
-    if (quad.texture) {
-        glm::vec2 pixels(static_cast<float>(quad.texture->Width()), static_cast<float>(quad.texture->Height()));
-        out.rect = {low.x * pixels.x, low.y * pixels.y, (high.x - low.x) * pixels.x, (high.y - low.y) * pixels.y};
-    }
+    out.uvs = quad.uvs;
     out.color = quad.color;
     out.space = Space::Screen;
     out.lit = false;
