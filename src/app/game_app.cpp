@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
 #include "engine/platform/screen_settings.h"
+#include "engine/render/effect_reader.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
@@ -41,6 +42,7 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
         engine::Log::Error("the game runs without drawing: no display could be opened");
     auto* resources = engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
     if (graphics) engine::RegisterModelReader(*resources, graphics->GetDisplay());
+    engine::RegisterEffectReader(*resources);
     engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
 }
