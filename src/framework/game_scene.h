@@ -10,7 +10,7 @@ class Engine;
 /// The scene the game runs in: the main camera, the screens' canvas with its camera and layer, the UI event system,
 /// and the bootstrap, which brings up everything else.
 class GameScene {
-  public:
+public:
     GameScene() = delete;
 
     static constexpr const char* NAME = "game";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/config_manager.h"
+#include "data/save_manager.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client.h"
 #include "framework/effects/game_pool_manager.h"
@@ -139,4 +141,28 @@ TEST_F(GameFixture, TheCharacterTemplateLoadsOncePerRunAndScreenClosingsSweepAtM
     EXPECT_FALSE(swept([&] { bundles.UnloadUnusedAssets(false); })) << "a second closing within five seconds";
     EXPECT_TRUE(swept([&] { bundles.ClearAssets(false); })) << "a map build always sweeps";
     EXPECT_NE(bundles.CharacterResource(), nullptr) << "the sweep keeps the template";
+}
+
+TEST_F(GameFixture, TheBakedTablesBringUpTheScreenControllerThroughTheGamesConfiguration) {
+    std::filesystem::copy(std::filesystem::path(MENDWELL_RESOURCES) / "config", folder / "config");
+    engine->GetService<engine::Resources>()->Rescan();
+    ClientStartup startup = Startup();
+    startup.saveManager = [] { SaveManager::Instance(); };
+    startup.configManager = []() -> EventObject& { return ConfigManager::Instance(); };
+    GameScene::Build(startup);
+    Frames(1);
+    EXPECT_NE(Client::Instance()->SceneController(), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"depth manager", "controller"}));
+}
+
+TEST_F(GameFixture, AGameSceneBuiltAgainGivesTheManagersItsOwnCameraAndCanvas) {
+    GameScene::Register(*engine, [this] { return Startup(); });
+    for (int run = 0; run < 2; ++run) {
+        engine->LoadScene(GameScene::NAME);
+        Frames(2);
+        EXPECT_EQ(CameraManager::Instance().CameraNode(), engine::Node::FindInScene(GameScene::MAIN_CAMERA));
+        EXPECT_EQ(UIManager::Instance().Canvas(), engine::Node::FindInScene(GameScene::CANVAS));
+        EXPECT_NE(UIManager::Instance().Canvas()->Find(GamePoolManager::POOL_NAME), nullptr) << "run " << run;
+    }
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "config"), 2) << "each build starts up once";
 }

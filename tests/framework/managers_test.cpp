@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/model_resource.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/effects/effect_manager.h"
 #include "framework/effects/game_pool_manager.h"
@@ -85,8 +86,9 @@ TEST_F(GameFixture, EffectsComeFromTheirPoolRecyclingTheOldestAtTheLimit) {
     BuildGameScene();
     Frames(1);
     GamePoolManager& pools = GamePoolManager::Instance();
-    auto templ = engine::Node::CreateDetached("Sparkle");
-    pools.InitPrefabPool(EFFECT, templ.get(), nullptr, 1, 50, 1, 10);
+    auto sparkle = std::make_shared<engine::ModelResource>();
+    sparkle->root = engine::Node::CreateDetached("Sparkle");
+    pools.InitPrefabPool(EFFECT, sparkle, 1, 50, 1, 10);
 
     std::vector<engine::Node*> shown;
     for (int i = 0; i < 50; ++i) shown.push_back(EffectManager::Instance().ShowEffect(EFFECT, {1, 2, 0}, 1.0f));
@@ -105,7 +107,7 @@ TEST_F(GameFixture, EffectsComeFromTheirPoolRecyclingTheOldestAtTheLimit) {
 
     pools.ClearPerfabPool();
     EXPECT_EQ(EffectManager::Instance().ShowEffect(EFFECT, {0, 0, 0}, 1.0f), nullptr);
-    pools.InitPrefabPool(EFFECT, templ.get(), nullptr, 1, 50, 1, 10);
+    pools.InitPrefabPool(EFFECT, sparkle, 1, 50, 1, 10);
     EXPECT_NE(EffectManager::Instance().ShowEffect(EFFECT, {0, 0, 0}, 1.0f), nullptr);
     pools.ClearPerfabPool();
 }

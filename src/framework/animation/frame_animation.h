@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 /// Steps its node's sprite through a list at a fixed interval, forwards or backwards, once or in a loop.
 class FrameAnimation : public engine::Behaviour {
-  public:
+public:
     static constexpr float DEFAULT_INTERVAL = 0.2f;  // seconds per frame
 
     /// The frames, at least one; the node's own list unless set.
@@ -41,7 +41,7 @@ class FrameAnimation : public engine::Behaviour {
     std::unique_ptr<engine::Component> Clone() const override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-  private:
+private:
     void Show();
 
     int curFrame = 0;

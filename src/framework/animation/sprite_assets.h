@@ -8,7 +8,7 @@
 
 /// A named set of sprites on a part of a model, looked up by name.
 class SpriteAssets : public engine::Component {
-  public:
+public:
     /// The node's own list unless set.
     engine::Handle<AtlasData> data;
 

@@ -20,7 +20,7 @@ class Node;
 /// players of their own for items, taken from a pool, whose volume falls off with the distance from the camera.
 /// Clips are loaded by name from the folder "Audio/" and kept.
 class AudioManager : public Singleton<AudioManager> {
-  public:
+public:
     static constexpr int SOUNDS_PLAYER_NUM = 14;
     static constexpr size_t AUDIO_PLAYER_NUM = 15;  // pool size above which given-back players are destroyed
     static constexpr double REPEAT_GUARD = 0.1;     // seconds within which a repeat of one name is dropped
@@ -56,7 +56,7 @@ class AudioManager : public Singleton<AudioManager> {
     const engine::AudioSource& MusicPlayer() const { return *musicPlayer; }
     size_t PoolSize() const { return audioSources.size(); }
 
-  private:
+private:
     std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& clipName);
     void StartPlaySound(const std::shared_ptr<engine::AudioClip>& clip, int priority);
     bool IsPooled(const AudioPlayer* player) const;

@@ -11,7 +11,7 @@ class Node;
 /// One sound source with what the audio manager knows of it. Items hold theirs by handle: a player that the manager
 /// has destroyed reads as empty.
 class AudioPlayer : public engine::Object {
-  public:
+public:
     AudioPlayer() : source(std::make_unique<engine::AudioSource>()) {}
 
     std::unique_ptr<engine::AudioSource> source;

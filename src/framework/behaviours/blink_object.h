@@ -3,7 +3,7 @@
 
 /// An eye that shuts and opens by squashing its height, every 3 to 7 whole seconds.
 class BlinkObject : public engine::Behaviour {
-  public:
+public:
     static constexpr int MIN_WAIT = 3;  // seconds
     static constexpr int MAX_WAIT = 7;
     static constexpr float HALF_BLINK = 0.2f;  // seconds to shut, and again to open
@@ -15,7 +15,7 @@ class BlinkObject : public engine::Behaviour {
     void OnFirstFrame() override;
     void FixedTick() override;
 
-  private:
+private:
     float time = 0;  // seconds left to wait, or into the blink
     bool isBlink = false;
 };

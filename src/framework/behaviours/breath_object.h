@@ -8,7 +8,7 @@ class SpriteRenderer;
 
 /// A sprite that fades out and back in over 2 s, after a wait of 2 to 4 whole seconds (or the authored times).
 class BreathObject : public engine::Behaviour {
-  public:
+public:
     static constexpr int MIN_WAIT = 2;  // seconds
     static constexpr int MAX_WAIT = 4;
     static constexpr float FADE = 1.0f;  // seconds out, and again in
@@ -23,7 +23,7 @@ class BreathObject : public engine::Behaviour {
     void LateTick() override;
     std::unique_ptr<engine::Component> Clone() const override;
 
-  private:
+private:
     void SetAlpha(float alpha);
 
     engine::Handle<engine::SpriteRenderer> sprite;

@@ -3,7 +3,7 @@
 
 /// Press feedback: grows towards the zoom-in scale while pressed and shrinks back when let go, 1/6 s for the way.
 class ButtonObject : public engine::Behaviour {
-  public:
+public:
     enum class Anim { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     static constexpr float SPEED = 6.0f;  // of the timer, per second
 
@@ -17,7 +17,7 @@ class ButtonObject : public engine::Behaviour {
 
     void LateTick() override;
 
-  private:
+private:
     float zoomInScaleX = 1, zoomInScaleY = 1;
     float zoomOutScaleX = 1, zoomOutScaleY = 1;
     Anim anim = Anim::Static;

@@ -5,14 +5,14 @@
 
 /// Bobs its node up by `height` units and back, `speed` times a second.
 class FloatObject : public engine::Behaviour {
-  public:
+public:
     float height = 1;
     float speed = 5;
 
     void OnCreate() override;
     void LateTick() override;
 
-  private:
+private:
     glm::vec3 originalPoint{0};
     float timer1 = 0;  // bobs so far
 };

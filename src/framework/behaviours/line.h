@@ -9,7 +9,7 @@ class Node;
 
 /// A line between two nodes, followed every frame: a cable, a tube.
 class Line : public engine::Behaviour {
-  public:
+public:
     static constexpr float WIDTH = 0.04f;  // world units
 
     engine::Handle<engine::Node> point1;
@@ -20,6 +20,6 @@ class Line : public engine::Behaviour {
     std::unique_ptr<engine::Component> Clone() const override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-  private:
+private:
     engine::Handle<engine::LineRenderer> line;
 };

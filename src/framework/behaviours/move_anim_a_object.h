@@ -12,7 +12,7 @@ class SpriteRenderer;
 /// A sprite that fades in at the first point, travels through the others at `speed` units a second, fades out at
 /// the last and destroys its node.
 class MoveAnimAObject : public engine::Behaviour {
-  public:
+public:
     float speed = 1;
 
     /// Local positions in the plane.
@@ -27,7 +27,7 @@ class MoveAnimAObject : public engine::Behaviour {
     void OnCreate() override;
     void LateTick() override;
 
-  private:
+private:
     enum Stage { FADE_IN, TRAVEL, FADE_OUT, DONE };
 
     std::vector<glm::vec2> points;

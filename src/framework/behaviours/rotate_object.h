@@ -3,12 +3,12 @@
 
 /// Spins its node at `speed` degrees a second, clockwise when `isLeft`.
 class RotateObject : public engine::Behaviour {
-  public:
+public:
     float speed = 5;
     bool isLeft = false;
 
     void LateTick() override;
 
-  private:
+private:
     float curRoration = 0;  // degrees
 };

@@ -4,7 +4,7 @@
 
 /// Two and a half swings of 6 degrees each way over 1.6 seconds.
 class ShakeObject : public engine::Behaviour {
-  public:
+public:
     static constexpr float DURATION = 1.6f;          // seconds
     static constexpr float DEGREES_PER_SECOND = 30;  // of the swing
 
@@ -14,7 +14,7 @@ class ShakeObject : public engine::Behaviour {
     /// The swing's angle after `seconds` of shaking.
     static float AngleAt(float seconds);
 
-  private:
+private:
     engine::Task Shake();
 
     bool isShake = false;

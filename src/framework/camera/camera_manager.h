@@ -13,7 +13,7 @@ class Node;
 /// and 2 x wSize wide; world x 0 is a map's left edge and y 0 its bottom. Every move fires "game.camera_pos_change"
 /// with the scroll ratio: 0 at the map's left end, 1 at its right end.
 class CameraManager : public Singleton<CameraManager> {
-  public:
+public:
     static constexpr float CAMERA_Z = -6.0f;
     static constexpr float CAMERA_FAR = 15.0f;
     static constexpr float HALF_HEIGHT = 5.12f;  // world units
@@ -44,7 +44,7 @@ class CameraManager : public Singleton<CameraManager> {
     float Far() const { return far; }
     engine::Node* CameraNode() const { return cameraTrans.Get(); }
 
-  private:
+private:
     void SetPosition(float x, float y);
     void SetLens(float far);
 

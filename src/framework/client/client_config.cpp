@@ -1,6 +1,5 @@
 #include "framework/client/client_config.h"
 
-#include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/data_folder.h"
 

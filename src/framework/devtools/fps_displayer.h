@@ -3,7 +3,7 @@
 
 /// A development aid: the frame rate in the screen's top-left corner, measured over half a second of real time.
 class FPSDisplayer : public engine::Behaviour {
-  public:
+public:
     float updateInterval = 0.5f;  // real seconds
 
     float Fps() const { return fps; }
@@ -13,7 +13,7 @@ class FPSDisplayer : public engine::Behaviour {
     /// Adds the readout to the frame's overlay.
     void LateTick() override;
 
-  private:
+private:
     double lastTime = 0;  // real seconds
     int frames = 0;
     float fps = 0;

@@ -3,7 +3,7 @@
 
 /// A development aid: the arrow keys move the main camera, the first held of left, right, up, down.
 class MapEditor : public engine::Behaviour {
-  public:
+public:
     static constexpr float SPEED = 2.0f;  // world units per second
 
     void Tick() override;

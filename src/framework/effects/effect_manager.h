@@ -11,7 +11,7 @@ class Node;
 
 /// Shows pooled effects.
 class EffectManager : public Singleton<EffectManager> {
-  public:
+public:
     /// A copy of the effect registered under `path`, at the world position with scale 1, given back to the pool
     /// after `lifeTime` seconds; null when no pool holds the path.
     engine::Node* ShowEffect(const std::string& path, glm::vec3 position, float lifeTime);

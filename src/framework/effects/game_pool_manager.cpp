@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/pool.h"
+#include "engine/resources/model_resource.h"
 #include "framework/ui/ui_manager.h"
 
 GamePoolManager::GamePoolManager() {
@@ -17,16 +18,17 @@ void GamePoolManager::AttachScene() {
     pool = std::make_unique<engine::ObjectPool>(holder);
 }
 
-void GamePoolManager::InitPrefabPool(const std::string& path, const engine::Node* templ,
-                                     std::shared_ptr<const void> keepAlive, int preloadAmount, int limitAmount,
-                                     int cullAbove, int cullMaxPerPass) {
+void GamePoolManager::InitPrefabPool(const std::string& path, std::shared_ptr<const engine::ModelResource> model,
+                                     int preloadAmount, int limitAmount, int cullAbove, int cullMaxPerPass) {
+    if (!model) return;
     engine::ObjectPool::Settings settings;
     settings.preload = preloadAmount;
     settings.limit = limitAmount;
     settings.cullAbove = cullAbove;
     settings.cullMaxPerPass = cullMaxPerPass;
     settings.cullDelaySeconds = CULL_DELAY_SECONDS;
-    pool->AddTemplate(path, templ, std::move(keepAlive), settings);
+    const engine::Node* templ = model->Template();
+    pool->AddTemplate(path, templ, std::move(model), settings);
 }
 
 bool GamePoolManager::HasPool(const std::string& path) const {

@@ -2,7 +2,7 @@
 
 /// A screen as the UI manager sees it: whether it covers the whole screen, and whether it is open.
 class ManagedView {
-  public:
+public:
     virtual ~ManagedView() = default;
     virtual bool IsOpen() const = 0;
 

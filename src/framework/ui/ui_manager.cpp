@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/node.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game_scene.h"
 #include "framework/ui/managed_view.h"
@@ -44,4 +46,19 @@ void UIManager::CheckIsHideScene() {
     bool hide =
         std::any_of(views.begin(), views.end(), [](const ManagedView* v) { return v->isHideScene && v->IsOpen(); });
     CameraManager::Instance().SetCameraFar(hide ? HIDDEN_SCENE_FAR : CameraManager::CAMERA_FAR);
+}
+
+bool UIManager::IsPointerOverUI(glm::vec2 screen) const {
+    const engine::UISystem* system = engine::UISystem::Get();
+    return system && system->IsPointerOverUI(screen);
+}
+
+std::vector<engine::Node*> UIManager::GetRaycastObjects(glm::vec2 screen) const {
+    const engine::UISystem* system = engine::UISystem::Get();
+    return system ? system->GetRaycastObjects(screen) : std::vector<engine::Node*>{};
+}
+
+glm::vec2 UIManager::SceneToUIPoint(glm::vec2 screen) const {
+    auto local = engine::ScreenToLocal(canvas.Get(), screen);
+    return local ? *local : screen;
 }

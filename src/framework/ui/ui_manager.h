@@ -10,10 +10,10 @@ class Node;
 }
 class ManagedView;
 
-/// The screens' canvas and its parts, the list of activated screens, and the rule that hides the play scene behind
-/// an open screen that covers it.
+/// The screens' canvas and its parts, the list of activated screens, the rule that hides the play scene behind an
+/// open screen that covers it, and what lies on the UI under a finger.
 class UIManager : public Singleton<UIManager> {
-  public:
+public:
     static constexpr float HIDDEN_SCENE_FAR = 0.1f;  // far clipping distance behind a covering screen
 
     UIManager();
@@ -36,7 +36,14 @@ class UIManager : public Singleton<UIManager> {
     void CheckIsHideScene();
     const std::vector<ManagedView*>& Views() const { return views; }
 
-  private:
+    /// Whether a screen point (logical pixels, origin at the bottom left) lies on a UI element that takes touches.
+    bool IsPointerOverUI(glm::vec2 screen) const;
+    /// The elements under a screen point that take touches, topmost first.
+    std::vector<engine::Node*> GetRaycastObjects(glm::vec2 screen) const;
+    /// A screen point in the canvas's own space.
+    glm::vec2 SceneToUIPoint(glm::vec2 screen) const;
+
+private:
     engine::Handle<engine::Node> canvas;
     engine::Handle<engine::Node> uiLayer;
     engine::Handle<engine::Node> uiCamera;

@@ -13,7 +13,7 @@ class SpriteRenderer;
 /// Changes one or two parts of a node's transform or activity and leaves the rest; a missing target (never set, or
 /// since destroyed) is quietly skipped, so callers need not check the parts they were given.
 class QorvTransform {
-  public:
+public:
     using Target = const engine::Handle<engine::Node>&;
 
     QorvTransform() = delete;

@@ -8,7 +8,7 @@ class Node;
 /// The game's own log lines, kept but not printed unless the build shows its log (ClientConfig::showLog). What must
 /// always be written goes to the engine's log directly.
 class Trace {
-  public:
+public:
     Trace() = delete;
 
     /// `context` names the node that the line is about; it may be null.
