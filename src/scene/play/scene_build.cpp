@@ -242,8 +242,8 @@ void Scene::OnEffectLoaded(const BaseEvent& evt) {
     if (buildFailed || !loader) return;
     auto effect = loader->ResourceAs<engine::ModelResource>();
     if (!effect) return FailBuild();
-    GamePoolManager::Instance().InitPrefabPool(loader->Path(), effect->Template(), effect, POOL_PRELOAD, POOL_LIMIT,
-                                               POOL_CULL_ABOVE, POOL_CULL_PER_PASS);
+    GamePoolManager::Instance().InitPrefabPool(loader->Path(), effect, POOL_PRELOAD, POOL_LIMIT, POOL_CULL_ABOVE,
+                                               POOL_CULL_PER_PASS);
     loader->Destroy();
     if (--needLoadResNum > 0) return;
     effectLoaders.clear();
