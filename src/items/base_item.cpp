@@ -250,6 +250,16 @@ void BaseItem::SetAlpha(float alpha) {
 
 // --- records and links ---
 
+bool BaseItem::IsAlive() const {
+    const engine::Node* own = GetNode();
+    return own && !own->IsDestroyQueued();
+}
+
+const ItemData& BaseItem::Config() const {
+    static const ItemData NO_CONFIG;
+    return itemData() ? *itemData() : NO_CONFIG;
+}
+
 const ItemData* BaseItem::itemData() const {
     return archiveData ? archiveData->itemData.get() : nullptr;
 }

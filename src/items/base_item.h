@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archivable.h"
 #include "data/color32.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -18,9 +19,7 @@ class Node;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
-struct ItemData;
 struct ItemArchiveData;
-class ArchiveObject;
 class DepthSystem;
 struct TouchEventData;
 class AudioPlayer;
@@ -33,7 +32,7 @@ class AudioPlayer;
 ///
 /// The item's node holds the kind and a body; its child "Model" holds the touch collider and the sprites, the masks
 /// "Front" and "Back", the platform areas "Platform..." and the anchors.
-class BaseItem : public engine::Behaviour {
+class BaseItem : public engine::Behaviour, public Archivable {
 public:
     enum class AttachType {
         None = 0,
@@ -157,7 +156,7 @@ public:
     virtual void Burn(float) {}
     virtual void OnChildDoThing(BaseItem*, ChildDoThingType, void*) {}
     /// Writes the record's keys; kinds call it and add their own.
-    virtual void PackData(ArchiveObject& obj);
+    void PackData(ArchiveObject& obj) override;
     static std::string PackUIntList(const std::vector<uint32_t>& list);
     static std::string PackIntList(const std::vector<int>& list);
 
@@ -170,6 +169,13 @@ public:
     virtual bool TakePose(Pose) { return false; }
     /// A character or a baby closes its eyes.
     virtual void SetFaceSleeping() {}
+
+    // --- as the scene model sees the item when it saves a map ---
+    bool IsAlive() const override;
+    bool HasTransform() const override { return GetNode() != nullptr; }
+    const ItemData& Config() const override;
+    bool IsInsideCharacter() const override { return ParentIsCharacter(); }
+    void ReleaseKeptInScene() override { CheckCanPutOtherScene(); }
 
     // --- touches the play scene routes ---
     /// A finger that the system took away: the drag ends as on touch-up, but it is no tap and the kind's tap hooks

@@ -100,6 +100,40 @@ TEST_F(ItemRecords, LegsNoticeWhatTouchesThemAndTriggersWithoutACallbackAttachNo
     EXPECT_EQ(hat->ParentItem(), nullptr);
     EXPECT_NEAR(Where(hat).y, 0.0f, 1e-4f);
     EXPECT_EQ(ColliderData(head->GetComponent<engine::Collider>(), trigger).item, patient);
+    // The engine's last exits come after `heard` is gone.
+    trigger->OnEnterCollision = nullptr;
+    trigger->OnExitCollision = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemRecords, AWigKeptInItsMapLeavesItsWearerAtSaveAndIsPutBackOnHimWhenTheMapIsBuilt) {
+    auto* patient = Make<Patient>(PatientConfig(), {0, 0}, {0.8f, 2.0f});
+    auto wigConfig = Config("wig", [](ItemData& c) {
+        c.dontPutOtherScene = true;
+        c.placeType = 0;
+    });
+    BaseItem* wig = Make(wigConfig, {0, 1.8f});
+    ASSERT_TRUE(patient->AttachItem(wig, DepthType::Front, Attach::PutHead, false));
+    EXPECT_TRUE(wig->IsInsideCharacter());
+
+    wig->ReleaseKeptInScene();
+    ArchiveObject stored;
+    wig->PackData(stored);
+    EXPECT_EQ(wig->ParentItem(), nullptr);
+    EXPECT_EQ(stored.GetUInt(Key::PUT_PARENT_ITEM_INDEX), patient->Index());
+    EXPECT_EQ(stored.GetInt(Key::PUT_PARENT_ITEM_ATTACH_TYPE), static_cast<int>(Attach::PutHead));
+
+    RemoveItem(wig, true);
+    engine::Node* own = Build("wig", {0, 0}, {0.5f, 0.3f});
+    auto* rebuilt = own->AddComponent<BaseItem>();
+    Start(rebuilt, ItemArchiveData::UnpackData(stored, wigConfig));
+    rebuilt->ResetState();
+    EXPECT_EQ(rebuilt->ParentItem(), patient);
+    EXPECT_EQ(rebuilt->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(rebuilt->Archive().putParentItemIndex, 0u);
 }
 
 }  // namespace
