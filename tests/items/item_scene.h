@@ -47,10 +47,10 @@ public:
         return item;
     }
     /// A shelf whose surface is `width` wide and `top` above its foot; its check area covers 1.5 above the surface.
-    /// An item copied from a baked drawing ("prefabs/model/cup"), standing at `at`.
+    /// An item copied from the baked drawing of its configured model, standing at `at`.
     template <typename T = BaseItem>
-    T* MakeModel(const std::string& path, std::shared_ptr<ItemData> config, glm::vec2 at) {
-        engine::Node* own = Copy(path, at);
+    T* MakeModel(std::shared_ptr<ItemData> config, glm::vec2 at) {
+        engine::Node* own = Copy("prefabs/model/" + config->model, at);
         if (!own) return nullptr;
         T* item = own->AddComponent<T>();
         Start(item, config, at);
