@@ -67,7 +67,6 @@ public:
     enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class RotateAnimType { Static = 0, Rotation = 1 };
     enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
-    enum class MoveToTransType { None = 0, Hand = 1 };
     enum class ShaderType { Default = 0, Water = 1 };
     enum class ChildDoThingType { Eat = 0 };
     /// Character poses that attaching asks for (the character's animator names them the same).
@@ -294,20 +293,20 @@ protected:
     engine::Handle<engine::Node> frontMask, backMask;
     bool isDestroy = false;
     std::vector<engine::Handle<engine::SpriteRenderer>> sprites;
-    AudioPlayer* audioPlayer = nullptr;  // handed back to the audio seam on release and at removal
+    engine::Handle<AudioPlayer> audioPlayer;  // given back to the audio manager on release and at removal
 
     float curModelOffsetX = 0, curModelOffsetY = 0, targetModelOffsetX = 0, targetModelOffsetY = 0;
-    float originalModelOffsetX = 0, originalModelOffsetY = 0, modelMoveTime = 0;
+    float originalModelOffsetX = 0, originalModelOffsetY = 0;
 
     MoveAnimType moveAnimType = MoveAnimType::Static;
-    glm::vec2 tempPoint{0}, moveEndPoint{0};
-    engine::Handle<engine::Node> moveToTrans;
-    MoveToTransType moveToTransType = MoveToTransType::None;
-    float moveTime = 0;  // seconds
+    glm::vec2 moveEndPoint{0};
+    engine::Handle<engine::Node> moveToTrans;  // the anchor a drop moves the item onto
+    float moveTime = 0;                        // seconds
 
     bool needRebound = false;
-    float startMoveX = 0, startMoveY = 0, accSpeed = 30, accSpeedX = 0, accSpeedY = 0, moveYInitV = 0, newX = 0,
-          newY = 0;  // units, units per second and per second squared
+    float startMoveX = 0, startMoveY = 0;               // units
+    float accSpeed = 30, accSpeedX = 0, accSpeedY = 0;  // units per second squared
+    float moveYInitV = 0;                               // units per second, of a rebound
     int reboundNum = 0;
     bool isDown = false, isArriveX = false, isArriveY = false;
 
