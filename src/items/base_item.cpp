@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
@@ -18,7 +19,6 @@
 #include "framework/consts/z_axis_const.h"
 #include "framework/util/trace.h"
 #include "items/depth_system.h"
-#include "items/item_audio.h"
 #include "items/item_registry.h"
 
 namespace {
@@ -249,6 +249,16 @@ void BaseItem::SetAlpha(float alpha) {
 }
 
 // --- records and links ---
+
+bool BaseItem::IsAlive() const {
+    const engine::Node* own = GetNode();
+    return own && !own->IsDestroyQueued();
+}
+
+const ItemData& BaseItem::Config() const {
+    static const ItemData NO_CONFIG;
+    return itemData() ? *itemData() : NO_CONFIG;
+}
 
 const ItemData* BaseItem::itemData() const {
     return archiveData ? archiveData->itemData.get() : nullptr;
@@ -501,20 +511,19 @@ float BaseItem::UnzoomedHeight() const {
 void BaseItem::PlayClickSound() {
     if (!itemData()) return;
     std::string name = RandomName(itemData()->clickSound);
-    if (ItemAudio* audio = ItemAudio::Current(); audio && !name.empty()) audio->PlaySound(name);
+    if (!name.empty()) AudioManager::Instance().PlaySound(name);
 }
 
 void BaseItem::PlayQuicklyClickSound() {
     if (!itemData()) return;
     std::string name = RandomName(itemData()->quicklyClickSound);
-    if (ItemAudio* audio = ItemAudio::Current(); audio && !name.empty()) audio->PlaySound(name);
+    if (!name.empty()) AudioManager::Instance().PlaySound(name);
 }
 
 void BaseItem::PlayDragSound() {
     if (!itemData() || !itemData()->dragSound) return;
     std::string name = RandomName(itemData()->dragSound);
-    if (ItemAudio* audio = ItemAudio::Current(); audio && !name.empty())
-        audio->PlayAudio(name, true, GetAudioPlayer(true));
+    if (!name.empty()) AudioManager::Instance().PlayAudio(name, true, GetAudioPlayer(true));
 }
 
 void BaseItem::StopDragSound() {
@@ -522,20 +531,17 @@ void BaseItem::StopDragSound() {
 }
 
 AudioPlayer* BaseItem::GetAudioPlayer(bool is3DAudio) {
-    ItemAudio* audio = ItemAudio::Current();
-    if (!audioPlayer && audio) audioPlayer = audio->CreateAudioPlayer(GetNode(), is3DAudio);
-    return audioPlayer;
+    if (!audioPlayer) audioPlayer.Reset(AudioManager::Instance().CreateAudioPlayer(GetNode(), is3DAudio));
+    return audioPlayer.Get();
 }
 
 void BaseItem::PlayAudio(const std::string& name, bool isLoop) {
-    if (name.empty()) return;
-    if (ItemAudio* audio = ItemAudio::Current()) audio->PlayAudio(name, isLoop, GetAudioPlayer(true));
+    if (!name.empty()) AudioManager::Instance().PlayAudio(name, isLoop, GetAudioPlayer(true));
 }
 
 void BaseItem::RemoveAudioPlayer() {
-    if (!audioPlayer) return;
-    if (ItemAudio* audio = ItemAudio::Current()) audio->RemoveAudio(audioPlayer);
-    audioPlayer = nullptr;
+    if (AudioPlayer* player = audioPlayer.Get()) AudioManager::Instance().RemoveAudio(player);
+    audioPlayer.Reset();
 }
 
 // --- life ---

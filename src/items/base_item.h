@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archivable.h"
 #include "data/color32.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -18,9 +19,7 @@ class Node;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
-struct ItemData;
 struct ItemArchiveData;
-class ArchiveObject;
 class DepthSystem;
 struct TouchEventData;
 class AudioPlayer;
@@ -33,7 +32,7 @@ class AudioPlayer;
 ///
 /// The item's node holds the kind and a body; its child "Model" holds the touch collider and the sprites, the masks
 /// "Front" and "Back", the platform areas "Platform..." and the anchors.
-class BaseItem : public engine::Behaviour {
+class BaseItem : public engine::Behaviour, public Archivable {
 public:
     enum class AttachType {
         None = 0,
@@ -68,7 +67,6 @@ public:
     enum class ZoomAnimType { Static = 0, ZoomIn = 1, ZoomOut = 2 };
     enum class RotateAnimType { Static = 0, Rotation = 1 };
     enum class DragMoveAnimType { Static = 0, MoveUp = 1 };
-    enum class MoveToTransType { None = 0, Hand = 1 };
     enum class ShaderType { Default = 0, Water = 1 };
     enum class ChildDoThingType { Eat = 0 };
     /// Character poses that attaching asks for (the character's animator names them the same).
@@ -157,7 +155,7 @@ public:
     virtual void Burn(float) {}
     virtual void OnChildDoThing(BaseItem*, ChildDoThingType, void*) {}
     /// Writes the record's keys; kinds call it and add their own.
-    virtual void PackData(ArchiveObject& obj);
+    void PackData(ArchiveObject& obj) override;
     static std::string PackUIntList(const std::vector<uint32_t>& list);
     static std::string PackIntList(const std::vector<int>& list);
 
@@ -170,6 +168,13 @@ public:
     virtual bool TakePose(Pose) { return false; }
     /// A character or a baby closes its eyes.
     virtual void SetFaceSleeping() {}
+
+    // --- as the scene model sees the item when it saves a map ---
+    bool IsAlive() const override;
+    bool HasTransform() const override { return GetNode() != nullptr; }
+    const ItemData& Config() const override;
+    bool IsInsideCharacter() const override { return ParentIsCharacter(); }
+    void ReleaseKeptInScene() override { CheckCanPutOtherScene(); }
 
     // --- touches the play scene routes ---
     /// A finger that the system took away: the drag ends as on touch-up, but it is no tap and the kind's tap hooks
@@ -288,20 +293,20 @@ protected:
     engine::Handle<engine::Node> frontMask, backMask;
     bool isDestroy = false;
     std::vector<engine::Handle<engine::SpriteRenderer>> sprites;
-    AudioPlayer* audioPlayer = nullptr;  // handed back to the audio seam on release and at removal
+    engine::Handle<AudioPlayer> audioPlayer;  // given back to the audio manager on release and at removal
 
     float curModelOffsetX = 0, curModelOffsetY = 0, targetModelOffsetX = 0, targetModelOffsetY = 0;
-    float originalModelOffsetX = 0, originalModelOffsetY = 0, modelMoveTime = 0;
+    float originalModelOffsetX = 0, originalModelOffsetY = 0;
 
     MoveAnimType moveAnimType = MoveAnimType::Static;
-    glm::vec2 tempPoint{0}, moveEndPoint{0};
-    engine::Handle<engine::Node> moveToTrans;
-    MoveToTransType moveToTransType = MoveToTransType::None;
-    float moveTime = 0;  // seconds
+    glm::vec2 moveEndPoint{0};
+    engine::Handle<engine::Node> moveToTrans;  // the anchor a drop moves the item onto
+    float moveTime = 0;                        // seconds
 
     bool needRebound = false;
-    float startMoveX = 0, startMoveY = 0, accSpeed = 30, accSpeedX = 0, accSpeedY = 0, moveYInitV = 0, newX = 0,
-          newY = 0;  // units, units per second and per second squared
+    float startMoveX = 0, startMoveY = 0;               // units
+    float accSpeed = 30, accSpeedX = 0, accSpeedY = 0;  // units per second squared
+    float moveYInitV = 0;                               // units per second, of a rebound
     int reboundNum = 0;
     bool isDown = false, isArriveX = false, isArriveY = false;
 

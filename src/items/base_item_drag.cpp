@@ -7,13 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/time.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/consts/z_axis_const.h"
 #include "framework/effects/game_pool_manager.h"
 #include "items/base_item.h"
 #include "items/depth_system.h"
-#include "items/item_audio.h"
 #include "items/touch_event_data.h"
 
 namespace {
@@ -66,7 +66,7 @@ void BaseItem::TouchDown(TouchEventData& touch) {
     PlayDragRotateAnim(false);
     PlayDragEffect(DRAG_EFFECT_Z);
     PlayDragSound();
-    if (ItemAudio* audio = ItemAudio::Current()) audio->PlaySound(AudioConst::DRAG);
+    AudioManager::Instance().PlaySound(AudioConst::DRAG);
 }
 
 void BaseItem::TouchMove(TouchEventData& touch) {

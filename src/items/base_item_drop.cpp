@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/tween.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
 #include "framework/consts/item_type_const.h"
@@ -15,7 +16,6 @@
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
 #include "items/base_item.h"
-#include "items/item_audio.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
 
@@ -290,7 +290,7 @@ bool BaseItem::TryCombine() {
                 uint32_t otherIndex = other->Index();
                 RequestRemoval(Index());
                 RequestRemoval(otherIndex);
-                if (ItemAudio* audio = ItemAudio::Current()) audio->PlaySound(AudioConst::EXPLODE);
+                AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
                 glm::vec3 effectAt = made->GetNode()->Position() + COMBINE_EFFECT_OFFSET;
                 EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt,
                                                      EXPLODE_SECONDS);

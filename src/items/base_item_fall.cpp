@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
 #include "framework/consts/game_const.h"
@@ -15,7 +16,6 @@
 #include "framework/effects/effect_manager.h"
 #include "framework/effects/game_pool_manager.h"
 #include "items/base_item.h"
-#include "items/item_audio.h"
 
 namespace {
 
@@ -121,17 +121,14 @@ void BaseItem::UpdateFreeFall(float dt) {
     own->SetPosition(at);
     if (isArriveX && isArriveY) {
         if (reboundNum == 0) {
-            ItemAudio* audio = ItemAudio::Current();
-            if (inWater && ParentIsWater()) {
-                if (!isMuteInWater) {
-                    if (audio) audio->PlaySound(AudioConst::FALL_INTO_WATER);
-                    glm::vec3 p = own->Position();
-                    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::WATER_FALL,
-                                                         {p.x, archiveData->y, p.z - ZAxisConst::ITEM_INSIDE_EFC},
-                                                         WATER_FALL_SECONDS);
-                }
-            } else if (audio) {
-                audio->PlaySound(AudioConst::PUT_DOWN);
+            if (!inWater || !ParentIsWater()) {
+                AudioManager::Instance().PlaySound(AudioConst::PUT_DOWN);
+            } else if (!isMuteInWater) {
+                AudioManager::Instance().PlaySound(AudioConst::FALL_INTO_WATER);
+                glm::vec3 p = own->Position();
+                EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::WATER_FALL,
+                                                     {p.x, archiveData->y, p.z - ZAxisConst::ITEM_INSIDE_EFC},
+                                                     WATER_FALL_SECONDS);
             }
         }
         if (needRebound && reboundNum < MAX_REBOUNDS) {

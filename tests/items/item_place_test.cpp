@@ -1,4 +1,5 @@
 #include "framework/consts/game_const.h"
+#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
 #include "item_scene.h"
 
@@ -65,6 +66,52 @@ TEST_F(ItemPlace, PlatformsAcceptByPlaceType) {
     }
     auto flat = Config("flat", [](ItemData& d) { d.placeType = 0; });
     EXPECT_FALSE(Make(ShelfConfig("any"), {4, 0})->CanPlaceItem(Make(flat, {1, 0})));
+}
+
+}  // namespace
+
+namespace {
+
+/// Water whose surface lies `top` above its foot: what it takes floats in it.
+struct Pond : BaseItem {
+    float surface = 0;
+    float GetCheckPlaceY() override { return surface - 1.0f; }
+    bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) override {
+        if (!BaseItem::AttachItem(item, depthType, type, updatePosition)) return false;
+        item->InWater(true, surface);
+        return true;
+    }
+};
+
+TEST_F(ItemPlace, WhatFallsIntoWaterBobsAtItsFloatLine) {
+    struct Case {
+        int floatType;
+        float depthShare;  // of the item's height below the surface
+    };
+    for (Case c : {Case{GameConst::FLOAT_IN_WATER, 0.4f}, Case{GameConst::FLOAT_UNDER_WATER, 1.1f}}) {
+        SCOPED_TRACE(c.floatType);
+        auto water = ShelfConfig("pond");
+        water->scriptType = ItemScriptTypeConst::WATER;
+        auto* pond = MakeShelf<Pond>(water, {-8, 0}, 4.0f, 1.0f);
+        pond->surface = 1.0f;
+        BaseItem* duck = Make(Config("duck", [&](ItemData& d) { d.floatType = static_cast<uint8_t>(c.floatType); }),
+                              {0, 0}, {0.6f, 0.5f});
+        Drop(duck, {-8, 1.6f});
+        ASSERT_EQ(duck->ParentItem(), pond);
+        EXPECT_TRUE(duck->InWaterNow());
+        float line = 1.0f - 0.5f * c.depthShare;
+        float range = 0.5f * 0.1f;
+        float low = 100, high = -100;
+        for (int frame = 0; frame < 400; ++frame) {
+            Frames(1);
+            low = std::min(low, Where(duck).y);
+            high = std::max(high, Where(duck).y);
+        }
+        EXPECT_NEAR(low, line - range, 0.005f);
+        EXPECT_NEAR(high, line + range, 0.005f);
+        for (BaseItem* item : {static_cast<BaseItem*>(pond), duck}) RemoveItem(item, true);
+        Frames(1);
+    }
 }
 
 }  // namespace

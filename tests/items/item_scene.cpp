@@ -1,22 +1,27 @@
 #include "item_scene.h"
 
+#include "engine/resources/model_resource.h"
+#include "engine/resources/resources.h"
 #include "engine/time.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
 
 namespace {
 
-engine::EngineConfig Headless() {
-    engine::EngineConfig config;
-    config.headless = true;
-    return config;
+GameOptions Headless() {
+    GameOptions options;
+    options.window = false;
+    options.engine.headless = true;
+    options.engine.resourcesFolder = MENDWELL_RESOURCES;
+    return options;
 }
 
 }  // namespace
 
 ItemScene::ItemScene()
-    : engine(Headless()),
-      physics(engine::PhysicsWorld::Install(engine)),
+    : app(Headless()),
+      engine(app.Engine()),
+      physics(engine::PhysicsWorld::Current()),
       sceneRoot(engine::Node::Create("SceneItems")) {
     engine::Node* ground = engine::Node::Create("Floor_LR");
     ground->SetLayer(LayerConst::GROUND);
@@ -56,6 +61,15 @@ engine::Node* ItemScene::Build(const std::string& name, glm::vec2 at, glm::vec2 
     own->SetPosition(at);
     engine::Node* model = engine::Node::Create("Model", own);
     model->AddComponent<engine::Collider>(glm::vec2(0.0f, size.y / 2), size);
+    return own;
+}
+
+engine::Node* ItemScene::Copy(const std::string& path, glm::vec2 at) {
+    auto model = engine::Resources::Get().Load<engine::ModelResource>(path);
+    EXPECT_TRUE(model) << path;
+    if (!model) return nullptr;
+    engine::Node* own = model->Instantiate(sceneRoot);
+    own->SetPosition(at);
     return own;
 }
 

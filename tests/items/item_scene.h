@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "engine/engine.h"
@@ -20,9 +21,9 @@
 #include "items/item_registry.h"
 #include "items/touch_event_data.h"
 
-/// A small play scene built in code: a floor 40 wide whose top is y 0, named "_LR" so that items keep off its ends,
-/// and whatever items a test makes, all through real nodes, colliders and engine frames. It is the items' registry
-/// and removes the items that ask for it.
+/// A small play scene in the real game without a window: a floor 40 wide whose top is y 0, named "_LR" so that items
+/// keep off its ends, and whatever items a test makes, built in code or copied from baked drawings, all through real
+/// nodes, colliders and engine frames. It is the items' registry and removes the items that ask for it.
 class ItemScene : public ::testing::Test, public ItemRegistry {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -46,6 +47,15 @@ public:
         return item;
     }
     /// A shelf whose surface is `width` wide and `top` above its foot; its check area covers 1.5 above the surface.
+    /// An item copied from the baked drawing of its configured model, standing at `at`.
+    template <typename T = BaseItem>
+    T* MakeModel(std::shared_ptr<ItemData> config, glm::vec2 at) {
+        engine::Node* own = Copy("prefabs/model/" + config->model, at);
+        if (!own) return nullptr;
+        T* item = own->AddComponent<T>();
+        Start(item, config, at);
+        return item;
+    }
     template <typename T = BaseItem>
     T* MakeShelf(std::shared_ptr<ItemData> config, glm::vec2 at, float width, float top) {
         engine::Node* own = Build(config->id, at, {width, top});
@@ -89,7 +99,8 @@ public:
     void OnRemoveItemEvent(const BaseEvent& evt);
 
     static constexpr int MAP_ID = 3;
-    engine::Engine engine;
+    GameApp app;
+    engine::Engine& engine;
     engine::PhysicsWorld* physics;
     engine::Node* sceneRoot;
     engine::Collider* floor;
@@ -98,6 +109,8 @@ public:
 
     /// The item's node under the scene, with its "Model" and touch collider.
     engine::Node* Build(const std::string& name, glm::vec2 at, glm::vec2 size);
+    /// A copy of a baked drawing under the scene, or null (with a test failure) when it cannot be loaded.
+    engine::Node* Copy(const std::string& path, glm::vec2 at);
     /// A fresh record at `at`, then the item's Init, the registry and the depth tree.
     void Start(BaseItem* item, std::shared_ptr<ItemData> config, glm::vec2 at);
     void Start(BaseItem* item, std::shared_ptr<ItemArchiveData> record);
