@@ -5,8 +5,10 @@
 #include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
 #include "engine/platform/screen_settings.h"
+#include "engine/render/effect_reader.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
@@ -30,6 +32,7 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
+    engine::PhysicsWorld::Install(*engine);
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
     settings.headless = !options.window;
@@ -39,6 +42,7 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
         engine::Log::Error("the game runs without drawing: no display could be opened");
     auto* resources = engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
     if (graphics) engine::RegisterModelReader(*resources, graphics->GetDisplay());
+    engine::RegisterEffectReader(*resources);
     engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
 }
