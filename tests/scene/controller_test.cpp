@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/scene_model.h"
+#include "engine/audio/audio_device.h"
 #include "engine/memory_file_system.h"
 #include "engine/storage/preferences.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/events/global_event_system.h"
+#include "scene/controller/game_startup.h"
 #include "scene/screens/game_view.h"
 #include "screens_fixture.h"
 
@@ -102,6 +104,17 @@ TEST_F(ControllerChanges, TheGameStartsOnTheTitleScreenBehindTheCurtainThatThenL
     EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAIN_VIEW);
     for (const engine::LogRecord& problem : engine::Log::TakeProblems())
         EXPECT_EQ(problem.message.find("View"), std::string::npos) << problem.message;
+}
+
+TEST_F(ControllerChanges, TheGamesOwnStartUpReadsTheBakedTablesAndReachesTheTitleScreen) {
+    StartGame(GameStartup());
+    ASSERT_NE(Client::Instance()->SceneController(), nullptr) << "the tables were read";
+    engine::AudioDevice::TakePlayedClips();
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(Controller().GetMainView(), nullptr);
+    EXPECT_TRUE(Controller().GetMainView()->IsOpen());
+    std::vector<std::string> played = engine::AudioDevice::TakePlayedClips();
+    EXPECT_NE(std::find(played.begin(), played.end(), "music_main_view"), played.end()) << "with its music";
 }
 
 TEST_F(ControllerChanges, AChangeWhileTheCurtainFadesInStartsItAgainAndOpensTheLatestTarget) {

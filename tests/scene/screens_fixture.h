@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_app.h"
@@ -59,12 +60,13 @@ struct ScreensFixture : ::testing::Test {
         MainView::recommendSource = {};
     }
 
-    /// Builds the game scene and runs its first frame, which brings up the screen controller.
-    void StartGame() {
+    /// Builds the game scene and runs its first frame, which brings up the screen controller; without a start-up
+    /// of its own, the tables count as parsed at once.
+    void StartGame(std::optional<ClientStartup> given = std::nullopt) {
         ClientStartup startup;
         startup.configManager = [this]() -> EventObject& { return config; };
         startup.createController = [] { return std::make_unique<SceneController>(); };
-        GameScene::Build(startup);
+        GameScene::Build(given ? *given : startup);
         engine::Node* canvas = engine::Node::FindInScene(GameScene::CANVAS);
         if (!canvas->GetComponent<engine::UICanvas>()) canvas->AddComponent<engine::UICanvas>();
         Frames(1);

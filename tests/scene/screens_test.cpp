@@ -87,7 +87,7 @@ TEST_F(Screens, AFingerOnStartGrowsTheButtonAndTheTownMapFollowsAtOneAndAThirdTh
 }
 
 class ScreenShapes : public ScreensFixture, public ::testing::WithParamInterface<glm::ivec2> {
-  public:
+public:
     ScreenShapes() : ScreensFixture(GetParam()) {}
 };
 
@@ -164,7 +164,7 @@ struct RecommendCase {
 };
 
 class Recommend : public ScreensFixture, public ::testing::WithParamInterface<RecommendCase> {
-  public:
+public:
     Recommend() : ScreensFixture({1280, 720}, RecommendSource{LIST, "ark"}) {}
 };
 

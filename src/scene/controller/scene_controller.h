@@ -24,7 +24,7 @@ class LoadingView;
 /// fades out when the new screen is ready. It also drives the play scene each frame and is the one listener of the
 /// items' scene-wide events.
 class SceneController : public BaseController, public ClientController {
-  public:
+public:
     /// Binds the events, settles the stored town (kept or wiped by its version, then read back) and changes to the
     /// title screen.
     SceneController();
@@ -61,10 +61,10 @@ class SceneController : public BaseController, public ClientController {
     SplashView* GetSplashView() const { return splashView.get(); }
     LoadingView* GetLoadingView() const { return loadingView.get(); }
 
-  protected:
+protected:
     void BindGlobalEvents() override;
 
-  private:
+private:
     /// The scene-wide events and their handlers, in the order they are bound.
     std::vector<std::pair<const char*, EventObjectHandler>> GlobalHandlers();
     void UnbindGlobalEvents();

@@ -9,7 +9,7 @@ struct MapData;
 /// The play scene as the screen controller drives it: built for one map at a time and torn down on every screen
 /// change, for the whole run.
 class Scene {
-  public:
+public:
     static Scene& Get();
 
     void SetController(SceneController* controller);

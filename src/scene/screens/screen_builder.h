@@ -19,7 +19,7 @@ class Texture;
 ///   node's picture over its whole parent.
 /// - `data-blocker` makes the node an invisible cover of its whole parent that swallows every touch.
 class ScreenBuilder {
-  public:
+public:
     ScreenBuilder() = delete;
 
     static constexpr float REFERENCE_HEIGHT = 720.0f;  // canvas pixels that the drawings fill, top to bottom
