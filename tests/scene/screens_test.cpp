@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/open_url.h"
+#include "engine/ui/ui_graphic.h"
 #include "scene/screens/game_view.h"
+#include "scene/screens/image_container.h"
 #include "scene/screens/splash_view.h"
 #include "screens_fixture.h"
 
@@ -214,4 +216,23 @@ TEST_F(Screens, AnEmptyAddressAsksTheNetworkForNothing) {
     Seconds(0.5);
     EXPECT_TRUE(network->Requested().empty());
     EXPECT_FALSE(Controller().GetMainView()->IsRecommendShown());
+}
+
+TEST_F(Screens, AnImageContainerShowsTheNamedSpriteOfADrawingOnceItHasLoaded) {
+    StartGame();
+    ASSERT_TRUE(Settle());
+    engine::Node* holder = engine::Node::Create("Holder", UIManager::Instance().UILayer());
+    holder->AddComponent<engine::UIRect>();
+    auto* image = holder->AddComponent<engine::UIImage>();
+    ImageContainer container(LoadingView::PATH, "loadingview", holder, "Star");
+    EXPECT_FALSE(image->Enabled()) << "hidden until the sprite comes";
+    int completed = 0;
+    container.completeAction = [&completed] { ++completed; };
+    container.Init();
+    ASSERT_GE(RunUntil([&] { return completed == 1; }), 0);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_GT(image->sprite.size.x, 200.0f) << "the star is a big icon";
+    EXPECT_EQ(holder->GetComponent<engine::UIRect>()->size, image->sprite.size) << "at its own size";
+    container.SetImage(LoadingView::PATH, "loadingview", "Star");
+    EXPECT_EQ(completed, 2) << "the same sprite again only reports";
 }

@@ -30,7 +30,9 @@ std::optional<glm::vec2> ReadAnchor(const std::string& text) {
     return std::nullopt;
 }
 
-engine::UISprite CanvasSprite(const engine::Sprite& s) {
+}  // namespace
+
+engine::UISprite ScreenBuilder::CanvasSprite(const engine::Sprite& s) {
     engine::UISprite sprite;
     sprite.texture = s.texture;
     sprite.size = s.size * ScreenBuilder::PIXELS_PER_UNIT;
@@ -41,6 +43,8 @@ engine::UISprite CanvasSprite(const engine::Sprite& s) {
     }
     return sprite;
 }
+
+namespace {
 
 void Convert(engine::Node* node, const Frame& parentFrame) {
     glm::vec3 drawn = node->LocalPosition();
@@ -80,7 +84,7 @@ void Convert(engine::Node* node, const Frame& parentFrame) {
 
     if (picture || blocker) {
         auto* image = node->AddComponent<engine::UIImage>();
-        if (picture) image->sprite = CanvasSprite(*picture);
+        if (picture) image->sprite = ScreenBuilder::CanvasSprite(*picture);
         // Without a picture to show, a node is there only to be touched.
         if (!image->sprite.texture) image->color.a = 0.0f;
     }

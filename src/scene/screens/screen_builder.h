@@ -4,9 +4,12 @@
 #include <span>
 #include <string>
 
+#include "engine/ui/ui_painter.h"
+
 namespace engine {
 class Node;
 class Texture;
+struct Sprite;
 }  // namespace engine
 
 /// Turns the copy of a baked screen drawing into parts of the UI canvas.
@@ -28,6 +31,8 @@ public:
 
     /// Makes the copy's nodes canvas parts in place, the copy's root filling the screen.
     static void ToCanvas(engine::Node* copy);
+    /// A sprite of a baked drawing as the canvas shows it.
+    static engine::UISprite CanvasSprite(const engine::Sprite& sprite);
     /// A picture from the bytes of a PNG or JPEG, or null when there is no display or the bytes are no picture.
     static std::shared_ptr<engine::Texture> PictureFromBytes(std::span<const std::byte> bytes, const std::string& name);
 };
