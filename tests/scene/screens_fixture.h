@@ -48,7 +48,6 @@ struct ScreensFixture : ::testing::Test {
         options.engine.dataFolder =
             (std::filesystem::temp_directory_path() / ("mendwell-screens-" + std::to_string(getpid()))).string();
         app = std::make_unique<GameApp>(options);
-        app->Engine().AddService(std::make_unique<engine::UISystem>());
         auto canned = std::make_unique<engine::CannedNetwork>();
         network = canned.get();
         previousNetwork = engine::Http::Install(std::move(canned));

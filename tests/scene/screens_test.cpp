@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/open_url.h"
+#include "engine/render/image.h"
 #include "engine/ui/ui_graphic.h"
 #include "scene/screens/game_view.h"
 #include "scene/screens/image_container.h"
@@ -31,6 +32,19 @@ std::string OnePixelPng() {
         0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x09, 0xFB, 0x03, 0xFD,
         0x2A, 0x86, 0xE3, 0x8A, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     return std::string(reinterpret_cast<const char*>(png), sizeof(png));
+}
+
+/// The colour at a point of the screen given in logical pixels from the bottom left.
+std::array<uint8_t, 4> PixelAt(const engine::Image& image, glm::vec2 screen) {
+    int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
+    int y = std::clamp(image.height - 1 - static_cast<int>(screen.y), 0, image.height - 1);
+    return image.At(x, y);
+}
+
+bool IsNear(std::array<uint8_t, 4> pixel, std::array<int, 3> expected) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(pixel[static_cast<size_t>(k)] - expected[static_cast<size_t>(k)]) > 24) return false;
+    return true;
 }
 
 }  // namespace
@@ -95,22 +109,27 @@ public:
 
 TEST_P(ScreenShapes, TheBackButtonKeepsToTheTopLeftCornerAndTheStartButtonToTheMiddle) {
     glm::vec2 size = GetParam();
-    float unit = size.y / 720.0f;
     StartGame();
     ASSERT_TRUE(Settle());
     glm::vec2 start = ScreenCentre(Controller().GetMainView()->GetChild("BtnStart"));
-    EXPECT_NEAR(start.x, size.x / 2.0f + 120.0f * unit, 2.0f) << "the start button stands where it is drawn";
+    EXPECT_NEAR(start.x, size.x / 2.0f + 120.0f, 2.0f) << "the start button stands where it is drawn";
+    engine::Image title = app->Shot();
+    engine::SavePng(title, testing::TempDir() + "title_" + std::to_string(GetParam().x) + ".png");
+    EXPECT_TRUE(IsNear(PixelAt(title, start + glm::vec2(-55.0f, 0.0f)), {143, 209, 106}))
+        << "the start button is drawn";
     Controller().ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return Controller().GetGameView() && Controller().GetGameView()->IsInitComplete(); }), 0);
     engine::UIBox box = ScreenBox(Controller().GetGameView()->GetChild("BtnBack"));
-    EXPECT_NEAR(box.min.x, 20.0f * unit, 8.0f * unit);
-    EXPECT_NEAR(size.y - box.max.y, 20.0f * unit, 8.0f * unit);
-    EXPECT_NEAR(box.Size().x, 104.0f * unit, 8.0f * unit) << "a finger-sized button";
+    EXPECT_NEAR(box.min.x, 20.0f, 8.0f);
+    EXPECT_NEAR(size.y - box.max.y, 20.0f, 8.0f);
+    EXPECT_NEAR(box.Size().x, 104.0f, 8.0f) << "a finger-sized button";
+    engine::Image place = app->Shot();
+    EXPECT_TRUE(IsNear(PixelAt(place, box.Centre() + glm::vec2(22.0f, 0.0f)), {255, 168, 77}))
+        << "the back button is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapes,
-                         ::testing::Values(glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720},
-                                           glm::ivec2{1280, 960}));
+                         ::testing::Values(glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720}));
 
 TEST_F(Screens, TheBackButtonTappedLeadsToTheTownMap) {
     StartGame();

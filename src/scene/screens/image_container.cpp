@@ -5,10 +5,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/model_resource.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_graphics_painter.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/events/event_names.h"
 #include "framework/loading/resource_loader.h"
-#include "scene/screens/screen_builder.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void ImageContainer::OnLoaded(const BaseEvent&) {
     }
     engine::UIImage* image = Image();
     if (!image) image = transform->AddComponent<engine::UIImage>();
-    image->sprite = ScreenBuilder::CanvasSprite(*sprite);
+    image->sprite = engine::UISpriteOf(*sprite);
     image->color = color;
     image->SetEnabled(true);
     image->SetNativeSize();
