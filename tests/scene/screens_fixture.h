@@ -14,7 +14,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "framework/client/client.h"
@@ -66,8 +65,6 @@ struct ScreensFixture : ::testing::Test {
         startup.configManager = [this]() -> EventObject& { return config; };
         startup.createController = [] { return std::make_unique<SceneController>(); };
         GameScene::Build(given ? *given : startup);
-        engine::Node* canvas = engine::Node::FindInScene(GameScene::CANVAS);
-        if (!canvas->GetComponent<engine::UICanvas>()) canvas->AddComponent<engine::UICanvas>();
         Frames(1);
     }
 
