@@ -157,6 +157,24 @@ TEST_F(ControllerChanges, AChangeWhileTheCurtainFadesOutReusesItAndLiftsItWithou
     EXPECT_TRUE(Scene::Get().canTouch);
 }
 
+TEST_F(ControllerChanges, TheCurtainStaysInFrontOfTheScreenOpenedBehindItAndSwallowsItsTouches) {
+    StartGame();
+    ASSERT_TRUE(Settle());
+    SceneController& clr = Controller();
+    engine::Handle<engine::Node> oldTitle(clr.GetMainView()->View());
+    clr.ChangeScene(SceneType::MAIN_VIEW);
+    ASSERT_GE(RunUntil([&] {
+                  MainView* title = clr.GetMainView();
+                  return oldTitle.Lost() && title && title->IsInitComplete() && clr.GetLoadingView();
+              }),
+              0);
+    engine::Node* layer = UIManager::Instance().UILayer();
+    EXPECT_EQ(layer->Children().back(), clr.GetLoadingView()->View()) << "drawn last, touched first";
+    Tap(ScreenCentre(clr.GetMainView()->GetChild("BtnStart")));
+    EXPECT_TRUE(clr.GetMainView()->IsStartAnimPlaying()) << "the start button behind the curtain is not pressed";
+    EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAIN_VIEW);
+}
+
 TEST_F(ControllerChanges, AScreenThatCannotBeLoadedGivesWayToTheTitleScreen) {
     // This build bakes no town map, so changing to it shows how a missing screen is survived.
     StartGame();

@@ -35,6 +35,7 @@ public:
 
 private:
     engine::Task MainLoop();
+    void KeepOnTop();
     void ApplyCanvasAlpha();
     void ApplyIconAlpha();
 
