@@ -119,6 +119,8 @@ TEST_P(ScreenShapes, TheBackButtonKeepsToTheTopLeftCornerAndTheStartButtonToTheM
         << "the start button is drawn";
     Controller().ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return Controller().GetGameView() && Controller().GetGameView()->IsInitComplete(); }), 0);
+    Controller().GetLoadingView()->CloseView();  // as the built place would
+    ASSERT_TRUE(Settle());
     engine::UIBox box = ScreenBox(Controller().GetGameView()->GetChild("BtnBack"));
     EXPECT_NEAR(box.min.x, 20.0f, 8.0f);
     EXPECT_NEAR(size.y - box.max.y, 20.0f, 8.0f);
