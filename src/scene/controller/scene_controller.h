@@ -10,7 +10,6 @@
 class SceneModel;
 class SaveManager;
 class CameraManager;
-class UIManager;
 class Scene;
 class BaseView;
 class MainView;
@@ -87,7 +86,6 @@ private:
     Scene& scene;
     CameraManager& cameraManager;
     SaveManager& saveManager;
-    UIManager& uiManager;
     std::unique_ptr<MainView> mainView;
     std::unique_ptr<MapView> mapView;
     std::unique_ptr<GameView> gameView;
