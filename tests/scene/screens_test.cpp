@@ -177,6 +177,14 @@ TEST_F(Screens, ATapEndsTheSplash) {
     Tap({100.0f, 100.0f});
     EXPECT_EQ(clr.GetSplashView(), nullptr);
     EXPECT_NE(clr.GetLoadingView(), nullptr) << "on its way to the title screen";
+
+    // A change to the title screen while the splash shows takes the splash away too.
+    ASSERT_TRUE(Settle());
+    clr.OCSplashView(true);
+    ASSERT_GE(RunUntil([&] { return clr.GetSplashView()->IsInitComplete(); }), 0);
+    clr.ChangeScene(SceneType::MAIN_VIEW);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(clr.GetSplashView(), nullptr);
 }
 
 struct RecommendCase {
