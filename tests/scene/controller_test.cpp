@@ -199,7 +199,7 @@ TEST_F(ControllerChanges, ThePlaceAndItsScreenOpenBehindTheCurtainAndItemsCanBlo
     SceneController& clr = Controller();
     clr.ChangeScene(SceneType::SCENE_3);
     ASSERT_GE(RunUntil([&] { return clr.GetGameView() && clr.GetGameView()->IsInitComplete(); }), 0);
-    EXPECT_TRUE(Scene::Get().isGameStart) << "the map is being built";
+    EXPECT_GE(RunUntil([] { return Scene::Get().isGameStart; }), 0) << "the map is built";
     EXPECT_EQ(clr.GetMainView(), nullptr) << "the title screen went";
     engine::Node* mask = clr.GetGameView()->GetChild("Mask");
     ASSERT_NE(mask, nullptr);

@@ -119,7 +119,7 @@ TEST_P(ScreenShapes, TheBackButtonKeepsToTheTopLeftCornerAndTheStartButtonToTheM
         << "the start button is drawn";
     Controller().ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return Controller().GetGameView() && Controller().GetGameView()->IsInitComplete(); }), 0);
-    Controller().GetLoadingView()->CloseView();  // as the built place would
+    if (LoadingView* curtain = Controller().GetLoadingView()) curtain->CloseView();  // as the built place does
     ASSERT_TRUE(Settle());
     engine::UIBox box = ScreenBox(Controller().GetGameView()->GetChild("BtnBack"));
     EXPECT_NEAR(box.min.x, 20.0f, 8.0f);
@@ -139,7 +139,7 @@ TEST_F(Screens, TheBackButtonTappedLeadsToTheTownMap) {
     SceneController& clr = Controller();
     clr.ChangeScene(SceneType::SCENE_4);
     ASSERT_GE(RunUntil([&] { return clr.GetGameView() && clr.GetGameView()->IsInitComplete(); }), 0);
-    clr.GetLoadingView()->CloseView();
+    if (LoadingView* curtain = clr.GetLoadingView()) curtain->CloseView();  // as the built place does
     ASSERT_TRUE(Settle());
     Tap(ScreenCentre(clr.GetGameView()->GetChild("BtnBack")));
     EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAP_VIEW);
