@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_app.h"
@@ -13,7 +14,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "framework/client/client.h"
@@ -47,7 +47,6 @@ struct ScreensFixture : ::testing::Test {
         options.engine.dataFolder =
             (std::filesystem::temp_directory_path() / ("mendwell-screens-" + std::to_string(getpid()))).string();
         app = std::make_unique<GameApp>(options);
-        app->Engine().AddService(std::make_unique<engine::UISystem>());
         auto canned = std::make_unique<engine::CannedNetwork>();
         network = canned.get();
         previousNetwork = engine::Http::Install(std::move(canned));
@@ -59,14 +58,13 @@ struct ScreensFixture : ::testing::Test {
         MainView::recommendSource = {};
     }
 
-    /// Builds the game scene and runs its first frame, which brings up the screen controller.
-    void StartGame() {
+    /// Builds the game scene and runs its first frame, which brings up the screen controller; without a start-up
+    /// of its own, the tables count as parsed at once.
+    void StartGame(std::optional<ClientStartup> given = std::nullopt) {
         ClientStartup startup;
         startup.configManager = [this]() -> EventObject& { return config; };
         startup.createController = [] { return std::make_unique<SceneController>(); };
-        GameScene::Build(startup);
-        engine::Node* canvas = engine::Node::FindInScene(GameScene::CANVAS);
-        if (!canvas->GetComponent<engine::UICanvas>()) canvas->AddComponent<engine::UICanvas>();
+        GameScene::Build(given ? *given : startup);
         Frames(1);
     }
 

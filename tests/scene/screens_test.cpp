@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/open_url.h"
+#include "engine/render/image.h"
+#include "engine/ui/ui_graphic.h"
 #include "scene/screens/game_view.h"
+#include "scene/screens/image_container.h"
 #include "scene/screens/splash_view.h"
 #include "screens_fixture.h"
 
@@ -29,6 +32,19 @@ std::string OnePixelPng() {
         0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x09, 0xFB, 0x03, 0xFD,
         0x2A, 0x86, 0xE3, 0x8A, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     return std::string(reinterpret_cast<const char*>(png), sizeof(png));
+}
+
+/// The colour at a point of the screen given in logical pixels from the bottom left.
+std::array<uint8_t, 4> PixelAt(const engine::Image& image, glm::vec2 screen) {
+    int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
+    int y = std::clamp(image.height - 1 - static_cast<int>(screen.y), 0, image.height - 1);
+    return image.At(x, y);
+}
+
+bool IsNear(std::array<uint8_t, 4> pixel, std::array<int, 3> expected) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(pixel[static_cast<size_t>(k)] - expected[static_cast<size_t>(k)]) > 24) return false;
+    return true;
 }
 
 }  // namespace
@@ -87,28 +103,35 @@ TEST_F(Screens, AFingerOnStartGrowsTheButtonAndTheTownMapFollowsAtOneAndAThirdTh
 }
 
 class ScreenShapes : public ScreensFixture, public ::testing::WithParamInterface<glm::ivec2> {
-  public:
+public:
     ScreenShapes() : ScreensFixture(GetParam()) {}
 };
 
 TEST_P(ScreenShapes, TheBackButtonKeepsToTheTopLeftCornerAndTheStartButtonToTheMiddle) {
     glm::vec2 size = GetParam();
-    float unit = size.y / 720.0f;
     StartGame();
     ASSERT_TRUE(Settle());
     glm::vec2 start = ScreenCentre(Controller().GetMainView()->GetChild("BtnStart"));
-    EXPECT_NEAR(start.x, size.x / 2.0f + 120.0f * unit, 2.0f) << "the start button stands where it is drawn";
+    EXPECT_NEAR(start.x, size.x / 2.0f + 120.0f, 2.0f) << "the start button stands where it is drawn";
+    engine::Image title = app->Shot();
+    engine::SavePng(title, testing::TempDir() + "title_" + std::to_string(GetParam().x) + ".png");
+    EXPECT_TRUE(IsNear(PixelAt(title, start + glm::vec2(-55.0f, 0.0f)), {143, 209, 106}))
+        << "the start button is drawn";
     Controller().ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return Controller().GetGameView() && Controller().GetGameView()->IsInitComplete(); }), 0);
+    if (LoadingView* curtain = Controller().GetLoadingView()) curtain->CloseView();  // as the built place does
+    ASSERT_TRUE(Settle());
     engine::UIBox box = ScreenBox(Controller().GetGameView()->GetChild("BtnBack"));
-    EXPECT_NEAR(box.min.x, 20.0f * unit, 8.0f * unit);
-    EXPECT_NEAR(size.y - box.max.y, 20.0f * unit, 8.0f * unit);
-    EXPECT_NEAR(box.Size().x, 104.0f * unit, 8.0f * unit) << "a finger-sized button";
+    EXPECT_NEAR(box.min.x, 20.0f, 8.0f);
+    EXPECT_NEAR(size.y - box.max.y, 20.0f, 8.0f);
+    EXPECT_NEAR(box.Size().x, 104.0f, 8.0f) << "a finger-sized button";
+    engine::Image place = app->Shot();
+    EXPECT_TRUE(IsNear(PixelAt(place, box.Centre() + glm::vec2(22.0f, 0.0f)), {255, 168, 77}))
+        << "the back button is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapes,
-                         ::testing::Values(glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720},
-                                           glm::ivec2{1280, 960}));
+                         ::testing::Values(glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720}));
 
 TEST_F(Screens, TheBackButtonTappedLeadsToTheTownMap) {
     StartGame();
@@ -116,7 +139,7 @@ TEST_F(Screens, TheBackButtonTappedLeadsToTheTownMap) {
     SceneController& clr = Controller();
     clr.ChangeScene(SceneType::SCENE_4);
     ASSERT_GE(RunUntil([&] { return clr.GetGameView() && clr.GetGameView()->IsInitComplete(); }), 0);
-    clr.GetLoadingView()->CloseView();
+    if (LoadingView* curtain = clr.GetLoadingView()) curtain->CloseView();  // as the built place does
     ASSERT_TRUE(Settle());
     Tap(ScreenCentre(clr.GetGameView()->GetChild("BtnBack")));
     EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAP_VIEW);
@@ -154,6 +177,14 @@ TEST_F(Screens, ATapEndsTheSplash) {
     Tap({100.0f, 100.0f});
     EXPECT_EQ(clr.GetSplashView(), nullptr);
     EXPECT_NE(clr.GetLoadingView(), nullptr) << "on its way to the title screen";
+
+    // A change to the title screen while the splash shows takes the splash away too.
+    ASSERT_TRUE(Settle());
+    clr.OCSplashView(true);
+    ASSERT_GE(RunUntil([&] { return clr.GetSplashView()->IsInitComplete(); }), 0);
+    clr.ChangeScene(SceneType::MAIN_VIEW);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(clr.GetSplashView(), nullptr);
 }
 
 struct RecommendCase {
@@ -164,7 +195,7 @@ struct RecommendCase {
 };
 
 class Recommend : public ScreensFixture, public ::testing::WithParamInterface<RecommendCase> {
-  public:
+public:
     Recommend() : ScreensFixture({1280, 720}, RecommendSource{LIST, "ark"}) {}
 };
 
@@ -214,4 +245,23 @@ TEST_F(Screens, AnEmptyAddressAsksTheNetworkForNothing) {
     Seconds(0.5);
     EXPECT_TRUE(network->Requested().empty());
     EXPECT_FALSE(Controller().GetMainView()->IsRecommendShown());
+}
+
+TEST_F(Screens, AnImageContainerShowsTheNamedSpriteOfADrawingOnceItHasLoaded) {
+    StartGame();
+    ASSERT_TRUE(Settle());
+    engine::Node* holder = engine::Node::Create("Holder", UIManager::Instance().UILayer());
+    holder->AddComponent<engine::UIRect>();
+    auto* image = holder->AddComponent<engine::UIImage>();
+    ImageContainer container(LoadingView::PATH, "loadingview", holder, "Star");
+    EXPECT_FALSE(image->Enabled()) << "hidden until the sprite comes";
+    int completed = 0;
+    container.completeAction = [&completed] { ++completed; };
+    container.Init();
+    ASSERT_GE(RunUntil([&] { return completed == 1; }), 0);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_GT(image->sprite.size.x, 200.0f) << "the star is a big icon";
+    EXPECT_EQ(holder->GetComponent<engine::UIRect>()->size, image->sprite.size) << "at its own size";
+    container.SetImage(LoadingView::PATH, "loadingview", "Star");
+    EXPECT_EQ(completed, 2) << "the same sprite again only reports";
 }

@@ -4,9 +4,9 @@
 /// A dispatcher that listens to the scene-wide events once it is made. Derived controllers bind theirs in
 /// BindGlobalEvents, which their own constructor calls first, since a base constructor cannot reach an override.
 class BaseController : public EventObject {
-  public:
+public:
     BaseController() : EventObject("Controller") {}
 
-  protected:
+protected:
     virtual void BindGlobalEvents() {}
 };

@@ -6,7 +6,6 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
-#include "framework/ui/ui_manager.h"
 #include "scene/play/scene.h"
 #include "scene/screens/game_view.h"
 #include "scene/screens/loading_view.h"
@@ -24,8 +23,7 @@ SceneController::SceneController()
     : model(SceneModel::Instance()),
       scene(Scene::Get()),
       cameraManager(CameraManager::Instance()),
-      saveManager(SaveManager::Instance()),
-      uiManager(UIManager::Instance()) {
+      saveManager(SaveManager::Instance()) {
     BindGlobalEvents();
     scene.SetController(this);
     cameraManager.Bind(GameEvent::CAMERA_POS_CHANGED,

@@ -10,7 +10,6 @@
 class SceneModel;
 class SaveManager;
 class CameraManager;
-class UIManager;
 class Scene;
 class BaseView;
 class MainView;
@@ -24,7 +23,7 @@ class LoadingView;
 /// fades out when the new screen is ready. It also drives the play scene each frame and is the one listener of the
 /// items' scene-wide events.
 class SceneController : public BaseController, public ClientController {
-  public:
+public:
     /// Binds the events, settles the stored town (kept or wiped by its version, then read back) and changes to the
     /// title screen.
     SceneController();
@@ -61,10 +60,10 @@ class SceneController : public BaseController, public ClientController {
     SplashView* GetSplashView() const { return splashView.get(); }
     LoadingView* GetLoadingView() const { return loadingView.get(); }
 
-  protected:
+protected:
     void BindGlobalEvents() override;
 
-  private:
+private:
     /// The scene-wide events and their handlers, in the order they are bound.
     std::vector<std::pair<const char*, EventObjectHandler>> GlobalHandlers();
     void UnbindGlobalEvents();
@@ -87,7 +86,6 @@ class SceneController : public BaseController, public ClientController {
     Scene& scene;
     CameraManager& cameraManager;
     SaveManager& saveManager;
-    UIManager& uiManager;
     std::unique_ptr<MainView> mainView;
     std::unique_ptr<MapView> mapView;
     std::unique_ptr<GameView> gameView;

@@ -8,7 +8,6 @@
 #include "framework/loading/resource_loader.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/util/trace.h"
-#include "scene/screens/screen_builder.h"
 
 BaseView::BaseView(std::string templatePath, std::string name)
     : BaseView(std::move(templatePath), std::move(name), UIManager::Instance().UILayer()) {}
@@ -70,7 +69,6 @@ void BaseView::OnTemplateLoaded(const BaseEvent&) {
     }
     engine::Node* copy = drawing->Instantiate(under);
     copy->SetName(viewName);
-    ScreenBuilder::ToCanvas(copy);
     view.Reset(copy);
     ActiveView();
     OnLoaded();

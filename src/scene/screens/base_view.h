@@ -16,7 +16,7 @@ class ResourceLoader;
 /// A screen on the UI canvas: its baked drawing is loaded once by path, copied under a parent and named; it says
 /// "view.open" whenever it is shown, and "load.load_error" when its drawing cannot be had.
 class BaseView : public EventObject, public ManagedView {
-  public:
+public:
     /// Under the UI manager's screen layer.
     BaseView(std::string templatePath, std::string viewName);
     BaseView(std::string templatePath, std::string viewName, engine::Node* parent);
@@ -43,7 +43,7 @@ class BaseView : public EventObject, public ManagedView {
     engine::Node* View() const { return view.Get(); }
     const std::string& ViewName() const { return viewName; }
 
-  protected:
+protected:
     /// Starts a task on the copy, so that it ends with the copy; it is stopped as soon as this screen closes for
     /// good, so a task may use `this` whenever it resumes. A task must not start another one: the two would share
     /// the copy's schedule, whose walk cannot take a new task while it runs one.
@@ -56,7 +56,7 @@ class BaseView : public EventObject, public ManagedView {
     bool isLoad = false;
     bool isInitComplete = false;
 
-  private:
+private:
     void OnTemplateLoaded(const BaseEvent& evt);
     void OnTemplateMissing(const BaseEvent& evt);
     void ForgetLoader();

@@ -7,7 +7,7 @@ class SceneController;
 /// The screen over a play place: a round back button to the town map, and a cover that blocks the buttons while
 /// a vehicle carries the player to another place.
 class GameView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/gameview";
     static constexpr const char* NAME = "GameView";
     static constexpr float MIN_SCALE = 1.0f;
@@ -18,7 +18,7 @@ class GameView : public BaseView {
     /// Shows or hides the cover; nothing before the screen has loaded.
     void SetMaskActive(bool active);
 
-  private:
+private:
     SceneController& clr;
     engine::Handle<engine::Node> mask;
 };

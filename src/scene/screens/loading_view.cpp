@@ -43,6 +43,7 @@ void LoadingView::CloseView() {
 }
 
 void LoadingView::OnLoaded() {
+    KeepOnTop();
     canvasGroup.Reset(GroupOf(View()));
     ApplyCanvasAlpha();
     iconTrans.Reset(GetChild("Icon"));
@@ -50,6 +51,13 @@ void LoadingView::OnLoaded() {
     ApplyIconAlpha();
     RandomIcon();
     StartTask(MainLoop());
+}
+
+void LoadingView::KeepOnTop() {
+    // Screens opened behind the curtain join the canvas after it; it must stay in front of them, drawn and touched.
+    engine::Node* copy = View();
+    engine::Node* holder = copy ? copy->Parent() : nullptr;
+    if (holder && holder->Children().back() != copy) copy->SetSiblingIndex(static_cast<int>(holder->ChildCount()) - 1);
 }
 
 void LoadingView::ApplyCanvasAlpha() {
@@ -65,6 +73,7 @@ engine::Task LoadingView::MainLoop() {
     while (View()) {
         co_await engine::EndOfFrame();
         if (alive.expired() || !View()) co_return;
+        KeepOnTop();
         float dt = engine::Time::Delta();
         if (isAppear) {
             canvasAlpha += dt * appearSpeed;

@@ -11,7 +11,7 @@ class SceneController;
 /// The curtain that covers every change of screen: it fades in over the old screen, says so with
 /// "game.loading_view_appear" once it is opaque, and once allowed to close fades its icon and then itself away.
 class LoadingView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/loadingview";
     static constexpr const char* NAME = "LoadingView";
     static constexpr float FADE_OUT_SPEED = 2.0f;        // opacity lost per second, icon and curtain alike
@@ -33,8 +33,9 @@ class LoadingView : public BaseView {
     float iconAlpha = 1.0f;
     float appearSpeed = 0.0f;  // opacity per second
 
-  private:
+private:
     engine::Task MainLoop();
+    void KeepOnTop();
     void ApplyCanvasAlpha();
     void ApplyIconAlpha();
 

@@ -8,13 +8,14 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/platform/open_url.h"
+#include "engine/render/graphics.h"
 #include "engine/time.h"
 #include "engine/ui/ui_event_trigger.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_graphics_painter.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "scene/controller/scene_controller.h"
-#include "scene/screens/screen_builder.h"
 
 RecommendSource MainView::recommendSource{build_settings::RECOMMEND_URL, build_settings::RECOMMEND_NAME};
 
@@ -29,6 +30,14 @@ float Swell(float& timer, bool& growing, float speed, float from, float to) {
         growing = !growing;
     }
     return scale;
+}
+
+/// A picture from the bytes of a PNG or JPEG; none without a display or when the bytes are no picture.
+std::shared_ptr<engine::Texture> PictureFromBytes(std::span<const std::byte> bytes, const std::string& name) {
+    engine::Graphics* graphics = engine::Graphics::Find();
+    if (!graphics || bytes.empty()) return nullptr;
+    return graphics->GetDisplay().TextureFromBytes(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), name);
 }
 
 void SetScale(engine::Node* node, float scale) {
@@ -142,7 +151,7 @@ engine::Task MainView::DownLoadText() {
     engine::HttpRequest picture(image, engine::HTTP_PICTURE);
     co_await engine::WaitUntil([&picture] { return picture.IsDone(); });
     if (picture.IsError() || !View()) co_return;
-    std::shared_ptr<engine::Texture> texture = ScreenBuilder::PictureFromBytes(picture.Bytes(), image);
+    std::shared_ptr<engine::Texture> texture = PictureFromBytes(picture.Bytes(), image);
     picture.Release();
     if (!texture) co_return;
     recommendUrl = link;
@@ -153,9 +162,10 @@ void MainView::ShowRecommend(std::shared_ptr<engine::Texture> picture) {
     engine::Node* button = btnRecommend.Get();
     auto* image = button ? button->GetComponent<engine::UIImage>() : nullptr;
     if (!image) return;
-    image->sprite.texture = std::move(picture);
-    image->sprite.uvMin = {0.0f, 0.0f};
-    image->sprite.uvMax = {1.0f, 1.0f};
+    // The whole picture, in the card's drawn place and size.
+    glm::vec2 size = image->sprite.size;
+    image->sprite = engine::UISpriteOf(picture);
+    image->sprite.size = size;
     image->color = engine::Color{};
     button->SetActive(true);
     isRecommendShown = true;

@@ -21,7 +21,7 @@ struct RecommendSource {
 /// The title screen: the swaying logo over the seaside hospital, a big pulsing start button that grows and leads
 /// behind the curtain to the town map, and, when the network offers one, a pulsing button for a recommended app.
 class MainView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/mainview";
     static constexpr const char* NAME = "MainView";
     static constexpr float LOGO_SWEEP_SECONDS = 3.0f;
@@ -47,7 +47,7 @@ class MainView : public BaseView {
     bool IsRecommendShown() const { return isRecommendShown; }
     const std::string& RecommendUrl() const { return recommendUrl; }
 
-  private:
+private:
     engine::Task MainLoop();
     engine::Task DownLoadText();
     engine::Task BtnStartZoom();

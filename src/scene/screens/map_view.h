@@ -5,12 +5,12 @@ class SceneController;
 
 /// The town map, from which the player picks a place.
 class MapView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/mapview";
     static constexpr const char* NAME = "MapView";
 
     explicit MapView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
 
-  private:
+private:
     SceneController& clr;
 };

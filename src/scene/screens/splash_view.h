@@ -10,7 +10,7 @@ class SceneController;
 /// The splash: a little bug crosses the screen in 5.5 s and leaves four points behind it as it goes, one at each of
 /// the middle four of nine equal steps; then, or at a tap, the title screen follows.
 class SplashView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/splashview";
     static constexpr const char* NAME = "SplashView";
     static constexpr int STEP_NUM = 9;
@@ -27,7 +27,7 @@ class SplashView : public BaseView {
     int CurStepIndex() const { return curStepIndex; }
     int DroppedPoints() const { return droppedPoints; }
 
-  private:
+private:
     engine::Task MainLoop();
     void DropPoint(float x);
 
