@@ -8,6 +8,7 @@ void RegisterAllCommands() {
     done = true;
     RegisterBasicCommands();
     RegisterNodeCommands();
+    RegisterScreenCommands();
 }
 
 }  // namespace playtest

@@ -12,6 +12,7 @@ namespace playtest {
 /// Each family of commands registers itself here; RegisterAllCommands calls them all once.
 void RegisterBasicCommands();
 void RegisterNodeCommands();
+void RegisterScreenCommands();
 
 void RegisterAllCommands();
 
