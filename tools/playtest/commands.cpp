@@ -9,6 +9,7 @@ void RegisterAllCommands() {
     RegisterBasicCommands();
     RegisterNodeCommands();
     RegisterScreenCommands();
+    RegisterItemCommands();
 }
 
 }  // namespace playtest

@@ -13,6 +13,7 @@ namespace playtest {
 void RegisterBasicCommands();
 void RegisterNodeCommands();
 void RegisterScreenCommands();
+void RegisterItemCommands();
 
 void RegisterAllCommands();
 
