@@ -10,6 +10,7 @@ void RegisterAllCommands() {
     RegisterNodeCommands();
     RegisterScreenCommands();
     RegisterItemCommands();
+    RegisterPictureCommands();
 }
 
 }  // namespace playtest

@@ -14,6 +14,7 @@ void RegisterBasicCommands();
 void RegisterNodeCommands();
 void RegisterScreenCommands();
 void RegisterItemCommands();
+void RegisterPictureCommands();
 
 void RegisterAllCommands();
 
