@@ -34,6 +34,7 @@ constexpr size_t LEAST_LOOSE = 20;
 constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
 constexpr float SHEET_CELL = 6.0f;  // units between models on a sheet
 constexpr int SHEET_COLUMNS = 8;
+constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
 
 GameOptions Headless() {
     GameOptions options;
@@ -152,7 +153,7 @@ TEST_P(PlacesDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     }
     app.Frame(1.0 / 60.0);
     int rows = (cell + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
-    Keep(graphics->Panorama({0.0f, -rows * SHEET_CELL - 0.5f}, {SHEET_COLUMNS * SHEET_CELL, rows * SHEET_CELL}, 30.0f),
+    Keep(graphics->Panorama({0.0f, -rows * SHEET_CELL - 0.5f}, {SHEET_COLUMNS * SHEET_CELL, rows * SHEET_CELL}, SHEET_PIXELS_PER_UNIT),
          "map" + std::to_string(place.map) + "_sheet.png");
 }
 
