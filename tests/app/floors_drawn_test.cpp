@@ -32,6 +32,8 @@ constexpr double BACKDROP_Z = 5.0;           // where the play scene puts the ma
 constexpr size_t LEAST_ITEMS = 40;
 constexpr size_t LEAST_LOOSE = 20;
 constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
+constexpr float SCREEN_PIXELS_PER_UNIT = 70.0f;  // a desktop screen's
+constexpr float WIDEST_SCREEN = 20.0f / 9.0f;
 constexpr float SHEET_CELL = 6.0f;  // units between models on a sheet
 constexpr int SHEET_COLUMNS = 8;
 constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
@@ -60,7 +62,8 @@ void Keep(const engine::Image& image, const std::string& name) {
 
 struct Place {
     int map;
-    float width;  // units
+    float width;   // units
+    float firstX;  // the camera's x on a first visit
 };
 
 struct Counts {
@@ -69,7 +72,7 @@ struct Counts {
     std::set<std::string> models;
 };
 
-class PlacesDrawn : public testing::TestWithParam<Place> {
+class FloorsDrawn : public testing::TestWithParam<Place> {
 protected:
     // Puts the model of a placeholder where it stands, then whatever it carries, each one a little nearer.
     void Stand(engine::Node* placeholder, const std::string& id, double z, Counts& counts) {
@@ -107,7 +110,7 @@ protected:
 
 }  // namespace
 
-TEST_P(PlacesDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
+TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     const Place place = GetParam();
     GameApp app(Headless());
     auto* graphics = app.GetGraphics();
@@ -140,6 +143,9 @@ TEST_P(PlacesDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     app.Frame(1.0 / 60.0);
     Keep(graphics->Panorama({0.0f, 0.0f}, {place.width, SCREEN_HEIGHT}, PICTURE_PIXELS_PER_UNIT),
          "map" + std::to_string(place.map) + "_panorama.png");
+    const float wide = SCREEN_HEIGHT * WIDEST_SCREEN;
+    Keep(graphics->Panorama({place.firstX - wide / 2, 0.0f}, {wide, SCREEN_HEIGHT}, SCREEN_PIXELS_PER_UNIT),
+         "map" + std::to_string(place.map) + "_first_view.png");
 
     // A sheet of every drawing of the place, each on its own, in name order.
     root->SetActive(false);
@@ -157,5 +163,5 @@ TEST_P(PlacesDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
          "map" + std::to_string(place.map) + "_sheet.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(ClinicsAndSurgery, PlacesDrawn, testing::Values(Place{2, 56.0f}, Place{3, 52.0f}),
+INSTANTIATE_TEST_SUITE_P(ClinicsAndSurgery, FloorsDrawn, testing::Values(Place{2, 56.0f, 25.2f}, Place{3, 52.0f, 30.3f}),
                          [](const testing::TestParamInfo<Place>& param) { return "Map" + std::to_string(param.param.map); });
