@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/resources/model_resource.h"
+#include "engine/resources/resources.h"
 
 // The clinics and the surgery floor, baked and laid out by the engine as a first visit would find them: every
 // placeholder names an item record, every record's model comes out of the bake, and the floor holds enough to play.
@@ -29,6 +32,9 @@ constexpr double DEPTH_ABOVE_PARENT = 0.001;  // what sits on or hangs from an i
 constexpr double MASK_STEP = 0.00001;             // the masks' distance from their model
 constexpr double DEPTH_INSIDE_PARENT = 0.000005;  // what stands inside it, behind its front mask
 constexpr double BACKDROP_Z = 5.0;           // where the play scene puts the map's walls
+constexpr int ATTACH_PLACE = 1;        // a link that sets its item down on a surface
+constexpr int ATTACH_PLACE_POINT = 2;  // a link that hangs its item at the platform's point
+constexpr float NEAR_ENOUGH = 0.02f;   // units
 constexpr size_t LEAST_ITEMS = 40;
 constexpr size_t LEAST_LOOSE = 20;
 constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
@@ -99,9 +105,33 @@ protected:
             ASSERT_NE(comma, std::string::npos) << id << " carries " << name << ", which is no link";
             ASSERT_EQ(std::count(name.begin(), name.end(), ','), 2) << name;
             std::string depth = name.substr(comma + 1, name.rfind(',') - comma - 1);
+            int attach = std::stoi(name.substr(name.rfind(',') + 1));
+            glm::vec2 where(link->Position());
+            if (attach == ATTACH_PLACE) {
+                EXPECT_TRUE(OnSurface(copy, where)) << name << " does not stand on a surface of " << id;
+            }
+            if (attach == ATTACH_PLACE_POINT) {
+                engine::Node* point = copy->Find("Model/Platform/Point");
+                ASSERT_NE(point, nullptr) << id << " has no Platform/Point for " << name;
+                EXPECT_LT(glm::length(glm::vec2(point->Position()) - where), NEAR_ENOUGH) << name << " hangs off its point";
+            }
             bool inside = depth == "behind" || depth == "back";
             Stand(link, name.substr(0, comma), z - (inside ? DEPTH_INSIDE_PARENT : DEPTH_ABOVE_PARENT), counts);
         }
+    }
+
+    // Whether a point lies inside one of the surface colliders below the item's platform check areas.
+    static bool OnSurface(engine::Node* item, glm::vec2 world) {
+        for (engine::Node* area : item->Find("Model")->Children()) {
+            if (!area->Name().starts_with("Platform")) continue;
+            for (engine::Node* surface : area->Children()) {
+                auto* box = surface->GetComponent<engine::Collider>();
+                if (!box) continue;
+                glm::vec2 local = surface->InverseTransformPoint(world) - box->offset;
+                if (std::abs(local.x) <= box->size.x / 2 && std::abs(local.y) <= box->size.y / 2) return true;
+            }
+        }
+        return false;
     }
 
     std::map<std::string, ItemData> table = ItemTable();
