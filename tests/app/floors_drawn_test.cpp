@@ -35,6 +35,7 @@ constexpr double BACKDROP_Z = 5.0;           // where the play scene puts the ma
 constexpr int ATTACH_PLACE = 1;        // a link that sets its item down on a surface
 constexpr int ATTACH_PLACE_POINT = 2;  // a link that hangs its item at the platform's point
 constexpr float NEAR_ENOUGH = 0.02f;   // units
+constexpr float LEAST_TOUCH = 0.6f;    // units a side of a touch collider
 constexpr size_t LEAST_ITEMS = 40;
 constexpr size_t LEAST_LOOSE = 20;
 constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
@@ -96,6 +97,11 @@ protected:
         if (engine::Node* front = copy->Find("Model/Front")) front->SetLocalZ(-MASK_STEP);
         if (engine::Node* back = copy->Find("Model/Back")) back->SetLocalZ(MASK_STEP);
         placed.push_back(copy);
+        // A finger must be able to find it, however small it is drawn.
+        if (auto* touch = copy->Find("Model")->GetComponent<engine::Collider>()) {
+            EXPECT_GE(touch->size.x, LEAST_TOUCH) << id;
+            EXPECT_GE(touch->size.y, LEAST_TOUCH) << id;
+        }
         ++counts.items;
         if (record.canDrag) ++counts.loose;
         counts.models.insert(record.model);
