@@ -26,16 +26,16 @@
 
 namespace {
 
-constexpr float SCREEN_HEIGHT = 10.24f;      // units
-constexpr double DEPTH_PER_UNIT_UP = 0.01;   // items further up the floor band stand further back
-constexpr double DEPTH_ABOVE_PARENT = 0.001;  // what sits on or hangs from an item is drawn in front of it
+constexpr float SCREEN_HEIGHT = 10.24f;           // units
+constexpr double DEPTH_PER_UNIT_UP = 0.01;        // items further up the floor band stand further back
+constexpr double DEPTH_ABOVE_PARENT = 0.001;      // what sits on or hangs from an item is drawn in front of it
 constexpr double MASK_STEP = 0.00001;             // the masks' distance from their model
 constexpr double DEPTH_INSIDE_PARENT = 0.000005;  // what stands inside it, behind its front mask
-constexpr double BACKDROP_Z = 5.0;           // where the play scene puts the map's walls
-constexpr int ATTACH_PLACE = 1;        // a link that sets its item down on a surface
-constexpr int ATTACH_PLACE_POINT = 2;  // a link that hangs its item at the platform's point
-constexpr float NEAR_ENOUGH = 0.02f;   // units
-constexpr float LEAST_TOUCH = 0.6f;    // units a side of a touch collider
+constexpr double BACKDROP_Z = 5.0;                // where the play scene puts the map's walls
+constexpr int ATTACH_PLACE = 1;                   // a link that sets its item down on a surface
+constexpr int ATTACH_PLACE_POINT = 2;             // a link that hangs its item at the platform's point
+constexpr float NEAR_ENOUGH = 0.02f;              // units
+constexpr float LEAST_TOUCH = 0.6f;               // units a side of a touch collider
 constexpr size_t LEAST_ITEMS = 40;
 constexpr size_t LEAST_LOOSE = 20;
 constexpr float PICTURE_PIXELS_PER_UNIT = 40.0f;
@@ -119,7 +119,8 @@ protected:
             if (attach == ATTACH_PLACE_POINT) {
                 engine::Node* point = copy->Find("Model/Platform/Point");
                 ASSERT_NE(point, nullptr) << id << " has no Platform/Point for " << name;
-                EXPECT_LT(glm::length(glm::vec2(point->Position()) - where), NEAR_ENOUGH) << name << " hangs off its point";
+                EXPECT_LT(glm::length(glm::vec2(point->Position()) - where), NEAR_ENOUGH)
+                    << name << " hangs off its point";
             }
             bool inside = depth == "behind" || depth == "back";
             Stand(link, name.substr(0, comma), z - (inside ? DEPTH_INSIDE_PARENT : DEPTH_ABOVE_PARENT), counts);
@@ -155,8 +156,8 @@ TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     ASSERT_TRUE(map);
     engine::Node* root = map->Instantiate(nullptr);
     if (engine::Node* texture = root->Find("SceneLayer/Texture")) texture->SetWorldZ(BACKDROP_Z);
-    for (const char* path : {"SceneLayer/Item", "SceneLayer/Border", "SceneLayer/Audio", "SceneLayer/Texture",
-                             "DistLayer/Item", "Ground"})
+    for (const char* path :
+         {"SceneLayer/Item", "SceneLayer/Border", "SceneLayer/Audio", "SceneLayer/Texture", "DistLayer/Item", "Ground"})
         ASSERT_NE(root->Find(path), nullptr) << path;
     EXPECT_NEAR(root->Find("SceneLayer/Border")->Position().x, place.width, 1e-3f);
     engine::Node* floor = root->Find("Ground")->Child(0);
@@ -190,14 +191,19 @@ TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     for (const std::string& name : counts.models) {
         auto model = engine::Resources::Get().Load<engine::ModelResource>("prefabs/model/" + name);
         engine::Node* copy = model->Instantiate(nullptr);
-        copy->SetPosition(glm::vec3((cell % SHEET_COLUMNS + 0.5f) * SHEET_CELL, -(cell / SHEET_COLUMNS + 1) * SHEET_CELL, 0));
+        copy->SetPosition(
+            glm::vec3((cell % SHEET_COLUMNS + 0.5f) * SHEET_CELL, -(cell / SHEET_COLUMNS + 1) * SHEET_CELL, 0));
         ++cell;
     }
     app.Frame(1.0 / 60.0);
     int rows = (cell + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
-    Keep(graphics->Panorama({0.0f, -rows * SHEET_CELL - 0.5f}, {SHEET_COLUMNS * SHEET_CELL, rows * SHEET_CELL}, SHEET_PIXELS_PER_UNIT),
+    Keep(graphics->Panorama({0.0f, -rows * SHEET_CELL - 0.5f}, {SHEET_COLUMNS * SHEET_CELL, rows * SHEET_CELL},
+                            SHEET_PIXELS_PER_UNIT),
          "map" + std::to_string(place.map) + "_sheet.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(ClinicsAndSurgery, FloorsDrawn, testing::Values(Place{2, 56.0f, 25.2f}, Place{3, 52.0f, 30.3f}),
-                         [](const testing::TestParamInfo<Place>& param) { return "Map" + std::to_string(param.param.map); });
+INSTANTIATE_TEST_SUITE_P(ClinicsAndSurgery, FloorsDrawn,
+                         testing::Values(Place{2, 56.0f, 25.2f}, Place{3, 52.0f, 30.3f}),
+                         [](const testing::TestParamInfo<Place>& param) {
+                             return "Map" + std::to_string(param.param.map);
+                         });
