@@ -126,6 +126,13 @@ TEST(CastTemplate, EveryNamedLookIsDrawnAndCentredWhereTheGameLooks) {
             glm::vec2 off = OffCentre(*t.root.Find(body + "Head/" + side + "/" + std::to_string(hair))->sprite);
             EXPECT_LE(std::abs(off.y), 2.0f) << side << " " << hair;
         }
+    // The tallest hair still leaves a character at the height the drawer stacks by, give or take a hat.
+    for (int hair : Looks(t, "Model/Body/Head/FrontHair")) {
+        const auto* h = t.root.Find("Model/Body/Head/FrontHair/" + std::to_string(hair));
+        float top = HIPS + 0.70f + h->position.y + (h->sprite->height - 4) / 2.0f / t.pixelsPerUnit;
+        EXPECT_LE(top, CHARACTER_HEIGHT + 0.35f) << "hair " << hair << " towers";
+        EXPECT_GE(top, CHARACTER_HEIGHT - 0.2f) << "hair " << hair << " sits low";
+    }
     // Every garment record finds its part: tops with their backs, pants, shoes, and baby garments.
     for (const auto& g : Records(Script::CLOTHING)) {
         if (g->topsId) {
@@ -316,22 +323,65 @@ TEST_F(CastSheet, EveryGarmentIsWornOnceOnASheet) {
     }
     engine::Image image = Shoot(0.0f, 0.0f, "cast_wardrobe.png");
     ASSERT_FALSE(image.Empty());
-    for (size_t b = 0; b < Records(Script::BABY).size(); ++b) {
-        const ItemData& r = *Records(Script::BABY)[b];
+}
+
+// Everything the wardrobe holds as it lies about: folded tops, pants and baby garments, pairs of shoes, hats, glasses
+// and the rest, and the babies wearing each of their garments.
+TEST_F(CastSheet, TheWardrobeLiesFoldedAndTheBabiesWearTheirGarments) {
+    const Node& parts = *templateModel->Template();
+    float x = 0.5f;
+    auto lay = [&](const ItemData& r, float y, float step) {
+        auto model = engine::Resources::Get().Load<engine::ModelResource>("prefabs/model/" + r.model);
+        ASSERT_TRUE(model) << r.model;
+        Node* item = model->Instantiate(nullptr);
+        item->SetPosition(glm::vec3(x, y, 0.0f));
+        x += step;
+        if (Node* icon = item->Find("Model/Icon")) {
+            int id = r.scriptType == Script::CLOTHING && r.topsId == 0 ? r.pantsId : r.topsId;
+            auto sprite = icon->GetComponent<engine::SpriteList>()->Find(std::to_string(id));
+            ASSERT_TRUE(sprite) << r.id << " has no folded picture";
+            icon->GetComponent<engine::SpriteRenderer>()->sprite = sprite;
+            icon->SetLocalPosition(glm::vec2(0.0f, sprite->size.y / 2));  // the folded garment stands on the origin
+        }
+        for (const char* side : {"Left", "Right"}) {
+            Node* shoe = item->Find(std::string("Model/Body/") + side + "/Sprite");
+            if (!shoe) continue;
+            const Node* drawn = parts.Find(std::string("Model/Body/") + side + "Leg/UpperLeg/LowerLeg/Shoe/" +
+                                           std::to_string(r.shoesId));
+            ASSERT_TRUE(drawn) << r.id;
+            shoe->AddComponent<engine::SpriteRenderer>()->sprite =
+                drawn->GetComponent<engine::SpriteRenderer>()->sprite;
+            shoe->SetLocalPosition(drawn->LocalPosition());
+        }
+    };
+    for (const auto& g : Records(Script::CLOTHING))
+        if (g->topsId) lay(*g, 9.0f, 0.74f);
+    x = 0.5f;
+    for (const auto& g : Records(Script::CLOTHING))
+        if (!g->topsId) lay(*g, 7.9f, 0.74f);
+    for (const auto& g : Records(Script::BABY_CLOTHING)) lay(*g, 7.9f, 0.74f);
+    x = 0.6f;
+    for (const auto& g : Records(Script::SHOES)) lay(*g, 6.7f, 1.1f);
+    for (const auto& r : Records(WORN_THING))
+        if (r->canPutFace || r->canPutBody) lay(*r, 6.9f, 1.1f);
+    x = 1.0f;
+    int hats = 0;
+    for (const auto& r : Records(WORN_THING))
+        if (r->canPutHead) {
+            if (hats++ == 8) x = 1.0f;
+            lay(*r, hats <= 8 ? 4.3f : 2.5f, 2.2f);
+        }
+    const auto babies = Records(Script::BABY);
+    const auto garments = Records(Script::BABY_CLOTHING);
+    for (size_t i = 0; i < garments.size(); ++i) {
+        ItemData r = *babies[i % babies.size()];
+        r.topsId = garments[i]->topsId;
         Node* baby = babyModel->Instantiate(nullptr);
         std::string missing;
-        testing_cast::DressBaby(*baby, *templateModel->Template(), r, missing);
+        testing_cast::DressBaby(*baby, parts, r, missing);
         EXPECT_TRUE(missing.empty()) << r.id << " misses" << missing;
-        baby->SetPosition(glm::vec3(41.0f + static_cast<float>(b) * 2.0f, 1.0f, 0.0f));
+        baby->SetPosition(glm::vec3(1.2f + static_cast<float>(i) * 2.0f, 0.15f, 0.0f));
     }
-    engine::Image babies = Shoot(40.0f, 0.0f, "cast_babies.png");
-    ASSERT_FALSE(babies.Empty());
-    // The tallest hair still leaves a character at the height the drawer stacks by, give or take a hat.
-    auto t = Baked(TEMPLATE);
-    for (int hair : Looks(t, "Model/Body/Head/FrontHair")) {
-        const auto* h = t.root.Find("Model/Body/Head/FrontHair/" + std::to_string(hair));
-        float top = HIPS + 0.70f + h->position.y + (h->sprite->height - 4) / 2.0f / t.pixelsPerUnit;
-        EXPECT_LE(top, CHARACTER_HEIGHT + 0.35f) << "hair " << hair << " towers";
-        EXPECT_GE(top, CHARACTER_HEIGHT - 0.2f) << "hair " << hair << " sits low";
-    }
+    engine::Image image = Shoot(0.0f, 0.0f, "cast_garments.png");
+    ASSERT_FALSE(image.Empty());
 }
