@@ -293,6 +293,29 @@ TEST_F(CastSheet, EveryCharacterStandsSitsAndLiesWithoutAGapAtAJoint) {
     }
 }
 
+// Every hair style, head and face part on one sheet, each on the same child, to tell them apart side by side.
+TEST_F(CastSheet, EveryLookShowsOnTheSameChild) {
+    const ItemData base = *Records(Script::CHARACTER).front();
+    const Color32 hairColours[] = {
+        {0x4a, 0x35, 0x30, 255}, {0xf2, 0xc2, 0x5b, 255}, {0xe0, 0x7a, 0x3c, 255}, {0xc9, 0xcc, 0xd6, 255}};
+    for (int hair = 1; hair <= 16; ++hair) {
+        ItemData look = base;
+        look.hairId = hair;
+        look.hairColor = hairColours[hair % 4];
+        float x = 1.0f + static_cast<float>((hair - 1) % 8) * 2.2f;
+        Place(look, {x, hair <= 8 ? 6.9f : 3.7f}, Pose::Stand, Look::Normal);
+    }
+    for (int part = 1; part <= 6; ++part) {
+        ItemData look = base;
+        look.headId = 1 + (part - 1) % 3;
+        look.hairId = 15;
+        look.eyeId = look.browId = look.noseId = look.mouthId = look.featureId = part;
+        Place(look, {1.0f + static_cast<float>(part - 1) * 3.0f, 0.4f}, Pose::Stand, Look::Normal);
+    }
+    engine::Image image = Shoot(0.0f, 0.0f, "cast_looks.png");
+    ASSERT_FALSE(image.Empty());
+}
+
 // Each tops, pants, shoes and hat worn once, the glasses on faces, the babies in their garments, and a character's
 // height with its hair.
 TEST_F(CastSheet, EveryGarmentIsWornOnceOnASheet) {
