@@ -8,6 +8,7 @@
 #include "data/scene_model.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_list.h"
@@ -291,6 +292,29 @@ TEST_F(CastSheet, EveryCharacterStandsSitsAndLiesWithoutAGapAtAJoint) {
         ASSERT_FALSE(image.Empty());
         for (auto& [node, id] : standing) ExpectWholeLimbs(image, *node, id);
     }
+}
+
+// A few of the cast in the drawing guide's ward: one asleep on the bed, one sitting on its end, two standing by.
+TEST_F(CastSheet, TheCastStandsSitsAndSleepsInTheWard) {
+    auto& resources = engine::Resources::Get();
+    auto room = resources.Load<engine::ModelResource>("prefabs/map/room");
+    auto bed = resources.Load<engine::ModelResource>("prefabs/model/bed");
+    ASSERT_TRUE(room && bed);
+    room->Instantiate(nullptr)->SetPosition(glm::vec3(0.0f, 0.0f, 5.0f));
+    Node* ward = bed->Instantiate(nullptr);
+    ward->SetPosition(glm::vec3(4.6f, 0.9f, 0.0f));
+    auto cast = Records(Script::CHARACTER);
+    glm::vec2 liePoint = ward->Find("Model/LiePoint")->Position();
+    Place(*cast[23], liePoint, Pose::LieLeft, Look::Sleep)->SetLocalZ(-0.001);
+    const auto* surface = ward->Find("Model/Platform/Area")->GetComponent<engine::Collider>();
+    ASSERT_NE(surface, nullptr);
+    glm::vec2 seat = {7.4f, ward->Position().y + surface->offset.y + surface->size.y / 2};
+    Place(*cast[18], seat - glm::vec2(0.0f, HIPS), Pose::Sit, Look::Happy)->SetLocalZ(-0.002);
+    Place(*cast[0], {1.6f, 0.5f}, Pose::Take, Look::Normal)->SetLocalZ(-0.003);
+    Place(*cast[3], {10.0f, 0.6f}, Pose::Stand, Look::Happy)->SetLocalZ(-0.003);
+    Place(*cast[19], {12.2f, 0.4f}, Pose::Take, Look::Eat)->SetLocalZ(-0.004);
+    engine::Image image = Shoot(0.0f, 0.0f, "cast_ward.png");
+    ASSERT_FALSE(image.Empty());
 }
 
 // Every hair style, head and face part on one sheet, each on the same child, to tell them apart side by side.
