@@ -53,6 +53,7 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     if (graphics) ui->SetPainter(std::make_unique<engine::UIGraphicsPainter>(*graphics));
     engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
+    if (!options.startGame) return;
     GameScene::Register(*engine, GameStartup);
     engine->LoadScene(GameScene::NAME);
 }

@@ -14,6 +14,7 @@ struct Image;
 struct GameOptions {
     engine::EngineConfig engine;
     bool window = true;
+    bool startGame = true;  // false: the engine with its services and content only, for tests of the engine's parts
 };
 
 /// The whole game: the engine with every service, the content, and the scene that starts it. The executable, the

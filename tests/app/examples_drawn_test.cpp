@@ -15,6 +15,7 @@ GameOptions Headless() {
     options.window = false;
     options.engine.headless = true;
     options.engine.resourcesFolder = MENDWELL_RESOURCES;
+    options.startGame = false;
     return options;
 }
 

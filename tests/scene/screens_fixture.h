@@ -43,6 +43,7 @@ struct ScreensFixture : ::testing::Test {
         options.engine.headless = true;
         options.engine.screenSize = size;
         options.engine.resourcesFolder = MENDWELL_RESOURCES;
+        options.startGame = false;  // each test starts it in its own way
         // The stored town is the process's own: the save manager keeps the first data folder it is given.
         options.engine.dataFolder =
             (std::filesystem::temp_directory_path() / ("mendwell-screens-" + std::to_string(getpid()))).string();
