@@ -26,7 +26,9 @@ std::optional<int> ReadWholeNumber(std::string_view text) {
     return value;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -108,9 +110,13 @@ void AdManager::Quit() {
     Host::Current().QuitGame();
 }
 
-void AdManager::GetPlatform() { Host::Current().JudgeChannel(); }
+void AdManager::GetPlatform() {
+    Host::Current().JudgeChannel();
+}
 
-void AdManager::AddDesktopIcon() { engine::Log::Info("添加桌面图标"); }
+void AdManager::AddDesktopIcon() {
+    engine::Log::Info("添加桌面图标");
+}
 
 void AdManager::AdSuccessCallBack(const std::string& iStr) {
     std::optional<int> number = ReadWholeNumber(iStr);
@@ -160,19 +166,19 @@ void AdManager::SetPlatform(const std::string& str) {
         bool more = false;
         bool quit = false;
         switch (currentPlatform) {
-        case Platform::OPPO:
-            privacy = more = true;
-            settings.IsOpenWorkTimeShield = true;
-            break;
-        case Platform::VIVO:
-        case Platform::XIAOMI:
-            privacy = true;
-            break;
-        case Platform::HUAWEI:
-            privacy = quit = true;
-            break;
-        default:
-            break;
+            case Platform::OPPO:
+                privacy = more = true;
+                settings.IsOpenWorkTimeShield = true;
+                break;
+            case Platform::VIVO:
+            case Platform::XIAOMI:
+                privacy = true;
+                break;
+            case Platform::HUAWEI:
+                privacy = quit = true;
+                break;
+            default:
+                break;
         }
         ShowButton(hideBtn, privacy);
         ShowButton(moreBtn, more);
@@ -198,7 +204,8 @@ engine::Task AdManager::RegionLookup() {
         }
         engine::Log::Info("当前城市{}", answer->data.city);
         if (answer->data.province != EXCLUDED_PROVINCE)
-            ShieldAddress = std::find(PinBiAddress.begin(), PinBiAddress.end(), answer->data.city) != PinBiAddress.end();
+            ShieldAddress =
+                std::find(PinBiAddress.begin(), PinBiAddress.end(), answer->data.city) != PinBiAddress.end();
     }
     request.Release();
     if (settings.IsOpenWorkTimeShield) {
@@ -250,7 +257,9 @@ void AdManager::StartAutoPop() {
     schedule.InvokeRepeating(ICON_AUTO_POP_SECONDS, ICON_AUTO_POP_SECONDS, [this] { CreatIconAutoPop(); });
 }
 
-void AdManager::NativeAutoPop() { ShowNative(AUTO_NATIVE_DELAY); }
+void AdManager::NativeAutoPop() {
+    ShowNative(AUTO_NATIVE_DELAY);
+}
 
 void AdManager::CreatIconAutoPop() {
     if (!settings.IsAddIcon) AddDesktopIcon();

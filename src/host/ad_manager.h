@@ -60,7 +60,8 @@ public:
     void AdSuccessCallBack(const std::string& iStr);
 
     /// Remembers the screen's four buttons, whose visibility the channel decides, and asks for the channel.
-    void AddBtn(engine::Node* hideButton, engine::Node* moreButton, engine::Node* quitButton, engine::Node* addIconButton);
+    void AddBtn(engine::Node* hideButton, engine::Node* moreButton, engine::Node* quitButton,
+                engine::Node* addIconButton);
     void NativeAutoPop();
     void CreatIconAutoPop();
     /// False on Saturdays and Sundays; otherwise whether the device's local time is still before the given one.

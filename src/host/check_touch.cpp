@@ -51,11 +51,17 @@ void CheckTouch::OnCreate() {
     });
 }
 
-void CheckTouch::OnActivate() { isDone = false; }
+void CheckTouch::OnActivate() {
+    isDone = false;
+}
 
-void CheckTouch::FixedTick() { SetValue(value - DRAIN_PER_STEP); }
+void CheckTouch::FixedTick() {
+    SetValue(value - DRAIN_PER_STEP);
+}
 
-void CheckTouch::TouchCheck() { SetValue(value + TAP_STEP); }
+void CheckTouch::TouchCheck() {
+    SetValue(value + TAP_STEP);
+}
 
 void CheckTouch::CheckValue() {
     if (value < GET_VALUE || isGet) return;

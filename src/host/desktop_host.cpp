@@ -10,17 +10,27 @@ namespace {
 
 constexpr const char* NO_STORE = "NONE";
 
-void Note(std::string_view method) { engine::Log::Info("desktop host: {}", method); }
+void Note(std::string_view method) {
+    engine::Log::Info("desktop host: {}", method);
+}
 
 }  // namespace
 
-void DesktopHost::ShowBanner() { Note("ShowBanner"); }
-void DesktopHost::ChaPing() { Note("ChaPing"); }
+void DesktopHost::ShowBanner() {
+    Note("ShowBanner");
+}
+void DesktopHost::ChaPing() {
+    Note("ChaPing");
+}
 void DesktopHost::GameVideo1(const std::string& requestNumber) {
     engine::Log::Info("desktop host: GameVideo1 {}", requestNumber);
 }
-void DesktopHost::KeFu() { Note("KeFu"); }
-void DesktopHost::MoreGame() { Note("MoreGame"); }
+void DesktopHost::KeFu() {
+    Note("KeFu");
+}
+void DesktopHost::MoreGame() {
+    Note("MoreGame");
+}
 
 void DesktopHost::Hide() {
     Note("Hide");

@@ -44,6 +44,10 @@ void Health::CheckYinSi() {
     }
 }
 
-void Health::Next() { engine::Engine::Get().LoadScene(GAME_SCENE); }
+void Health::Next() {
+    engine::Engine::Get().LoadScene(GAME_SCENE);
+}
 
-void Health::Refuse() { AdManager::Instance()->Quit(); }
+void Health::Refuse() {
+    AdManager::Instance()->Quit();
+}

@@ -76,8 +76,11 @@ void PrivacyPanel::ShowPrivacy() {
     content->Schedule().KillAllTweens();
     content->SetLocalScale({0.0f, 0.0f});
     GetNode()->SetActive(true);
-    content->Schedule().Play(engine::TweenLocalScale(content, {1.0f, 1.0f}, SHOW_SECONDS)).SetEase(engine::Ease::OutBack);
-    if (auto* scroll = content->Find("Scroll") ? content->Find("Scroll")->GetComponent<engine::UIScrollView>() : nullptr)
+    content->Schedule()
+        .Play(engine::TweenLocalScale(content, {1.0f, 1.0f}, SHOW_SECONDS))
+        .SetEase(engine::Ease::OutBack);
+    if (auto* scroll =
+            content->Find("Scroll") ? content->Find("Scroll")->GetComponent<engine::UIScrollView>() : nullptr)
         scroll->SetNormalizedPosition({0.0f, 1.0f});
 }
 
@@ -100,4 +103,6 @@ void PrivacyPanel::Agree() {
         if (auto* scene = start->GetComponent<Health>()) scene->CheckYinSi();
 }
 
-void PrivacyPanel::DisAgree() { AdManager::Instance()->Quit(); }
+void PrivacyPanel::DisAgree() {
+    AdManager::Instance()->Quit();
+}

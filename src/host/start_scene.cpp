@@ -8,7 +8,9 @@
 #include "host/host_canvas.h"
 #include "host/privacy_panel.h"
 
-void StartScene::Register(engine::Engine& engine) { engine.RegisterScene(NAME, [] { Build(); }); }
+void StartScene::Register(engine::Engine& engine) {
+    engine.RegisterScene(NAME, [] { Build(); });
+}
 
 void StartScene::Build() {
     engine::Node* canvas = engine::Node::Create(CANVAS);

@@ -27,7 +27,8 @@ bool ReadDate(std::string_view key, Holiday& out) {
     size_t first = key.find_first_of("-/");
     size_t second = first == std::string_view::npos ? first : key.find_first_of("-/", first + 1);
     if (second == std::string_view::npos) return false;
-    if (!ReadNumber(key.substr(0, first), out.year) || !ReadNumber(key.substr(first + 1, second - first - 1), out.month) ||
+    if (!ReadNumber(key.substr(0, first), out.year) ||
+        !ReadNumber(key.substr(first + 1, second - first - 1), out.month) ||
         !ReadNumber(key.substr(second + 1), out.day))
         return false;
     return out.month >= 1 && out.month <= MAX_MONTH && out.day >= 1 && out.day <= MAX_DAY;

@@ -44,7 +44,8 @@ TEST_F(HostBridge, RewardAnswersRunTheirRequestsCallbackAndBadOnesAreRefused) {
     };
     for (const AnswerCase& c : cases) {
         AdManager::Answer("AdSuccessCallBack", c.answer);
-        EXPECT_EQ((std::vector<int>{rewards[0], rewards[1], rewards[2]}), c.rewardsAfter) << "answer '" << c.answer << "'";
+        EXPECT_EQ((std::vector<int>{rewards[0], rewards[1], rewards[2]}), c.rewardsAfter)
+            << "answer '" << c.answer << "'";
         std::vector<std::string> errors = Errors();
         if (!c.error) {
             EXPECT_TRUE(errors.empty()) << "answer '" << c.answer << "': " << (errors.empty() ? "" : errors[0]);

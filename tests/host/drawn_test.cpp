@@ -122,7 +122,8 @@ TEST_P(HostDrawn, BubbleAndHostButtons) {
     buttons->QuitBtn()->SetActive(true);
     Tip::Show("宝箱里的礼物已经放好啦！");
     Seconds(0.5);
-    for (engine::Node* button : {buttons->PrivacyBtn(), buttons->MoreGameBtn(), buttons->AddIconBtn(), buttons->QuitBtn()})
+    for (engine::Node* button :
+         {buttons->PrivacyBtn(), buttons->MoreGameBtn(), buttons->AddIconBtn(), buttons->QuitBtn()})
         ExpectReachable(button);
     Picture("bubble_buttons");
 }

@@ -41,10 +41,10 @@ struct LookupCase {
     const char* channel;
     Route region;
     std::optional<Route> holiday;
-    bool shieldBefore;                     // set before the answer, to show what an unreadable answer leaves
+    bool shieldBefore;  // set before the answer, to show what an unreadable answer leaves
     bool shieldAfter;
-    bool timers;                           // the automatic advertisements started
-    std::vector<std::string> logged;       // lines the lookups write, in order
+    bool timers;                      // the automatic advertisements started
+    std::vector<std::string> logged;  // lines the lookups write, in order
 };
 
 /// The real network over loopback, the region and holiday services at their paths on one server of the test's own.
@@ -96,44 +96,138 @@ std::vector<std::string> Wanted(const std::vector<std::string>& all, const std::
 
 TEST_F(Lookups, RegionAndHolidayAnswersSetTheShield) {
     const std::vector<LookupCase> cases = {
-        {"elsewhere", "VIVO", Reply("/getIp", 200, Region("浙江省", "杭州市")), std::nullopt, true, false, true,
+        {"elsewhere",
+         "VIVO",
+         Reply("/getIp", 200, Region("浙江省", "杭州市")),
+         std::nullopt,
+         true,
+         false,
+         true,
          {"当前城市杭州市", "当前是否白包False"}},
-        {"a shielded city", "XIAOMI", Reply("/getIp", 200, Region("上海市", "上海市")), std::nullopt, false, true, false,
+        {"a shielded city",
+         "XIAOMI",
+         Reply("/getIp", 200, Region("上海市", "上海市")),
+         std::nullopt,
+         false,
+         true,
+         false,
          {"当前城市上海市", "当前是否白包True"}},
-        {"Guangdong keeps the shield", "HUAWEI", Reply("/getIp", 200, Region("广东省", "广州市")), std::nullopt, true,
-         true, false, {"当前城市广州市", "当前是否白包True"}},
-        {"Guangdong on OPPO, a day off", "OPPO", Reply("/getIp", 200, Region("广东省", "广州市")),
-         Reply("/v1/holidays/2025", 200, TODAY_OFF), true, false, true,
+        {"Guangdong keeps the shield",
+         "HUAWEI",
+         Reply("/getIp", 200, Region("广东省", "广州市")),
+         std::nullopt,
+         true,
+         true,
+         false,
+         {"当前城市广州市", "当前是否白包True"}},
+        {"Guangdong on OPPO, a day off",
+         "OPPO",
+         Reply("/getIp", 200, Region("广东省", "广州市")),
+         Reply("/v1/holidays/2025", 200, TODAY_OFF),
+         true,
+         false,
+         true,
          {"当前城市广州市", "节假日", "放假", "当前是否白包False"}},
-        {"OPPO, a working day moved", "OPPO", Reply("/getIp", 200, Region("北京市", "北京市")),
-         Reply("/v1/holidays/2025", 200, TODAY_WORK), true, false, true,
+        {"OPPO, a working day moved",
+         "OPPO",
+         Reply("/getIp", 200, Region("北京市", "北京市")),
+         Reply("/v1/holidays/2025", 200, TODAY_WORK),
+         true,
+         false,
+         true,
          {"当前城市北京市", "节假日", "调休补班", "当前是否白包False"}},
-        {"OPPO, an ordinary day", "OPPO", Reply("/getIp", 200, Region("广东省", "深圳市")),
-         Reply("/v1/holidays/2025", 200, OTHER_DAYS), true, false, true, {"当前城市深圳市", "非节假日", "当前是否白包False"}},
-        {"OPPO, holiday service down", "OPPO", Reply("/getIp", 200, Region("广东省", "东莞市")),
-         Reply("/v1/holidays/2025", 503, "busy"), true, false, true, {"当前城市东莞市", "非节假日", "当前是否白包False"}},
-        {"OPPO, holiday garbage", "OPPO", Reply("/getIp", 200, Region("广东省", "东莞市")),
-         Reply("/v1/holidays/2025", 200, "<html>"), true, true, false, {"当前城市东莞市", "加载失败"}},
-        {"OPPO, a key that is no date", "OPPO", Reply("/getIp", 200, Region("广东省", "东莞市")),
-         Reply("/v1/holidays/2025", 200, R"({"soon":{"isOffDay":true}})"), true, true, false,
+        {"OPPO, an ordinary day",
+         "OPPO",
+         Reply("/getIp", 200, Region("广东省", "深圳市")),
+         Reply("/v1/holidays/2025", 200, OTHER_DAYS),
+         true,
+         false,
+         true,
+         {"当前城市深圳市", "非节假日", "当前是否白包False"}},
+        {"OPPO, holiday service down",
+         "OPPO",
+         Reply("/getIp", 200, Region("广东省", "东莞市")),
+         Reply("/v1/holidays/2025", 503, "busy"),
+         true,
+         false,
+         true,
+         {"当前城市东莞市", "非节假日", "当前是否白包False"}},
+        {"OPPO, holiday garbage",
+         "OPPO",
+         Reply("/getIp", 200, Region("广东省", "东莞市")),
+         Reply("/v1/holidays/2025", 200, "<html>"),
+         true,
+         true,
+         false,
          {"当前城市东莞市", "加载失败"}},
-        {"OPPO, region unreachable", "OPPO", Reply("/nothing", 200, ""), Reply("/v1/holidays/2025", 200, OTHER_DAYS),
-         false, false, true, {"非节假日", "当前是否白包False"}},
-        {"region not found", "VIVO", Reply("/nothing", 200, ""), std::nullopt, false, true, false, {"当前是否白包True"}},
-        {"region hangs", "VIVO", Hang("/getIp"), std::nullopt, false, true, false, {"当前是否白包True"}},
-        {"region answers without end", "VIVO", Endless("/getIp"), std::nullopt, false, true, false,
+        {"OPPO, a key that is no date",
+         "OPPO",
+         Reply("/getIp", 200, Region("广东省", "东莞市")),
+         Reply("/v1/holidays/2025", 200, R"({"soon":{"isOffDay":true}})"),
+         true,
+         true,
+         false,
+         {"当前城市东莞市", "加载失败"}},
+        {"OPPO, region unreachable",
+         "OPPO",
+         Reply("/nothing", 200, ""),
+         Reply("/v1/holidays/2025", 200, OTHER_DAYS),
+         false,
+         false,
+         true,
+         {"非节假日", "当前是否白包False"}},
+        {"region not found",
+         "VIVO",
+         Reply("/nothing", 200, ""),
+         std::nullopt,
+         false,
+         true,
+         false,
          {"当前是否白包True"}},
-        {"region garbage", "VIVO", Reply("/getIp", 200, "\x01\xff garbage"), std::nullopt, false, false, false,
+        {"region hangs", "VIVO", Hang("/getIp"), std::nullopt, false, true, false, {"当前是否白包True"}},
+        {"region answers without end",
+         "VIVO",
+         Endless("/getIp"),
+         std::nullopt,
+         false,
+         true,
+         false,
+         {"当前是否白包True"}},
+        {"region garbage",
+         "VIVO",
+         Reply("/getIp", 200, "\x01\xff garbage"),
+         std::nullopt,
+         false,
+         false,
+         false,
          {"加载失败"}},
-        {"region without data", "VIVO", Reply("/getIp", 200, R"({"code":"200"})"), std::nullopt, true, true, false,
+        {"region without data",
+         "VIVO",
+         Reply("/getIp", 200, R"({"code":"200"})"),
+         std::nullopt,
+         true,
+         true,
+         false,
          {"加载失败"}},
-        {"region of wrong types", "VIVO", Reply("/getIp", 200, R"({"code":200,"data":{"city":5}})"), std::nullopt,
-         false, false, false, {"加载失败"}},
-        {"region data a list", "VIVO", Reply("/getIp", 200, R"({"data":["北京市"]})"), std::nullopt, false, false,
-         false, {"加载失败"}},
+        {"region of wrong types",
+         "VIVO",
+         Reply("/getIp", 200, R"({"code":200,"data":{"city":5}})"),
+         std::nullopt,
+         false,
+         false,
+         false,
+         {"加载失败"}},
+        {"region data a list",
+         "VIVO",
+         Reply("/getIp", 200, R"({"data":["北京市"]})"),
+         std::nullopt,
+         false,
+         false,
+         false,
+         {"加载失败"}},
     };
-    const std::vector<std::string> watched = {"当前城市", "当前是否白包", "节假日", "非节假日", "放假", "调休补班",
-                                              "加载失败"};
+    const std::vector<std::string> watched = {"当前城市", "当前是否白包", "节假日",  "非节假日",
+                                              "放假",     "调休补班",     "加载失败"};
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Route> routes = {c.region};
@@ -189,7 +283,8 @@ TEST_F(Lookups, AnUnshieldedPlayerGetsANativeAdvertisementEveryThirtySecondsAndT
     engine::Log::SetQuiet(true);
     for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(natives[i], rows[i].natives) << "at " << rows[i].at << " s";
     size_t steps = 0;
-    for (size_t at = printed.find("添加桌面图标"); at != std::string::npos; at = printed.find("添加桌面图标", at + 1)) ++steps;
+    for (size_t at = printed.find("添加桌面图标"); at != std::string::npos; at = printed.find("添加桌面图标", at + 1))
+        ++steps;
     EXPECT_EQ(steps, 2u) << "at 35 and 70 seconds";
     // A later channel answer that raises the shield leaves the timers running.
     AdManager::settings.regionUrl = server.Url("/down");
@@ -201,4 +296,18 @@ TEST_F(Lookups, AnUnshieldedPlayerGetsANativeAdvertisementEveryThirtySecondsAndT
     Seconds(30.0);
     EXPECT_TRUE(bridge->ShieldAddress);
     EXPECT_EQ(Count("ChaPing"), 3);
+}
+
+TEST_F(Lookups, QuittingWhileAServiceHangsDoesNotWaitForIt) {
+    LoopbackServer server({Hang("/getIp")});
+    AdManager::settings.regionUrl = server.Url("");
+    AdManager::Instance()->SetPlatform("VIVO");
+    for (auto start = Clock::now(); server.OpenConnections() == 0 && Clock::now() - start < GIVE_UP_BOUND;) {
+        Frames(1);
+        std::this_thread::sleep_for(REAL_FRAME);
+    }
+    ASSERT_EQ(server.OpenConnections(), 1);
+    auto before = Clock::now();
+    app.reset();
+    EXPECT_LT(Clock::now() - before, FRAME_BOUND);
 }

@@ -179,7 +179,8 @@ TEST_F(Panels, OnTheDesktopTheButtonsStayHiddenNothingIsFetchedAndQuittingSaves)
     ExtraButton* buttons = ExtraButton::Attach(screen);
     ASSERT_NE(buttons, nullptr);
     Frames(3);
-    for (engine::Node* button : {buttons->PrivacyBtn(), buttons->MoreGameBtn(), buttons->QuitBtn(), buttons->AddIconBtn()})
+    for (engine::Node* button :
+         {buttons->PrivacyBtn(), buttons->MoreGameBtn(), buttons->QuitBtn(), buttons->AddIconBtn()})
         EXPECT_FALSE(Shown(button));
     EXPECT_TRUE(AdManager::Instance()->ShieldAddress);
     EXPECT_FALSE(AdManager::Instance()->IsInit());
