@@ -70,7 +70,6 @@ public:
     bool ShieldAddress = true;  // no banner, native advertisement or rewarded video while raised
     bool IsInit() const { return isInit; }
     Platform CurrentPlatform() const { return currentPlatform; }
-    const std::string& GetjsonText() const { return getjsonText; }
     /// The next request number.
     int NextRequest() const { return type; }
 
@@ -88,7 +87,7 @@ private:
     std::map<int, AdCallBack> actions;  // waiting rewards by request number, for the whole run
     int type = 0;
     bool isInit = false;
-    std::string getjsonText;
+    std::string getjsonText;  // the body of the last web answer
     Platform currentPlatform = Platform::NONE;
     // A screen's buttons die with it; an answer that comes later skips them.
     engine::Handle<engine::Node> hideBtn;

@@ -47,7 +47,3 @@ void Health::CheckYinSi() {
 void Health::Next() {
     engine::Engine::Get().LoadScene(GAME_SCENE);
 }
-
-void Health::Refuse() {
-    AdManager::Instance()->Quit();
-}

@@ -16,8 +16,6 @@ public:
 
     void CheckYinSi();
     void Next();
-    /// Quits through the host.
-    void Refuse();
 
     void OnCreate() override;
 
