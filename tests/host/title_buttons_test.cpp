@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "host/extra_button.h"
+#include "host/privacy_panel.h"
 #include "host_fixture.h"
 #include "scene/screens_fixture.h"
 
@@ -43,6 +44,10 @@ TEST_P(TitleButtons, TheChannelsButtonsShowInTheTitlesTopRightCornerAndReachTheH
     Tap(ScreenCentre(buttons->PrivacyBtn()));
     Tap(ScreenCentre(buttons->QuitBtn()));
     EXPECT_EQ(calls, (std::vector<std::string>{"JudgeChannel", "Hide", "QuitGame"}));
+    // What the desktop shows for the privacy button, over the title.
+    PrivacyPanel::Open();
+    Seconds(0.4);
+    engine::SavePng(app->Shot(), testing::TempDir() + "title_privacy_" + std::to_string(GetParam().x) + ".png");
     // The title goes with its buttons; a late answer skips them.
     Controller().ChangeScene(SceneType::MAP_VIEW);
     ASSERT_TRUE(Settle());
