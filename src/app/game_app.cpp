@@ -17,6 +17,7 @@
 #include "engine/resources/resources.h"
 #include "engine/window_input.h"
 #include "framework/game_scene.h"
+#include "host/start_scene.h"
 #include "scene/controller/game_startup.h"
 
 namespace {
@@ -55,7 +56,8 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     engine->SetDrawing(options.window);
     if (!options.startGame) return;
     GameScene::Register(*engine, GameStartup);
-    engine->LoadScene(GameScene::NAME);
+    StartScene::Register(*engine);
+    engine->LoadScene(StartScene::NAME);
 }
 
 GameApp::~GameApp() {

@@ -1,3 +1,4 @@
+#include "host/my_ad_manager.h"
 #include "scene/controller/scene_controller.h"
 
 #include "data/save_manager.h"
@@ -14,6 +15,9 @@
 #include "scene/screens/splash_view.h"
 
 namespace {
+
+constexpr float NATIVE_AD_DELAY_SECONDS = 1.0f;  // a native advertisement is asked for this long after entering a place
+
 
 constexpr float CURTAIN_APPEAR_SPEED = 1.0f;  // opacity per second
 
@@ -78,6 +82,7 @@ void SceneController::OnLoadingViewAppear(const BaseEvent&) {
         OCSplashView(false);
         OCMainView(true);
     } else if (IsPlayScene(sceneType)) {
+        MyAdManager::MyShowNative(NATIVE_AD_DELAY_SECONDS);
         OCGameView(true);
         scene.InitMap(model.mapConfig[static_cast<size_t>(sceneType) - 1]);
     } else if (sceneType == SceneType::MAP_VIEW) {

@@ -1,3 +1,4 @@
+#include "host/extra_button.h"
 #include "scene/screens/main_view.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,7 @@ void MainView::OnLoaded() {
     if (engine::Node* n = btnRecommend.Get())
         engine::UIEventTrigger::Of(n).AddListener(engine::PointerEventType::Down,
                                                   [this](const engine::PointerEvent&) { OnRecommendPressed(); });
+    ExtraButton::Attach(GetChild("HostButtons"));
     StartTask(MainLoop());
     StartTask(DownLoadText());
     AudioManager::Instance().PlayMusic(AudioConst::MAIN_VIEW);
