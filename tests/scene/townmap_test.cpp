@@ -34,8 +34,10 @@ struct TownMapFixture : ScreensFixture {
     MapView& OpenMap(int hour = 12, int minute = 0) {
         app->Engine().SetWallClock(std::make_unique<engine::ManualWallClock>(
             engine::CalendarTime{.year = 2026, .month = 12, .day = 29, .weekday = 2, .hour = hour, .minute = minute}));
-        if (!Client::Instance()) StartGame();
-        EXPECT_TRUE(Settle());
+        if (!Client::Instance()) {
+            StartGame();
+            EXPECT_TRUE(Settle());
+        }
         Controller().ChangeScene(SceneType::MAP_VIEW);
         EXPECT_TRUE(Settle());
         MapView* map = Controller().GetMapView();
@@ -110,6 +112,7 @@ TEST_F(TownMap, OpensInTheMiddleFirstAndWhereItWasLeftAfterwardsAndAFingerPullsI
     }
     EXPECT_NEAR(lowest, first.LeftBoard(), 0.002f);
     Finger(InputEvent::Type::Up, from + glm::vec2(1600, 0));
+    EXPECT_EQ(Controller().CurrentSceneType(), SceneType::MAP_VIEW) << "a drag that began on a storey only scrolls";
     Seconds(1.0);
     EXPECT_NEAR(ScrollX(first), 0.0f, 0.001f) << "let go, it springs back to its end";
 
@@ -118,6 +121,24 @@ TEST_F(TownMap, OpensInTheMiddleFirstAndWhereItWasLeftAfterwardsAndAFingerPullsI
     EXPECT_NEAR(SceneModel::Instance().mapViewScrollX, 0.0f, 0.001f);
     MapView& again = OpenMap();
     EXPECT_NEAR(ScrollX(again), 0.0f, 0.001f);
+}
+
+TEST_F(TownMap, EachStoreyAndTheParkOpenTheirPlaceAndTheBackButtonTheTitle) {
+    struct Case {
+        const char* button;
+        SceneType scene;
+    };
+    for (Case c : {Case{"BtnSceneA", SceneType::SCENE_6}, Case{"BtnSceneB", SceneType::SCENE_2},
+                   Case{"BtnSceneC", SceneType::SCENE_1}, Case{"BtnSceneD", SceneType::SCENE_3},
+                   Case{"BtnSceneE", SceneType::SCENE_4}, Case{"BtnSceneF", SceneType::SCENE_5}}) {
+        SCOPED_TRACE(c.button);
+        MapView& map = OpenMap();
+        Tap(ScreenCentre(Part(map, std::string("ScrollView/Area/") + c.button + "/Image")));
+        EXPECT_EQ(Controller().CurrentSceneType(), c.scene);
+    }
+    MapView& map = OpenMap();
+    Tap(ScreenCentre(Part(map, "BtnBack")));
+    EXPECT_EQ(Controller().CurrentSceneType(), SceneType::MAIN_VIEW);
 }
 
 TEST_F(TownMap, ResetLetGoAfterHalfASecondEmptiesInAQuarterWipesNothingAndIgnoresAPressMeanwhile) {
@@ -263,16 +284,21 @@ TEST_P(TownMapShapes, TheFirstViewShowsEveryStoreyAndThePark) {
     }
     engine::UIBox area = ScreenBox(Part(map, "ScrollView/Area"));
     EXPECT_NEAR(area.Size().y, screen.y, 1.0f) << "the map fills the screen's height";
-    // Pictures of both ends and the middle, by day, to look at.
-    for (float x : {0.0f, 0.5f, 1.0f}) {
-        map.ScrollRect()->SetHorizontalNormalizedPosition(x);
-        Frames(2);
-        engine::Image shot = Picture();
-        if (!shot.Empty())
-            engine::SavePng(shot, ::testing::TempDir() + "townmap_" + std::to_string(GetParam().x) + "x" +
-                                      std::to_string(GetParam().y) + "_" + std::to_string(int(x * 2)) + ".png");
+    // Pictures of both ends and the middle, by day and by night, to look at.
+    for (int hour : {12, 21}) {
+        MapView& shown = hour == 12 ? map : OpenMap(hour);
+        for (float x : {0.0f, 0.5f, 1.0f}) {
+            shown.ScrollRect()->SetHorizontalNormalizedPosition(x);
+            Frames(2);
+            engine::Image shot = Picture();
+            if (!shot.Empty())
+                engine::SavePng(shot, ::testing::TempDir() + "townmap_" + std::to_string(GetParam().x) + "x" +
+                                          std::to_string(GetParam().y) + "_" + std::to_string(hour) + "h_" +
+                                          std::to_string(static_cast<int>(x * 2)) + ".png");
+        }
+        Controller().ChangeScene(SceneType::MAIN_VIEW);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TownMapShapes,
+INSTANTIATE_TEST_SUITE_P(TownMap, TownMapShapes,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{1600, 720}));

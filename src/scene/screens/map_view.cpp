@@ -189,7 +189,7 @@ void MapView::SetUpPlaceButtons() {
             continue;
         }
         auto* zoom = button->AddComponent<ButtonObject>();
-        zoom->InitParams(PLACE_ZOOM_X, PLACE_ZOOM_Y, BTN_RESET_MIN_SCALE, BTN_RESET_MIN_SCALE);
+        zoom->InitParams(PLACE_ZOOM_X, PLACE_ZOOM_Y, REST_SCALE, REST_SCALE);
         engine::Handle<ButtonObject> held(zoom);
         btns.push_back(held);
         // Only presses, releases and clicks are taken here: a drag that starts on a place still scrolls the map.
@@ -285,7 +285,7 @@ void MapView::SetUpBackButton() {
     engine::Node* back = GetChild("BtnBack");
     if (!back) return;
     auto* zoom = back->AddComponent<ButtonObject>();
-    zoom->InitParams(BACK_ZOOM, BACK_ZOOM, BTN_RESET_MIN_SCALE, BTN_RESET_MIN_SCALE);
+    zoom->InitParams(BACK_ZOOM, BACK_ZOOM, REST_SCALE, REST_SCALE);
     engine::Handle<ButtonObject> held(zoom);
     auto& trigger = engine::UIEventTrigger::Of(back);
     trigger.AddListener(PointerEventType::Down, [held](const engine::PointerEvent&) {
@@ -400,10 +400,13 @@ engine::Task MapView::BtnResetFill(unsigned run) {
         }
         btnResetBG->fillAmount = 1.0f;
         btnResetIcon->SetLocalRotation(0.0f);
-        SceneModel::Instance().ResetArchiveData();
         // The finger that held it on may now let go: its release does nothing more.
         isInBtnResetArea = false;
-        StartTask(SuccessFlash());
+        // The flash says the town is new; when the stored town could not be deleted it stays, and so does the screen.
+        if (SceneModel::Instance().ResetArchiveData())
+            StartTask(SuccessFlash());
+        else
+            engine::Log::Error("{}: the stored town could not be wiped", NAME);
         co_await AfterReset();
         co_return;
     }

@@ -28,9 +28,10 @@ class MapView : public BaseView {
     // The scroll limits, per unit of the screen's width over its height: how far the map may be pulled past its ends.
     static constexpr float LEFT_BOARD_PER_ASPECT = -0.05f;
     static constexpr float RIGHT_BOARD_PER_ASPECT = 0.106f;
-    static constexpr int DAY_FIRST_HOUR = 7;  // 07:00 is day
-    static constexpr int DAY_LAST_HOUR = 18;  // 18:59 still is; 19:00 is night
-    static constexpr float BTN_RESET_MIN_SCALE = 1.0f;
+    static constexpr int DAY_FIRST_HOUR = 7;   // 07:00 is day
+    static constexpr int DAY_LAST_HOUR = 18;   // 18:59 still is; 19:00 is night
+    static constexpr float REST_SCALE = 1.0f;  // of every button when let go
+    static constexpr float BTN_RESET_MIN_SCALE = REST_SCALE;
     static constexpr float BTN_RESET_MAX_SCALE = 1.25f;
     static constexpr float RESET_GROWTH = 1.2f;        // of the button's scale, once the town is wiped
     static constexpr float RESET_GROWTH_SPEED = 2.0f;  // of its scale, per second
