@@ -11,6 +11,7 @@
 #include "engine/ui/ui_graphics_painter.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "scene/screens/map_view.h"
+#include "scene/townmap/map_view_cable_car.h"
 #include "scene/townmap/map_view_car.h"
 #include "scene/townmap/map_view_car_manager.h"
 #include "scene/townmap/map_view_clound.h"
@@ -231,6 +232,38 @@ TEST_F(TownMap, ALaneNeverGetsAFourthCarAndANewCarDrivesTheWholeLane) {
     EXPECT_GE(most, 2u);
     EXPECT_FALSE(watched) << "it has left";
     EXPECT_GT(watchedFurthest, MapViewCar::MAX_X - 5.0f) << "it drove to the far end before it left";
+}
+
+TEST_F(TownMap, TheCableCarWaitsTwoToFourSecondsAtEachStationWithItsCabinHangingBelowTheArm) {
+    MapView& map = OpenMap();
+    engine::Node* car = Part(map, "ScrollView/Area/CableCar");
+    auto* cable = car->GetComponent<MapViewCableCar>();
+    ASSERT_NE(cable, nullptr);
+    engine::Node* point = Part(map, "ScrollView/Area/CableCar/Pole1/Pole2/Point");
+    engine::Node* cabin = Part(map, "ScrollView/Area/CableCar/Body");
+    int waits = 0;
+    bool wasWaiting = false;
+    double waitedFrom = 0;
+    for (int frame = 0; frame < 2 * 60 * 60 && waits < 2; ++frame) {
+        Frames(1);
+        glm::vec2 end = car->InverseTransformPoint(point->TransformPoint({0, 0}));
+        glm::vec3 hung = cabin->LocalPosition();
+        ASSERT_NEAR(hung.x, end.x, 0.01f);
+        ASSERT_NEAR(hung.y, end.y - MapViewCableCar::BODY_HANG, 0.01f);
+        double now = frame * FRAME;
+        if (cable->IsWaiting() && !wasWaiting) {
+            waitedFrom = now;
+            float x = cable->X();
+            EXPECT_TRUE(x == MapViewCableCar::MIN_X || x == MapViewCableCar::MAX_X) << x;
+        }
+        if (!cable->IsWaiting() && wasWaiting) {
+            ++waits;
+            EXPECT_GE(now - waitedFrom, 2.0 - 2 * FRAME);
+            EXPECT_LE(now - waitedFrom, 4.0 + 2 * FRAME);
+        }
+        wasWaiting = cable->IsWaiting();
+    }
+    EXPECT_EQ(waits, 2) << "it has been to both stations";
 }
 
 TEST_F(TownMap, ACloudThatLeavesAtTheLeftComesBackAtTheRightAtANewHeightAndPace) {
