@@ -5,10 +5,8 @@
 #include "data/save_manager.h"
 #include "data/scene_model.h"
 #include "engine/platform/clocks.h"
-#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/ui/ui_graphic.h"
-#include "engine/ui/ui_graphics_painter.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "scene/screens/map_view.h"
 #include "scene/townmap/map_view_cable_car.h"
@@ -25,10 +23,6 @@ using engine::InputEvent;
 struct TownMapFixture : ScreensFixture {
     explicit TownMapFixture(glm::ivec2 size = {1280, 720}) : ScreensFixture(size) {
         SceneModel::Instance().mapViewScrollX = SceneModel::MAP_VIEW_SCROLL_UNSET;  // a new run
-        // Drawn, so that the pictures can be looked at.
-        if (engine::Graphics* graphics = app->GetGraphics())
-            if (auto* ui = app->Engine().GetService<engine::UISystem>())
-                ui->SetPainter(std::make_unique<engine::UIGraphicsPainter>(*graphics));
     }
 
     /// Opens the map at this time of day.
@@ -44,11 +38,6 @@ struct TownMapFixture : ScreensFixture {
         MapView* map = Controller().GetMapView();
         EXPECT_NE(map, nullptr);
         return *map;
-    }
-    /// The screen with its canvas, as a headless screenshot has it.
-    engine::Image Picture() {
-        if (auto* ui = app->Engine().GetService<engine::UISystem>()) ui->Draw();
-        return app->Shot();
     }
     engine::Node* Part(MapView& map, const std::string& path) { return map.GetChild(path); }
     float ScrollX(MapView& map) { return map.ScrollRect()->NormalizedPosition().x; }
@@ -323,7 +312,7 @@ TEST_P(TownMapShapes, TheFirstViewShowsEveryStoreyAndThePark) {
         for (float x : {0.0f, 0.5f, 1.0f}) {
             shown.ScrollRect()->SetHorizontalNormalizedPosition(x);
             Frames(2);
-            engine::Image shot = Picture();
+            engine::Image shot = app->Shot();
             if (!shot.Empty())
                 engine::SavePng(shot, ::testing::TempDir() + "townmap_" + std::to_string(GetParam().x) + "x" +
                                           std::to_string(GetParam().y) + "_" + std::to_string(hour) + "h_" +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string_view>
 
 #include "data/save_manager.h"
@@ -14,7 +13,6 @@
 #include "engine/time.h"
 #include "engine/ui/ui_event_trigger.h"
 #include "engine/ui/ui_graphic.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/behaviours/button_object.h"
@@ -32,7 +30,6 @@ namespace {
 using engine::PointerEventType;
 
 constexpr const char* RESET_RELEASE_SOUND = "sound_btn_reset_2";
-constexpr const char* AREA_SIZE = "size";  // of the scrolled picture, "width height" in the map's pixels
 
 struct Place {
     std::string_view button;
@@ -127,18 +124,8 @@ void MapView::SetUpScrollView() {
     engine::Node* window = GetChild("ScrollView");
     engine::Node* area = GetChild("ScrollView/Area");
     if (!window || !area) return;
+    // The drawing gives the area the picture's whole extent, which scrolls.
     scrollArea.Reset(area);
-    // The drawing gives the picture's extent, which its sprites alone do not: they are cut into pieces.
-    auto* rect = area->GetComponent<engine::UIRect>();
-    if (!rect) rect = area->AddComponent<engine::UIRect>();
-    if (const std::string* size = area->Property(AREA_SIZE)) {
-        std::istringstream in(*size);
-        glm::vec2 extent;
-        if (in >> extent.x >> extent.y)
-            rect->size = extent;
-        else
-            engine::Log::Warning("{}: the map's size '{}' is not two numbers", NAME, *size);
-    }
     auto* scroll = window->AddComponent<engine::UIScrollView>();
     scroll->content.Reset(area);
     scroll->horizontal = true;
@@ -243,14 +230,8 @@ void MapView::SetUpResetButton() {
     if (!button) return;
     btnReset.Reset(button);
     btnResetIcon.Reset(button->Find("Icon"));
-    if (engine::UIImage* ring = ImageOf(button->Find("FillBG"))) {
-        // The ring fills clockwise from the top as the button is held.
-        ring->fillMethod = engine::FillMethod::Radial;
-        ring->fillOrigin = 2;
-        ring->fillClockwise = true;
-        ring->fillAmount = 0.0f;
-        btnResetBG.Reset(ring);
-    }
+    // A radial fill, empty as drawn, that goes round as the button is held.
+    btnResetBG.Reset(ImageOf(button->Find("FillBG")));
     auto& trigger = engine::UIEventTrigger::Of(button);
     trigger.AddListener(PointerEventType::Down, [guard = life](const engine::PointerEvent&) {
         if (MapView* self = *guard) self->OnResetDown();
