@@ -5,10 +5,15 @@
 #include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
 #include "engine/platform/screen_settings.h"
+#include "engine/render/effect_reader.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/model_resource.h"
+#include "engine/ui/ui_graphics_painter.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_template.h"
 #include "engine/resources/resources.h"
 #include "engine/window_input.h"
 
@@ -30,6 +35,7 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
+    engine::PhysicsWorld::Install(*engine);
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
     settings.headless = !options.window;
@@ -39,6 +45,10 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
         engine::Log::Error("the game runs without drawing: no display could be opened");
     auto* resources = engine->AddService(std::make_unique<engine::Resources>(options.engine.resourcesFolder));
     if (graphics) engine::RegisterModelReader(*resources, graphics->GetDisplay());
+    engine::RegisterEffectReader(*resources);
+    engine::RegisterCanvasTemplates();
+    auto* ui = engine->AddService(std::make_unique<engine::UISystem>());
+    if (graphics) ui->SetPainter(std::make_unique<engine::UIGraphicsPainter>(*graphics));
     engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
 }
@@ -81,4 +91,9 @@ glm::vec2 GameApp::ScreenToWorld(glm::vec2 screen) const {
     return graphics->GetDisplay().View(graphics->camera).ScreenToWorld({screen.x, size.y - screen.y});
 }
 
-engine::Image GameApp::Shot() { return graphics ? graphics->Picture() : engine::Image{}; }
+engine::Image GameApp::Shot() {
+    if (!graphics) return {};
+    // The canvas is drawn into the picture's overlay just before the world, as in a frame.
+    if (auto* ui = engine::UISystem::Get()) ui->Draw();
+    return graphics->Picture();
+}

@@ -8,17 +8,17 @@
 /// not public.
 template <typename T>
 class Singleton : public EventObject {
-  public:
+public:
     static T& Instance() {
         std::lock_guard guard(lock);
         if (!instance) instance = new T();  // a constructor that throws leaves it empty for the next try
         return *instance;
     }
 
-  protected:
+protected:
     Singleton() = default;
 
-  private:
+private:
     static inline T* instance = nullptr;
     static inline std::mutex lock;
 };

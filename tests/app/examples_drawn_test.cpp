@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "engine/node.h"
+#include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
@@ -44,6 +45,14 @@ TEST(ExamplesDrawn, TheWardOfTheDrawingGuideComesOutOfTheBakeWhole) {
         EXPECT_FALSE(sprites.empty()) << p.path;
         for (auto* sprite : sprites) EXPECT_TRUE(sprite->sprite) << p.path << " has a sprite without its page";
     }
+    // The bed's platform and its surface come with it, ready for the drop rules.
+    engine::Node* bed = engine::Node::FindInScene("bed");
+    ASSERT_NE(bed, nullptr);
+    ASSERT_NE(bed->Find("Model/Platform/Area"), nullptr);
+    auto* surface = bed->Find("Model/Platform/Area")->GetComponent<engine::Collider>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NEAR(surface->size.x, 3.4f, 1e-4f);
+    EXPECT_NE(bed->Find("Model")->GetComponent<engine::Collider>(), nullptr);
     graphics->camera.centre = {16.0f / 9.0f * 5.12f, 5.12f};
     app.Frame(1.0 / 60.0);
     engine::Image image = app.Shot();

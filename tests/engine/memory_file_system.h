@@ -13,7 +13,7 @@ struct SimulatedKill {};
 /// A file system in memory that knows what a power cut would leave: file contents last synced, and the folder entries
 /// as they were at each folder's last sync. It can fail, or stop the process, at its n-th operation.
 class MemoryFileSystem final : public engine::FileSystem {
-  public:
+public:
     int operations = 0;
     std::optional<int> failAt;  // the operation with this number fails
     std::optional<int> killAt;  // the process stops at the operation with this number, which does half its work
@@ -84,7 +84,7 @@ class MemoryFileSystem final : public engine::FileSystem {
         return {names.begin(), names.end()};
     }
 
-  private:
+private:
     enum class Outcome { Go, Fail, Kill };
     struct Node {
         std::string data;

@@ -54,7 +54,7 @@ int StepsOfNewSet() {
 }
 
 class StorageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::TakeProblems(); }
 };

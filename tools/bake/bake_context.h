@@ -21,7 +21,9 @@ struct BakeContext {
 bool BakeModels(BakeContext& context);
 /// Item records and combination rules become the two binary tables.
 bool BakeTables(BakeContext& context);
-/// Sounds and music become playable clips; effects become particle settings.
+/// Sounds and music become playable clips.
 bool BakeSounds(BakeContext& context);
+/// Effects: particle settings in TOML, checked and written for the engine.
+bool BakeEffects(BakeContext& context);
 
 }  // namespace bake

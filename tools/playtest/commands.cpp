@@ -7,6 +7,7 @@ void RegisterAllCommands() {
     if (done) return;
     done = true;
     RegisterBasicCommands();
+    RegisterNodeCommands();
 }
 
 }  // namespace playtest

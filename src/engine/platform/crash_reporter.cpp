@@ -198,7 +198,9 @@ bool CrashReporter::Start(const std::filesystem::path& dataFolder, std::string_v
         Log::Error("crash reports cannot go into {}: its path is too long", dataFolder.string());
         return false;
     }
-    if (!IsAppId(appId)) Log::Warning("the crash reporter's application identifier '{}' is not ten hex digits", appId);
+    // An empty identifier is the default build's: reports are still written, only unnamed.
+    if (!appId.empty() && !IsAppId(appId))
+        Log::Warning("the crash reporter's application identifier '{}' is not ten hex digits", appId);
     Stop();
     std::memcpy(reportPrefix, prefix.c_str(), prefix.size() + 1);
     size_t idLength = std::min(appId.size(), MAX_TEXT - 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +45,9 @@ struct Quad {
     std::array<glm::vec2, 4> corners{};
     const Texture* texture = nullptr;  // none: a flat colour; it must outlive the drawing of the list
     TexRect rect;
+    /// Texture coordinates of the four corners (0..1), for quads that are no upright cut of a rectangle (the wedges of
+    /// a radial fill); when set they win over `rect`.
+    std::optional<std::array<glm::vec2, 4>> uvs;
     Color color;
     double z = 0;  // larger is farther; drawn far to near
     Material material = Material::Plain;

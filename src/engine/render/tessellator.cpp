@@ -88,6 +88,7 @@ void Tessellator::AddQuad(const Quad& quad) {
         glm::vec2 high = glm::vec2{quad.rect.x + quad.rect.w, quad.rect.y + quad.rect.h} / size;
         uv = {low, glm::vec2{high.x, low.y}, high, glm::vec2{low.x, high.y}};
     }
+    if (quad.uvs) uv = *quad.uvs;
     std::array<glm::vec2, 4> p{};
     for (size_t i = 0; i < 4; ++i) p[i] = ToTarget(quad.corners[i], quad.space);
 

@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_properties.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_list.h"
 #include "engine/render/sprite_renderer.h"
@@ -70,6 +72,18 @@ void Build(Node& node, const NodeTemplate& source, const ModelTemplate& model, c
             list->frames.push_back(
                 {frame.name, frame.sprite ? MakeSprite(*frame.sprite, frame.name, pages, model.pixelsPerUnit) : nullptr});
     }
+    for (const auto& box : source.colliders) {
+        auto trigger = box.properties.find("trigger");
+        node.AddComponent<Collider>(box.offset, box.size, trigger != box.properties.end() && trigger->second != "false");
+    }
+    if (auto layer = source.properties.find("layer"); layer != source.properties.end()) {
+        try {
+            node.SetLayer(std::stoi(layer->second));
+        } catch (const std::exception&) {
+            Log::Error("model {}: node {} has a layer that is not a number: {}", model.path, source.name,
+                       layer->second);
+        }
+    }
     for (NodeBuilder builder : Builders()) builder(node, source, model);
     for (const auto& child : source.children) Build(*Node::Create(child.name, &node), child, model, pages);
     node.SetActive(source.active);
@@ -97,6 +111,7 @@ void RegisterModelReader(Resources& resources, Display& display) {
         }
         resource->root = Node::CreateDetached(model->root.name);
         Build(*resource->root, model->root, *model, resource->pages);
+        ApplyPhysicsProperties(*resource->root);
         return resource;
     });
 }

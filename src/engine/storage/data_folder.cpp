@@ -1,38 +1,35 @@
 #include "engine/storage/data_folder.h"
 
-#include <cstdlib>
+#include <map>
 #include <memory>
-#include <optional>
-#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/paths.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* GAME_FOLDER = "mendwell";
+constexpr const char* HOMELESS_FOLDER = "mendwell-saves";  // under the temporary folder when there is no home
 
-std::optional<std::filesystem::path> chosenFolder;
-std::unique_ptr<Storage> dataStorage;
-std::vector<std::unique_ptr<Storage>> retiredStorages;  // kept, since their users may still hold them
+std::filesystem::path CurrentDataFolder() {
+    if (Engine::Exists() && !Engine::Get().Config().dataFolder.empty()) return Engine::Get().Config().dataFolder;
+    if (auto folder = DataFolder()) return *folder;
+    auto fallback = std::filesystem::temp_directory_path() / HOMELESS_FOLDER;
+    static bool told = false;
+    if (!told) Log::Error("saves go to {} and will not outlive this machine's next clean-up", fallback.string());
+    told = true;
+    return fallback;
+}
 
 }  // namespace
 
-std::filesystem::path DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / GAME_FOLDER;
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
-    return base / ".local" / "share" / GAME_FOLDER;
-}
-
-void SetDataFolder(const std::filesystem::path& folder) {
-    chosenFolder = folder;
-    if (dataStorage) retiredStorages.push_back(std::move(dataStorage));
-}
-
 Storage& DataStorage() {
-    if (!dataStorage)
-        dataStorage = std::make_unique<Storage>(chosenFolder.value_or(DefaultDataFolder()), DiskFileSystem::Shared());
-    return *dataStorage;
+    static std::map<std::filesystem::path, std::unique_ptr<Storage>> opened;  // one per folder used in the process
+    auto folder = CurrentDataFolder();
+    auto& storage = opened[folder];
+    if (!storage) storage = std::make_unique<Storage>(folder, DiskFileSystem::Shared());
+    return *storage;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ enum class ReadStatus { Ok, Missing, Failed };
 /// The few file operations that storage needs, so that tests can fail or cut the power at any one of them.
 /// Every operation reports failure by its result; none throws.
 class FileSystem {
-  public:
+public:
     virtual ~FileSystem() = default;
 
     virtual ReadStatus ReadFile(const std::filesystem::path& path, std::string& bytes) = 0;
@@ -30,7 +30,7 @@ class FileSystem {
 
 /// The real disk.
 class DiskFileSystem final : public FileSystem {
-  public:
+public:
     ReadStatus ReadFile(const std::filesystem::path& path, std::string& bytes) override;
     bool WriteFileSynced(const std::filesystem::path& path, const std::string& bytes) override;
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -69,7 +69,7 @@ bool Preferences::SetString(const std::string& key, const std::string& value) {
 
 std::string Preferences::Text() const {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values) std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

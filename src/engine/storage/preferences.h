@@ -9,7 +9,7 @@ namespace engine {
 
 /// Small values by key (whole numbers, reals, texts), kept in one file of the data folder and replaced whole.
 class Preferences {
-  public:
+public:
     enum class State { Missing, Unreadable, Ok };
 
     explicit Preferences(Storage& storage);
@@ -41,7 +41,7 @@ class Preferences {
     static constexpr const char* FILE_NAME = "preferences.json";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
-  private:
+private:
     using Value = std::variant<int, float, std::string>;
 
     std::string Text() const;

@@ -10,7 +10,7 @@ namespace engine {
 
 /// A set of file replacements and deletions in one folder that happen all together or not at all.
 class Transaction {
-  public:
+public:
     struct Entry {
         std::string name;                  // a plain file name inside the folder
         std::optional<std::string> bytes;  // empty: the file is deleted
@@ -24,7 +24,7 @@ class Transaction {
     bool Empty() const { return entries.empty(); }
     const std::vector<Entry>& Entries() const { return entries; }
 
-  private:
+private:
     void Put(Entry entry);
 
     std::vector<Entry> entries;
@@ -37,7 +37,7 @@ class Transaction {
 /// that moment the set is decided. It then renames the new files into place, deletes what is to go, syncs the folder
 /// and drops the journal. Opening a folder finishes a decided set and throws away the parts of an undecided one.
 class Storage {
-  public:
+public:
     Storage(std::filesystem::path folder, FileSystem& fileSystem);
 
     ReadStatus Read(const std::string& name, std::string& bytes);
@@ -51,7 +51,7 @@ class Storage {
     static constexpr const char* JOURNAL = "commit.journal";
     static constexpr const char* NEW_SUFFIX = ".new";
 
-  private:
+private:
     std::filesystem::path PathOf(const std::string& name) const { return folder / name; }
     bool WriteNewFiles(const Transaction& transaction);
     bool WriteJournal(const Transaction& transaction);

@@ -11,7 +11,7 @@ using EventValue = std::variant<std::monostate, bool, int, uint32_t, float, std:
 
 /// A named happening: its dotted lower-case name, its payload and the dispatcher that fired it.
 class BaseEvent {
-  public:
+public:
     explicit BaseEvent(std::string name) : eventName(std::move(name)) {}
     BaseEvent(std::string name, EventValue parameter) : eventName(std::move(name)), parameters{std::move(parameter)} {}
     BaseEvent(std::string name, std::vector<EventValue> values)
@@ -28,7 +28,7 @@ class BaseEvent {
 
     EventObject* sender = nullptr;  // set by EventObject::Fire; empty for global events
 
-  private:
+private:
     std::string eventName;
     std::vector<EventValue> parameters;
 };
@@ -36,7 +36,7 @@ class BaseEvent {
 /// A bound method. Two handlers are equal when they call the same method on the same object, so that a listener can
 /// unbind with a handler built anew. The target must unbind before it is destroyed.
 class EventObjectHandler {
-  public:
+public:
     template <auto Method, typename T>
     static EventObjectHandler Of(T* target) {
         return EventObjectHandler(target, &Call<Method, T>);
@@ -45,7 +45,7 @@ class EventObjectHandler {
     void operator()(const BaseEvent& evt) const { thunk(target, evt); }
     bool operator==(const EventObjectHandler& other) const = default;
 
-  private:
+private:
     using Thunk = void (*)(void*, const BaseEvent&);
 
     EventObjectHandler(void* object, Thunk call) : target(object), thunk(call) {}

@@ -2,27 +2,27 @@
 
 bool EventObject::Bind(const std::string& eventName, const EventObjectHandler& handler) {
     if (destroyed) return false;
-    auto& list = events[eventName];
+    auto& list = eventTable[eventName];
     if (!list) list = std::make_shared<HandlerList>();
     return list->Add(handler);
 }
 
 bool EventObject::UnBind(const std::string& eventName, const EventObjectHandler& handler) {
-    auto it = events.find(eventName);
-    return it != events.end() && it->second->Remove(handler);
+    auto it = eventTable.find(eventName);
+    return it != eventTable.end() && it->second->Remove(handler);
 }
 
 bool EventObject::Fire(BaseEvent evt) {
     evt.sender = this;
-    return FireFromTable(events, evt);
+    return FireFromTable(eventTable, evt);
 }
 
 bool EventObject::HasEvent(const std::string& eventName) const {
-    return events.count(eventName) != 0;
+    return eventTable.count(eventName) != 0;
 }
 
 void EventObject::Destroy() {
-    events.clear();
-    name.clear();
+    eventTable.clear();
+    objectName.clear();
     destroyed = true;
 }

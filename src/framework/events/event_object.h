@@ -5,14 +5,14 @@
 
 /// A dispatcher of named events that listeners bind to; managers, screens, loaders and the map are dispatchers.
 class EventObject {
-  public:
+public:
     EventObject() : EventObject("EventObject") {}
-    explicit EventObject(std::string dispatcherName) : name(std::move(dispatcherName)) {}
+    explicit EventObject(std::string name) : objectName(std::move(name)) {}
     virtual ~EventObject() = default;
     EventObject(const EventObject&) = delete;
     EventObject& operator=(const EventObject&) = delete;
 
-    virtual const std::string& Name() const { return name; }
+    virtual const std::string& Name() const { return objectName; }
     /// Adds the handler at the end of the name's list; false when an equal one is already bound.
     virtual bool Bind(const std::string& eventName, const EventObjectHandler& handler);
     /// Removes the first equal handler; the name keeps its list even when it becomes empty.
@@ -25,8 +25,8 @@ class EventObject {
     /// Forgets every handler; the dispatcher takes no events afterwards.
     virtual void Destroy();
 
-  private:
-    HandlerTable events;
-    std::string name;
+private:
+    HandlerTable eventTable;  // event name -> handlers in binding order
+    std::string objectName;
     bool destroyed = false;
 };

@@ -6,7 +6,7 @@
 /// The one scene-wide dispatcher through which items announce what the scene controller must act on.
 /// Events fired here carry no sender.
 class GlobalEventSystem {
-  public:
+public:
     GlobalEventSystem() = delete;
 
     static bool Bind(const std::string& eventName, const EventObjectHandler& handler);

@@ -9,7 +9,7 @@
 
 /// The handlers bound to one name, in binding order; each operation takes the list's own lock.
 class HandlerList {
-  public:
+public:
     /// False when an equal handler is already bound.
     bool Add(const EventObjectHandler& handler);
     /// Removes the first equal handler; false when there is none.
@@ -18,7 +18,7 @@ class HandlerList {
     /// A copy to call, so that handlers may bind, unbind and fire while it runs.
     std::vector<EventObjectHandler> Copy() const;
 
-  private:
+private:
     mutable std::mutex lock;
     std::vector<EventObjectHandler> handlers;
 };

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/storage/storage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StorageDisk, CommitsToARealFolderAndFinishesADecidedSetOnOpening) {
+    fs::path folder = fs::temp_directory_path() / ("storage_disk_" + std::to_string(::getpid())) / "saves";
+    fs::remove_all(folder.parent_path());
+    {
+        engine::Storage storage(folder, engine::DiskFileSystem::Shared());
+        engine::Transaction set;
+        set.Write("a", "first");
+        set.Write("b", std::string("\0two", 4));
+        ASSERT_TRUE(storage.Commit(set));
+        std::string bytes;
+        ASSERT_EQ(storage.Read("b", bytes), engine::ReadStatus::Ok);
+        EXPECT_EQ(bytes, std::string("\0two", 4));
+        EXPECT_EQ(storage.Read("missing", bytes), engine::ReadStatus::Missing);
+    }
+    // A save that was decided but stopped before its renames.
+    std::ofstream(folder / "a.new") << "second";
+    std::ofstream(folder / "stray.new") << "never decided";
+    std::ofstream(folder / engine::Storage::JOURNAL) << "mendwell journal 1\nwrite a\ndelete b\nend\n";
+    engine::Storage reopened(folder, engine::DiskFileSystem::Shared());
+    std::string bytes;
+    ASSERT_EQ(reopened.Read("a", bytes), engine::ReadStatus::Ok);
+    EXPECT_EQ(bytes, "second");
+    EXPECT_EQ(reopened.Read("b", bytes), engine::ReadStatus::Missing);
+    EXPECT_FALSE(fs::exists(folder / "stray.new"));
+    EXPECT_FALSE(fs::exists(folder / engine::Storage::JOURNAL));
+    fs::remove_all(folder.parent_path());
+}
+
+}  // namespace
