@@ -80,8 +80,11 @@ TEST_F(TownMap, DayLastsFromSevenUntilJustBeforeSevenInTheEvening) {
         EXPECT_TRUE(c.day ? SameColor(water, 148, 235, 255) : SameColor(water, 108, 150, 255));
         EXPECT_EQ(Part(map, "ScrollView/Area/Sun")->ActiveSelf(), c.day);
         EXPECT_EQ(Part(map, "ScrollView/Area/Moon")->ActiveSelf(), !c.day);
-        EXPECT_EQ(Part(map, "ScrollView/Area/Tower/Stars")->ActiveSelf(), !c.day) << "the night's towers";
-        EXPECT_EQ(Part(map, "ScrollView/Area/Tower/GullsA")->ActiveSelf(), c.day) << "the day's towers";
+        engine::Node* star = Part(map, "ScrollView/Area/Tower/Star1");
+        engine::Node* gull = Part(map, "ScrollView/Area/Tower/GullA1");
+        ASSERT_TRUE(star && gull);
+        EXPECT_EQ(star->ActiveSelf(), !c.day) << "the night's towers";
+        EXPECT_EQ(gull->ActiveSelf(), c.day) << "the day's towers";
         Controller().ChangeScene(SceneType::MAIN_VIEW);
     }
 }
