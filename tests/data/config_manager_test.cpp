@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "data/config_manager.h"
@@ -33,7 +34,9 @@ TEST(ConfigManager, ParsesBothTablesAndSaysSoOrStopsWithTheMissingOneNamed) {
     config.Init();
     EXPECT_EQ(starter.heard, (std::vector<EventValue>{true, 2, 2}));
     EXPECT_TRUE(model.GetItemData("cup_hot_cocoa"));
-    EXPECT_EQ(model.composeConfig.size(), 1u);
+    // The canteen's rule is one of the real rules that the bake wrote.
+    EXPECT_TRUE(std::any_of(model.composeConfig.begin(), model.composeConfig.end(),
+                            [](const ComposeData& rule) { return rule.id3 == "cup_hot_cocoa"; }));
 
     starter.heard.clear();
     ConfigManager withoutCompose(model, [](const std::string& path) {

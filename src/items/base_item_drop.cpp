@@ -1,0 +1,318 @@
+// Drop resolution: the contacts a dragged item records, and where it ends up when the finger lets go.
+#include "data/item_archive_data.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "engine/tween.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
+#include "framework/consts/effect_const.h"
+#include "framework/consts/item_type_const.h"
+#include "framework/consts/layer_const.h"
+#include "framework/consts/path_const.h"
+#include "framework/consts/z_axis_const.h"
+#include "framework/effects/effect_manager.h"
+#include "framework/events/base_event.h"
+#include "framework/events/event_names.h"
+#include "framework/events/global_event_system.h"
+#include "items/base_item.h"
+#include "items/item_component_trigger.h"
+#include "items/item_registry.h"
+
+namespace {
+
+using TriggerType = ItemComponentTrigger::Type;
+
+constexpr glm::vec2 SWALLOWED_SCALE{0.2f, 0.2f};
+constexpr float SWALLOW_SECONDS = 0.35f;
+constexpr float SWALLOW_JUMP_HEIGHT = 0.6f;
+constexpr float EXPLODE_SECONDS = 1.0f;
+constexpr float BLINK_SECONDS = 3.0f;
+constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_EFC};
+
+BaseItem* ItemOn(engine::Node* hit) {
+    return hit ? hit->GetComponent<BaseItem>() : nullptr;
+}
+
+void RequestRemoval(uint32_t index) {
+    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(index)));
+}
+
+bool IsHand(TriggerType type) {
+    return type == TriggerType::LeftHand || type == TriggerType::RightHand;
+}
+
+}  // namespace
+
+// --- contacts ---
+
+void BaseItem::OnContactEnter(engine::Collider* other) {
+    if (!isDrag || !other) return;
+    engine::Node* hit = other->GetNode();
+    switch (other->Layer()) {
+        case LayerConst::ITEM: {
+            BaseItem* item = ItemOn(hit->Parent());
+            if (!item || item == this) return;
+            for (const ColliderData& c : itemColls)
+                if (c.item == item) return;
+            itemColls.emplace_back(other, item);
+            OnItemTriggerEnter(itemColls.back());
+            return;
+        }
+        case LayerConst::PLATFORM_CHECK_AREA: {
+            BaseItem* item = hit->Parent() ? ItemOn(hit->Parent()->Parent()) : nullptr;
+            if (!item || item == this) return;
+            for (const ColliderData& c : platformColls)
+                if (c.coll == other) return;
+            platformColls.emplace_back(other, item);
+            OnPlatformCheckAreaTriggerEnter(platformColls.back());
+            return;
+        }
+        case LayerConst::ITEM_COMPONENT: {
+            auto* trigger = hit->GetComponent<ItemComponentTrigger>();
+            if (!trigger) return;
+            for (const ColliderData& c : itemCompColls)
+                if (c.trigger == trigger) return;
+            itemCompColls.emplace_back(other, trigger);
+            ColliderData entry = itemCompColls.back();
+            if (trigger->OnEnterCollision) trigger->OnEnterCollision(this, trigger);
+            OnItemCompTriggerEnter(entry);
+            return;
+        }
+        case LayerConst::STORAGE_BOX:
+            if (!IsCharacter()) return;
+            for (const auto& c : storageBoxColls)
+                if (c == other) return;
+            storageBoxColls.emplace_back(other);
+            return;
+        default:
+            return;
+    }
+}
+
+void BaseItem::OnContactExit(engine::Collider* other) {
+    if (!isDrag || !other) return;
+    auto takeOut = [other](std::vector<ColliderData>& list) -> std::optional<ColliderData> {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->coll == other) {
+                ColliderData entry = *it;
+                list.erase(it);
+                return entry;
+            }
+        }
+        return std::nullopt;
+    };
+    switch (other->Layer()) {
+        case LayerConst::ITEM:
+            if (auto entry = takeOut(itemColls)) OnItemTriggerExit(*entry);
+            return;
+        case LayerConst::PLATFORM_CHECK_AREA:
+            if (auto entry = takeOut(platformColls)) OnPlatformCheckAreaTriggerExit(*entry);
+            return;
+        case LayerConst::ITEM_COMPONENT:
+            if (auto entry = takeOut(itemCompColls)) {
+                if (ItemComponentTrigger* trigger = entry->trigger.Get(); trigger && trigger->OnExitCollision)
+                    trigger->OnExitCollision(this, trigger);
+                OnItemCompTriggerExit(*entry);
+            }
+            return;
+        case LayerConst::STORAGE_BOX:
+            std::erase_if(storageBoxColls, [other](const auto& c) { return c == other; });
+            return;
+        default:
+            return;
+    }
+}
+
+void BaseItem::ClearColls() {
+    itemColls.clear();
+    platformColls.clear();
+    storageBoxColls.clear();
+    // The triggers hear that the item has gone; the item's own exit hooks do not run.
+    std::vector<ColliderData> touched = std::move(itemCompColls);
+    itemCompColls.clear();
+    for (const ColliderData& c : touched)
+        if (ItemComponentTrigger* trigger = c.trigger.Get(); trigger && trigger->OnExitCollision)
+            trigger->OnExitCollision(this, trigger);
+}
+
+void BaseItem::SortCollList(std::vector<ColliderData>& list) {
+    auto forced = [](const ColliderData& c) { return c.item->itemData() && c.item->itemData()->collForceFront; };
+    auto before = [&](const ColliderData& a, const ColliderData& b) {
+        if (forced(a) != forced(b)) return forced(a);
+        double za = a.coll ? a.coll->GetNode()->WorldZ() : 0.0;
+        double zb = b.coll ? b.coll->GetNode()->WorldZ() : 0.0;
+        return za < zb;
+    };
+    for (size_t pass = 0; pass + 1 < list.size(); ++pass)
+        for (size_t j = list.size() - 1; j > pass; --j)
+            if (list[j].item && list[j - 1].item && before(list[j], list[j - 1])) std::swap(list[j], list[j - 1]);
+}
+
+// --- resolution ---
+
+bool BaseItem::IsOwnerUsable(const BaseItem* self, const BaseItem* owner) {
+    return owner && owner->CanHangItem(self);
+}
+
+void BaseItem::CheckColls() {
+    if (!itemData()) return;
+    const ItemData& config = *itemData();
+    if (ScriptCheckCollsStart()) return;
+    if (TryPutOn(CanPlaceInHead(), static_cast<int>(TriggerType::Head), &BaseItem::CanPutHead,
+                 {config.putHeadX, config.putHeadY}))
+        return;
+    if (TryPutOn(CanPlaceInFace(), static_cast<int>(TriggerType::Face), &BaseItem::CanPutFace,
+                 {config.putFaceX, config.putFaceY}))
+        return;
+    if (TryPutOn(CanPlaceInBody(), static_cast<int>(TriggerType::Body), &BaseItem::CanPutBody,
+                 {config.putBodyX, config.putBodyY}))
+        return;
+    if (TryPutOnHand() || TryHold() || TryEat() || TryThrowAway()) return;
+    if ((CanPlacePlatform() && CheckPlatforms(platformColls)) || CheckWater(platformColls)) return;
+    if (TryCombine()) return;
+    if (ScriptCheckCollsEnd()) return;
+    DropToGround();
+}
+
+void BaseItem::StartMoveToAnchor(engine::Node* anchor, glm::vec2 localPoint) {
+    moveToTrans.Reset(anchor);
+    moveTime = 0;
+    moveAnimType = MoveAnimType::MoveToLocalPoint;
+    moveEndPoint = localPoint;
+}
+
+bool BaseItem::TryPutOn(bool canPlace, int triggerType, bool (BaseItem::*ownerAccepts)(), glm::vec2 localPoint) {
+    if (!canPlace) return false;
+    for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
+        ItemComponentTrigger* trigger = c.trigger.Get();
+        if (!trigger || static_cast<int>(trigger->type) != triggerType || !trigger->OnAttachItem) continue;
+        BaseItem* owner = trigger->owner.Get();
+        if (!IsOwnerUsable(this, owner) || !(owner->*ownerAccepts)()) continue;
+        if (engine::Node* anchor = trigger->OnAttachItem(this, trigger)) {
+            StartMoveToAnchor(anchor, localPoint);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BaseItem::TryPutOnHand() {
+    if (!CanPlaceInHand()) return false;
+    const ItemData& config = *itemData();
+    for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
+        ItemComponentTrigger* trigger = c.trigger.Get();
+        if (!trigger || !IsHand(trigger->type) || !trigger->OnAttachItem) continue;
+        BaseItem* owner = trigger->owner.Get();
+        if (!IsOwnerUsable(this, owner) || !owner->CanPutHand()) continue;
+        if (engine::Node* anchor = trigger->OnAttachItem(this, trigger)) {
+            StartMoveToAnchor(anchor, {config.putHandX, config.putHandY});
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BaseItem::TryHold() {
+    const ItemData& config = *itemData();
+    if (!config.canHold) return false;
+    for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
+        ItemComponentTrigger* trigger = c.trigger.Get();
+        if (!trigger || !IsOwnerUsable(this, trigger->owner.Get()) || !IsHand(trigger->type) || !trigger->OnAttachItem)
+            continue;
+        if (engine::Node* anchor = trigger->OnAttachItem(this, trigger)) {
+            StartMoveToAnchor(anchor, {config.holdX, config.holdY});
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BaseItem::TryEat() {
+    // Eating takes the whole load with it: never a passenger that must stay.
+    if (!CanEat() || CarriesKeptItem()) return false;
+    for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
+        ItemComponentTrigger* trigger = c.trigger.Get();
+        if (!trigger || trigger->type != TriggerType::Mouth) continue;
+        BaseItem* owner = trigger->owner.Get();
+        if (!IsOwnerUsable(this, owner) || !owner->IsCharacter() || !owner->CanEatThings()) continue;
+        owner->EatThings(this);
+        RequestRemoval(Index());
+        return true;
+    }
+    return false;
+}
+
+bool BaseItem::TryThrowAway() {
+    const ItemData& config = *itemData();
+    // Throwing away removes the whole load too.
+    if (!config.canDestroy || config.type == ItemTypeConst::CHARACTER || CarriesKeptItem()) return false;
+    for (const ColliderData& c : std::vector<ColliderData>(itemColls)) {
+        BaseItem* destroyer = c.item.Get();
+        if (!IsOwnerUsable(this, destroyer) || !destroyer->CanDestroyItem(this)) continue;
+        isDestroy = true;
+        SetColliderEnabled(true);
+        if (!destroyer->AttachItem(this, DepthType::Front, AttachType::Place, false)) {
+            isDestroy = false;
+            continue;
+        }
+        engine::Node* own = GetNode();
+        glm::vec3 point{0.0f};
+        if (engine::Node* anchor = destroyer->GetDestroyPoint()) point = anchor->Position();
+        own->SetWorldZ(point.z - ZAxisConst::ITEM_GAP);
+        engine::Handle<BaseItem> self(this);
+        engine::Handle<BaseItem> bin(destroyer);
+        own->Schedule().Play(engine::TweenLocalScale(own, SWALLOWED_SCALE, SWALLOW_SECONDS));
+        own->Schedule()
+            .Play(engine::TweenJump(own, glm::vec2(point), SWALLOW_JUMP_HEIGHT, 1, SWALLOW_SECONDS))
+            .OnComplete([self, bin] {
+                if (bin) bin->PlayDestroyShakeAnim();
+                if (self) RequestRemoval(self->Index());
+            });
+        return true;
+    }
+    return false;
+}
+
+bool BaseItem::TryCombine() {
+    const ItemData& config = *itemData();
+    if (!config.composeData || !childItems.empty()) return false;
+    for (const ColliderData& c : std::vector<ColliderData>(itemColls)) {
+        BaseItem* other = c.item.Get();
+        if (!other || other == this || other->ParentItem() || !other->childItems.empty()) continue;
+        for (const ComposeData& rule : *config.composeData) {
+            bool match = (rule.id1 == Id() && rule.id2 == other->Id()) || (rule.id1 == other->Id() && rule.id2 == Id());
+            if (!match) continue;
+            ItemRegistry* registry = ItemRegistry::Current();
+            glm::vec2 at = glm::vec2(other->GetNode()->Position());
+            BaseItem* made = registry ? registry->CreateItem(rule.id3, at, 0) : nullptr;
+            if (made) {
+                uint32_t otherIndex = other->Index();
+                RequestRemoval(Index());
+                RequestRemoval(otherIndex);
+                AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
+                glm::vec3 effectAt = made->GetNode()->Position() + COMBINE_EFFECT_OFFSET;
+                EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt,
+                                                     EXPLODE_SECONDS);
+                EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, effectAt,
+                                                     BLINK_SECONDS);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void BaseItem::DropToGround() {
+    engine::Node* own = GetNode();
+    glm::vec2 at = glm::vec2(own->Position());
+    PlacePointData place =
+        CheckPlatform(at, LayerConst::GROUND, nullptr, false, true, static_cast<float>(itemData()->normalAngle));
+    if (place.result) {
+        FreeFall(at, place.position, true);
+    } else {
+        engine::Log::Error("物品未找到可以放置的地表{}", Id());
+        SetArchiveDataPosition(at);
+    }
+    if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+/// One finger as the play scene hands it to the item it touches.
+struct TouchEventData {
+    glm::vec2 curPos{0.0f};  // world units
+    bool inSBArea = false;   // the finger is over the character drawer
+};

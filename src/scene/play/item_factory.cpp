@@ -1,0 +1,25 @@
+#include "scene/play/item_factory.h"
+
+#include "engine/node.h"
+#include "items/base_item.h"
+
+namespace {
+
+template <typename Kind>
+BaseItem* Make(engine::Node& object) {
+    return object.AddComponent<Kind>();
+}
+
+}  // namespace
+
+const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
+    // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
+    static const std::map<int, Constructor> table{};
+    return table;
+}
+
+BaseItem* ItemFactory::AddKind(int scriptType, engine::Node& object) {
+    const auto& table = Table();
+    auto row = table.find(scriptType);
+    return row == table.end() ? Make<BaseItem>(object) : row->second(object);
+}

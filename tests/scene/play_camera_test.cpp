@@ -1,0 +1,88 @@
+// The camera's glide, steady scroll and ease, and the drawer column's bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "scene/play/camera_motion.h"
+#include "scene/play/drawer_layout.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+TEST(PlayCamera, AFlickFasterThanFifteenGlidesDecaysThenBrakesAndStops) {
+    CameraMotion motion;
+    motion.velocity = 40.0f;
+    motion.Release(0.0f);
+    ASSERT_EQ(motion.type, CameraMotion::Type::Interia);
+
+    float x = 10.0f, lastSpeed = motion.velocity;
+    int frames = 0;
+    bool braking = false;
+    while (motion.type == CameraMotion::Type::Interia && frames < 1000) {
+        float before = motion.velocity;
+        x = motion.Step(x, FRAME);
+        ++frames;
+        if (motion.type != CameraMotion::Type::Interia) break;
+        float decayed = before - before * CameraMotion::GLIDE_DECAY * FRAME;
+        if (decayed < CameraMotion::GLIDE_BRAKE_SPEED) {
+            EXPECT_NEAR(motion.velocity, decayed - 1.0f, 1e-4f) << "below 14 it loses 1 a frame";
+            braking = true;
+        } else {
+            EXPECT_NEAR(motion.velocity, decayed, 1e-4f);
+        }
+        EXPECT_LT(motion.velocity, lastSpeed);
+        lastSpeed = motion.velocity;
+    }
+    EXPECT_TRUE(braking);
+    EXPECT_EQ(motion.type, CameraMotion::Type::Static);
+    EXPECT_EQ(motion.velocity, 0.0f);
+    EXPECT_GT(x, 10.0f);
+    EXPECT_LT(frames, 200);
+}
+
+TEST(PlayCamera, ASlowReleaseEasesToTheFingersTarget) {
+    CameraMotion motion;
+    motion.velocity = -15.0f;  // not above 15
+    motion.Release(20.0f);
+    ASSERT_EQ(motion.type, CameraMotion::Type::Follow);
+    float x = motion.Step(10.0f, FRAME);
+    EXPECT_NEAR(x, 10.0f + 10.0f * FRAME / CameraMotion::FOLLOW_SECONDS, 1e-4f) << "about 56 % a frame at 60";
+    EXPECT_EQ(motion.type, CameraMotion::Type::Follow);
+
+    x = motion.Step(x, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(x, 20.0f) << "a frame of 0.03 s or more lands on the target";
+    EXPECT_EQ(motion.type, CameraMotion::Type::Static);
+
+    motion.type = CameraMotion::Type::Follow;
+    EXPECT_FLOAT_EQ(motion.Step(20.0f, FRAME), 20.0f);
+    EXPECT_EQ(motion.type, CameraMotion::Type::Static) << "nothing left to cover";
+}
+
+TEST(PlayCamera, UniformScrollKeepsItsSpeed) {
+    CameraMotion motion;
+    motion.type = CameraMotion::Type::Uniform;
+    motion.velocity = -3.0f;
+    float x = 10.0f;
+    for (int i = 0; i < 60; ++i) x = motion.Step(x, FRAME);
+    EXPECT_NEAR(x, 7.0f, 1e-3f);
+}
+
+TEST(PlayCamera, TheDrawerColumnIsCentredAndScrollsOnlyWhenTallerThanTheScreen) {
+    DrawerLayout three = DrawerLayout::Of({3, 3, 3});
+    EXPECT_FLOAT_EQ(three.boxHeight, 10.2f);
+    EXPECT_FLOAT_EQ(three.ClampStatic(2), 0);
+    EXPECT_FLOAT_EQ(three.ClampMove(-5), -3);
+    ASSERT_EQ(three.itemY.size(), 3u);
+    EXPECT_NEAR(three.itemY[0], -5.1f, 1e-5f);
+    EXPECT_NEAR(three.itemY[1], -1.7f, 1e-5f);
+    EXPECT_NEAR(three.itemY[2], 1.7f, 1e-5f);
+
+    DrawerLayout five = DrawerLayout::Of({3, 3, 3, 3, 3});
+    EXPECT_NEAR(five.staticMaxY, 3.38f, 1e-5f);
+    EXPECT_NEAR(five.staticMinY, -3.38f, 1e-5f);
+    EXPECT_NEAR(five.moveMaxY, 6.38f, 1e-5f);
+    EXPECT_NEAR(five.moveMinY, -6.38f, 1e-5f);
+}
+
+}  // namespace
