@@ -16,6 +16,8 @@
 #include "engine/ui/ui_template.h"
 #include "engine/resources/resources.h"
 #include "engine/window_input.h"
+#include "framework/game_scene.h"
+#include "scene/controller/game_startup.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     if (graphics) ui->SetPainter(std::make_unique<engine::UIGraphicsPainter>(*graphics));
     engine->AddService(std::make_unique<PlatformService>());
     engine->SetDrawing(options.window);
+    GameScene::Register(*engine, GameStartup);
+    engine->LoadScene(GameScene::NAME);
 }
 
 GameApp::~GameApp() {

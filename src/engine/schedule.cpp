@@ -61,8 +61,11 @@ void NodeSchedule::StopAllTasks() {
 }
 
 bool NodeSchedule::StepOne(TaskEntry& entry, WaitPhase phase) {
+    // The task may start others on this node, which moves the list: hold on to copies, not to the entry.
+    const Task::Handle root = entry.handle;
+    const ScheduleId id = entry.id;
     // Steps the deepest awaited child; a finished child hands over to its parent at once.
-    Task::Handle leaf = entry.handle;
+    Task::Handle leaf = root;
     while (leaf.promise().child) leaf = leaf.promise().child;
     auto& promise = leaf.promise();
     if (promise.phase != phase) return false;
@@ -70,16 +73,16 @@ bool NodeSchedule::StepOne(TaskEntry& entry, WaitPhase phase) {
     if (promise.ready && !promise.ready()) return false;
     promise.ready = nullptr;
     promise.phase = WaitPhase::Frame;
-    ScheduleId previous = std::exchange(runningTask, entry.id);
+    ScheduleId previous = std::exchange(runningTask, id);
     leaf.resume();
-    while (leaf.done() && leaf != entry.handle && !stopRunning) {
+    while (leaf.done() && leaf != root && !stopRunning) {
         Task::Handle parent = leaf.promise().parent;
         parent.promise().child = {};
         parent.resume();
         leaf = parent;
     }
     runningTask = previous;
-    return entry.handle.done();
+    return root.done();
 }
 
 void NodeSchedule::StepTasks(WaitPhase phase) {

@@ -197,7 +197,7 @@ TEST_F(ControllerChanges, ThePlaceAndItsScreenOpenBehindTheCurtainAndItemsCanBlo
     StartGame();
     ASSERT_TRUE(Settle());
     SceneController& clr = Controller();
-    clr.ChangeScene(SceneType::SCENE_3);
+    clr.ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return clr.GetGameView() && clr.GetGameView()->IsInitComplete(); }), 0);
     EXPECT_GE(RunUntil([] { return Scene::Get().isGameStart; }), 0) << "the map is built";
     EXPECT_EQ(clr.GetMainView(), nullptr) << "the title screen went";

@@ -137,10 +137,9 @@ TEST_F(Screens, TheBackButtonTappedLeadsToTheTownMap) {
     StartGame();
     ASSERT_TRUE(Settle());
     SceneController& clr = Controller();
-    clr.ChangeScene(SceneType::SCENE_4);
+    clr.ChangeScene(SceneType::SCENE_1);
     ASSERT_GE(RunUntil([&] { return clr.GetGameView() && clr.GetGameView()->IsInitComplete(); }), 0);
-    if (LoadingView* curtain = clr.GetLoadingView()) curtain->CloseView();  // as the built place does
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Settle()) << "the place is built and the curtain lifts";
     Tap(ScreenCentre(clr.GetGameView()->GetChild("BtnBack")));
     EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAP_VIEW);
 }

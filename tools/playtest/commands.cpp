@@ -8,6 +8,9 @@ void RegisterAllCommands() {
     done = true;
     RegisterBasicCommands();
     RegisterNodeCommands();
+    RegisterScreenCommands();
+    RegisterItemCommands();
+    RegisterPictureCommands();
 }
 
 }  // namespace playtest

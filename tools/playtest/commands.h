@@ -12,6 +12,9 @@ namespace playtest {
 /// Each family of commands registers itself here; RegisterAllCommands calls them all once.
 void RegisterBasicCommands();
 void RegisterNodeCommands();
+void RegisterScreenCommands();
+void RegisterItemCommands();
+void RegisterPictureCommands();
 
 void RegisterAllCommands();
 

@@ -60,6 +60,15 @@ std::string Resources::FileOf(std::string_view path) const {
     return it == files.end() ? std::string() : it->second;
 }
 
+std::vector<std::string> Resources::PathsUnder(std::string_view prefix) const {
+    std::string key = Lower(prefix);
+    std::vector<std::string> found;
+    for (const auto& [path, file] : files)
+        if (path.compare(0, key.size(), key) == 0) found.push_back(path);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 bool Resources::Exists(std::string_view path) const { return files.count(Lower(path)) > 0; }
 
 std::shared_ptr<Resource> Resources::Load(std::string_view path) {

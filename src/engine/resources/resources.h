@@ -60,6 +60,8 @@ public:
     /// Loads in a later frame.
     std::shared_ptr<LoadRequest> LoadAsync(std::string_view path);
     bool Exists(std::string_view path) const;
+    /// Every path that begins with a prefix, in order ("prefabs/model/" lists the models).
+    std::vector<std::string> PathsUnder(std::string_view prefix) const;
     /// The file behind a path, or the empty string.
     std::string FileOf(std::string_view path) const;
     const std::string& Folder() const { return folder; }
