@@ -9,6 +9,9 @@
 
 ExtraButton* ExtraButton::Attach(engine::Node* place) {
     if (!place) return nullptr;
+    // A place wears one set of buttons, however often it is asked.
+    if (engine::Node* existing = place->Find(NAME))
+        if (auto* buttons = existing->GetComponent<ExtraButton>()) return buttons;
     engine::Node* copy = HostCanvas::Copy(PATH, place);
     if (!copy) return nullptr;
     copy->SetName(NAME);

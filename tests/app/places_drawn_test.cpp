@@ -184,6 +184,6 @@ TEST_P(PlacesDrawn, EveryPlaceholderIsADrawnItemAndThePlaceComesOutWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HallAndPark, PlacesDrawn, testing::Values(1, 6));
+INSTANTIATE_TEST_SUITE_P(Places, PlacesDrawn, testing::Values(1, 4, 5, 6));
 
 }  // namespace

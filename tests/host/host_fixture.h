@@ -62,6 +62,7 @@ struct HostFixture : ::testing::Test {
         options.engine.headless = true;
         options.engine.screenSize = size;
         options.engine.resourcesFolder = MENDWELL_RESOURCES;
+        options.startGame = false;  // each test builds the scene it needs
         options.engine.dataFolder =
             (std::filesystem::temp_directory_path() / ("mendwell-host-" + std::to_string(getpid()))).string();
         app = std::make_unique<GameApp>(options);

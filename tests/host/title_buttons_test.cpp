@@ -25,6 +25,7 @@ TEST_P(TitleButtons, TheChannelsButtonsShowInTheTitlesTopRightCornerAndReachTheH
     StartGame();
     ASSERT_TRUE(Settle());
     MainView* title = Controller().GetMainView();
+    // The title wears its buttons by itself; asking again hands back the same ones.
     ExtraButton* buttons = ExtraButton::Attach(title->GetChild("HostButtons"));
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"JudgeChannel"});

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "data/scene_model.h"
@@ -175,8 +176,32 @@ TEST_F(ControllerChanges, TheCurtainStaysInFrontOfTheScreenOpenedBehindItAndSwal
     EXPECT_EQ(clr.CurrentSceneType(), SceneType::MAIN_VIEW);
 }
 
-TEST_F(ControllerChanges, AScreenThatCannotBeLoadedGivesWayToTheTitleScreen) {
-    // This build bakes no town map, so changing to it shows how a missing screen is survived.
+namespace {
+
+/// The baked resources less the town map, linked rather than copied.
+std::string ResourcesWithoutTownMap() {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("mendwell-no-townmap-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::copy(MENDWELL_RESOURCES, folder, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    for (const char* ending : {".json", ".png"}) fs::remove(folder / "prefabs/ui/scene" / (std::string("mapview") + ending));
+    return folder.string();
+}
+
+class ControllerWithoutTownMap : public ScreensFixture {
+public:
+    ControllerWithoutTownMap() : ScreensFixture({1280, 720}, {}, ResourcesWithoutTownMap()) {}
+    ~ControllerWithoutTownMap() override {
+        std::error_code error;
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                        ("mendwell-no-townmap-" + std::to_string(getpid())),
+                                    error);
+    }
+};
+
+}  // namespace
+
+TEST_F(ControllerWithoutTownMap, AScreenThatCannotBeLoadedGivesWayToTheTitleScreen) {
     StartGame();
     ASSERT_TRUE(Settle());
     SceneController& clr = Controller();

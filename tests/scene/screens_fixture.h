@@ -35,14 +35,15 @@ struct InstantConfig : EventObject {
 struct ScreensFixture : ::testing::Test {
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit ScreensFixture(glm::ivec2 size = {1280, 720}, RecommendSource recommend = {}) {
+    explicit ScreensFixture(glm::ivec2 size = {1280, 720}, RecommendSource recommend = {},
+                            std::string resources = MENDWELL_RESOURCES) {
         engine::Log::SetQuiet(true);
         MainView::recommendSource = std::move(recommend);
         GameOptions options;
         options.window = false;
         options.engine.headless = true;
         options.engine.screenSize = size;
-        options.engine.resourcesFolder = MENDWELL_RESOURCES;
+        options.engine.resourcesFolder = resources;
         options.startGame = false;  // each test starts it in its own way
         // The stored town is the process's own: the save manager keeps the first data folder it is given.
         options.engine.dataFolder =

@@ -29,6 +29,8 @@ SceneController::SceneController()
       cameraManager(CameraManager::Instance()),
       saveManager(SaveManager::Instance()) {
     BindGlobalEvents();
+    // The play scene outlives a run; one that ended inside a place left it running over nodes that are gone.
+    scene.StopGame();
     scene.SetController(this);
     cameraManager.Bind(GameEvent::CAMERA_POS_CHANGED,
                        EventObjectHandler::Of<&SceneController::OnCameraPosChange>(this));

@@ -59,6 +59,8 @@ Scene::Scene() : model(SceneModel::Instance()), models(model) {
 Scene::~Scene() = default;
 
 void Scene::InitMap(const MapData& data) {
+    // A drawer left by a run that ended inside a place belongs to nodes that are gone with that run.
+    if (storageBox && !storageBox->Root()) storageBox.reset();
     if (!map) map = std::make_unique<Map>();
     InitData();
     ItemRegistry::SetCurrent(this);
