@@ -11,6 +11,7 @@ void RegisterAllCommands() {
     RegisterScreenCommands();
     RegisterItemCommands();
     RegisterPictureCommands();
+    RegisterBenchCommands();
 }
 
 }  // namespace playtest

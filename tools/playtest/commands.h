@@ -15,6 +15,7 @@ void RegisterNodeCommands();
 void RegisterScreenCommands();
 void RegisterItemCommands();
 void RegisterPictureCommands();
+void RegisterBenchCommands();
 
 void RegisterAllCommands();
 

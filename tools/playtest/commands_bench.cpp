@@ -1,0 +1,130 @@
+// `bench` drags an item across a place while drawing, and `monkey` lets random fingers loose on the game.
+#include <algorithm>
+#include <chrono>
+
+#include "app/game_app.h"
+#include "engine/platform/random_source.h"
+#include "engine/render/graphics.h"
+#include "engine/physics/collider.h"
+#include "items/base_item.h"
+#include "playtest/commands.h"
+#include "playtest/driver.h"
+#include "scene/play/scene.h"
+
+namespace playtest {
+namespace {
+
+using json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+constexpr float DRAG_FROM = 0.15f;  // of the screen's width: the finger sweeps between the two edge zones
+constexpr float DRAG_TO = 0.85f;
+constexpr int SWEEP_FRAMES = 120;   // one way across
+constexpr int MONKEY_FINGERS = 5;
+constexpr int MONKEY_SCENE_EVERY = 900;   // frames, on average, between changes of screen
+constexpr int MONKEY_BLUR_EVERY = 1200;   // frames, on average, between losses of focus
+constexpr int MONKEY_SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+BaseItem* DraggableItem() {
+    for (BaseItem* item : Scene::Get().Items())
+        if (item && item->itemData() && item->itemData()->canDrag && !item->ParentItem() && item->Coll() &&
+            item->Coll()->IsLive())
+            return item;
+    return nullptr;
+}
+
+json Bench(Driver& d, const Args& args) {
+    int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
+    engine::Graphics* graphics = d.App().GetGraphics();
+    if (!graphics) throw CommandError("nothing can be drawn here");
+    BaseItem* item = DraggableItem();
+    if (!item) throw CommandError("no item to drag here: go to a place first");
+    engine::Engine& engine = d.App().Engine();
+    glm::vec2 size = glm::vec2(engine.Config().screenSize);
+    glm::vec2 start = d.App().WorldToScreen(item->Coll()->WorldCentre());
+    engine.PushInput({engine::InputEvent::Type::Down, 0, start});
+    std::vector<double> logic, frame, floor;
+    bool drawing = engine.Drawing();
+    engine.SetDrawing(false);
+    for (int i = 0; i < frames; ++i) {
+        float phase = static_cast<float>(i % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES;
+        float across = phase <= 1.0f ? phase : 2.0f - phase;
+        glm::vec2 at{size.x * (DRAG_FROM + (DRAG_TO - DRAG_FROM) * across), size.y * 0.4f};
+        engine.PushInput({engine::InputEvent::Type::Move, 0, at});
+        auto t0 = Clock::now();
+        d.App().Frame(Driver::FRAME_SECONDS);
+        auto t1 = Clock::now();
+        graphics->Draw();
+        auto t2 = Clock::now();
+        // The same quads again, with no game around them: what the driver alone costs.
+        graphics->GetDisplay().Draw(graphics->LastList(), graphics->camera, graphics->light);
+        graphics->GetDisplay().Present();
+        auto t3 = Clock::now();
+        logic.push_back(Ms(t1 - t0));
+        frame.push_back(Ms(t2 - t0));
+        floor.push_back(Ms(t3 - t2));
+    }
+    engine.PushInput({engine::InputEvent::Type::Up, 0, start});
+    d.Frames(1);
+    engine.SetDrawing(drawing);
+    return {{"frames", frames}, {"item", item->Id()}, {"logic_ms", Median(logic)}, {"frame_ms", Median(frame)},
+            {"floor_ms", Median(floor)}};
+}
+
+json Monkey(Driver& d, const Args& args) {
+    int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
+    engine::Engine& engine = d.App().Engine();
+    glm::vec2 size = glm::vec2(engine.Config().screenSize);
+    // The monkey has a random source of its own, so that the game's draws stay as they would be.
+    engine::RandomSource monkey(engine.Config().seed ^ 0x5eedULL);
+    std::vector<int> down(MONKEY_FINGERS, 0);
+    int changes = 0, blurs = 0;
+    for (int i = 0; i < frames; ++i) {
+        for (int f = 0; f < MONKEY_FINGERS; ++f) {
+            glm::vec2 at{monkey.Range(0.0f, size.x), monkey.Range(0.0f, size.y)};
+            long long source = 2'000'000 + f;
+            int roll = monkey.Int(0, 99);
+            if (!down[f] && roll < 3) {
+                engine.PushInput({engine::InputEvent::Type::Down, source, at});
+                down[f] = 1;
+            } else if (down[f] && roll < 6) {
+                engine.PushInput({roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
+                down[f] = 0;
+            } else if (down[f]) {
+                engine.PushInput({engine::InputEvent::Type::Move, source, at});
+            }
+        }
+        if (monkey.Int(1, MONKEY_SCENE_EVERY) == 1) {
+            int screen = MONKEY_SCREENS[monkey.Int(0, static_cast<int>(std::size(MONKEY_SCREENS)) - 1)];
+            d.Run("scene " + std::to_string(screen));
+            ++changes;
+        }
+        if (monkey.Int(1, MONKEY_BLUR_EVERY) == 1) {
+            engine.SetFocus(false);
+            engine.SetFocus(true);
+            ++blurs;
+        }
+        d.App().Frame(Driver::FRAME_SECONDS);
+    }
+    for (int f = 0; f < MONKEY_FINGERS; ++f)
+        if (down[f]) engine.PushInput({engine::InputEvent::Type::Up, 2'000'000 + f, {0.0f, 0.0f}});
+    d.Frames(2);
+    return {{"frames", frames}, {"scene_changes", changes}, {"focus_losses", blurs}};
+}
+
+}  // namespace
+
+void RegisterBenchCommands() {
+    Driver::Register("bench", Bench);
+    Driver::Register("monkey", Monkey);
+}
+
+}  // namespace playtest
