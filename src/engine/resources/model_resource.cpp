@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/animation/animation.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
@@ -84,6 +85,7 @@ void Build(Node& node, const NodeTemplate& source, const ModelTemplate& model, c
                        layer->second);
         }
     }
+    if (auto clips = Animation::ClipsFromProperties(node)) node.AddComponent<Animation>()->clips = std::move(*clips);
     for (NodeBuilder builder : Builders()) builder(node, source, model);
     for (const auto& child : source.children) Build(*Node::Create(child.name, &node), child, model, pages);
     node.SetActive(source.active);
