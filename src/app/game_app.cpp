@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/clocks.h"
+#include "engine/platform/process_clock.h"
 #include "engine/platform/screen_settings.h"
 #include "engine/render/effect_reader.h"
 #include "engine/render/graphics.h"
@@ -16,9 +17,12 @@
 #include "engine/ui/ui_template.h"
 #include "engine/resources/resources.h"
 #include "engine/window_input.h"
+#include "framework/client/client.h"
 #include "framework/game_scene.h"
 #include "host/start_scene.h"
 #include "scene/controller/game_startup.h"
+#include "scene/controller/scene_controller.h"
+#include "scene/screens/main_view.h"
 
 namespace {
 
@@ -32,6 +36,12 @@ public:
 };
 
 constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
+
+bool TitleShown() {
+    Client* client = Client::Instance();
+    auto* controller = client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
+    return controller && controller->GetMainView() && controller->GetMainView()->IsOpen();
+}
 
 }  // namespace
 
@@ -65,7 +75,14 @@ GameApp::~GameApp() {
     engine::AudioDevice::Stop();
 }
 
-void GameApp::Frame(double seconds) { engine->Frame(seconds); }
+void GameApp::Frame(double seconds) {
+    engine->Frame(seconds);
+    // The time to the first real picture, the title screen drawn, is a figure of ./dev bench, read from this line.
+    if (!firstPictureNoted && graphics && engine->Drawing() && TitleShown()) {
+        firstPictureNoted = true;
+        engine::Log::Info("first drawn picture after {:.1f} ms", engine::MillisecondsSinceProcessStart());
+    }
+}
 
 int GameApp::RunWindowLoop() {
     engine::RealFrameClock clock;

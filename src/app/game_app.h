@@ -45,4 +45,5 @@ private:
     GameOptions options;
     std::unique_ptr<engine::Engine> engine;
     engine::Graphics* graphics = nullptr;  // a service of the engine
+    bool firstPictureNoted = false;
 };

@@ -4,36 +4,13 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <string>
 
-#include <unistd.h>
+#include "engine/platform/process_clock.h"
 
 namespace {
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
-constexpr int FIELD_START_TIME = 22;  // of /proc/self/stat: start time in clock ticks after boot
-
-/// Milliseconds since the kernel started this process, so that loading the program counts too.
-double MillisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text;
-    std::getline(stat, text);
-    size_t at = text.rfind(')');  // the command name may hold spaces
-    if (at == std::string::npos) return -1;
-    unsigned long long startTicks = 0;
-    int field = 2;
-    for (size_t i = at + 1; i < text.size() && field < FIELD_START_TIME; ++i)
-        if (text[i] == ' ' && ++field == FIELD_START_TIME) startTicks = std::stoull(text.substr(i + 1));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
-            static_cast<double>(startTicks) / ticks) *
-           1000.0;
-}
 
 }  // namespace
 
@@ -64,7 +41,7 @@ int main() {
     const int triangles[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
     SDL_RenderPresent(renderer);
-    double firstFrame = MillisecondsSinceProcessStart();
+    double firstFrame = engine::MillisecondsSinceProcessStart();
 
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
