@@ -12,10 +12,15 @@ namespace {
 
 constexpr long long MOUSE_SOURCE = -1;
 
+/// The window an event names; the game's own when it names none (some touch screens belong to no window).
+SDL_Window* WindowOf(const Display& display, Uint32 windowId) {
+    return SDL_GetWindowFromID(windowId ? windowId : display.WindowId());
+}
+
 /// Window points, as events give them, to logical screen pixels with the origin at the bottom left.
 glm::vec2 WindowToScreen(const Display& display, Uint32 windowId, glm::vec2 points) {
     int w = 0, h = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+    if (SDL_Window* window = WindowOf(display, windowId)) SDL_GetWindowSize(window, &w, &h);
     glm::vec2 target = display.TargetSize();
     glm::vec2 pixels = (w > 0 && h > 0) ? points * glm::vec2(target.x / w, target.y / h) : points;
     glm::vec2 screen = display.View({}).TargetToScreen(pixels);
@@ -76,7 +81,7 @@ void PumpWindowEvents(Engine& engine, const Display& display, WindowState& state
             case SDL_FINGERUP: {
                 // Finger positions come as fractions of the window.
                 int w = 0, h = 0;
-                if (SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
+                if (SDL_Window* window = WindowOf(display, event.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
                 glm::vec2 points(event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h));
                 InputEvent::Type type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::Down
                                         : event.type == SDL_FINGERUP ? InputEvent::Type::Up

@@ -368,6 +368,8 @@ Image Display::RenderImage(const DrawList& list, const Camera& camera, const Sce
     return image;
 }
 
+uint32_t Display::WindowId() const { return state->window ? SDL_GetWindowID(state->window) : 0; }
+
 const FrameStats& Display::LastFrame() const {
     return state->stats;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +47,8 @@ class Display {
     ViewTransform View(const Camera& camera) const;
     float PixelScale() const { return View({}).Scale(); }  // real pixels per logical pixel, for sharp text
     const std::string& DriverName() const;
+    /// The window's number in the platform's events; 0 when there is none.
+    uint32_t WindowId() const;
     bool Accelerated() const;
 
     /// A PNG (or any picture SDL_image reads) with straight alpha; null, with a logged error, when it cannot be read.
