@@ -1,7 +1,10 @@
 #include "scene/play/item_factory.h"
 
 #include "engine/node.h"
+#include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
+#include "kinds/everyday/lamps/eletric_brake_item.h"
+#include "kinds/everyday/lamps/lamp_item.h"
 
 namespace {
 
@@ -14,7 +17,10 @@ BaseItem* Make(engine::Node& object) {
 
 const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
-    static const std::map<int, Constructor> table{};
+    static const std::map<int, Constructor> table{
+        {ItemScriptTypeConst::LAMP, Make<LampItem>},
+        {ItemScriptTypeConst::ELETRIC_BRAKE, Make<EletricBrakeItem>},
+    };
     return table;
 }
 
