@@ -15,7 +15,6 @@ public:
     void SetState(State val);
     void HadEletric(bool val);
     State GetState() const { return state; }
-    bool IsShining() const { return state == State::Open && hadEletric && lightTrans; }
 
 private:
     static constexpr double LIGHT_DEPTH = 0.00001;  // how far the glow sits in front of or behind the lamp
