@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Reading an item's free configuration text, as the kinds that take numbers from it need.
+namespace ScriptParams {
+
+/// The whole text as one decimal number, or nothing when it is empty or anything else.
+std::optional<float> Number(const std::string& text);
+/// The pieces between commas as decimal numbers; nothing when any piece is not one.
+std::optional<std::vector<float>> Numbers(const std::string& text);
+/// The pieces between commas as whole numbers; nothing when any piece is not one.
+std::optional<std::vector<int>> WholeNumbers(const std::string& text);
+
+}  // namespace ScriptParams

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "items/parts/script_params.h"
+
+// The free configuration text of an item, read as the lamps, turning parts and sliding parts read it.
+TEST(ScriptParams, ReadsNumbersAndRefusesAnythingElse) {
+    EXPECT_EQ(ScriptParams::Number("1"), 1.0f);
+    EXPECT_EQ(ScriptParams::Number(" 0.75 "), 0.75f);
+    for (const char* bad : {"", " ", "bright", "1.5x", "nan", "inf", "1,2"})
+        EXPECT_FALSE(ScriptParams::Number(bad)) << bad;
+
+    EXPECT_EQ(ScriptParams::WholeNumbers("0,-20,-40"), (std::vector<int>{0, -20, -40}));
+    EXPECT_EQ(ScriptParams::WholeNumbers("30"), std::vector<int>{30});
+    for (const char* bad : {"", "0,,30", "0,30,", "0;30", "1.5,2", "99999999999"})
+        EXPECT_FALSE(ScriptParams::WholeNumbers(bad)) << bad;
+
+    EXPECT_EQ(ScriptParams::Numbers("-0.4, 0.6"), (std::vector<float>{-0.4f, 0.6f}));
+    EXPECT_FALSE(ScriptParams::Numbers("-0.4,high"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+#include "items/base_item.h"
+#include "playtest/driver.h"
+#include "scene/play/scene.h"
+
+/// A place of the real game under the playtest driver's finger, over one data folder that outlives a restart.
+/// Set MENDWELL_PICTURES to a folder to keep the pictures that a test takes.
+struct KindPlaytest : ::testing::Test {
+    KindPlaytest()
+        : folder((std::filesystem::temp_directory_path() / ("mendwell-kinds-" + std::to_string(getpid()))).string()) {
+        std::filesystem::create_directories(folder);
+    }
+    ~KindPlaytest() override {
+        driver.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    /// Starts the game afresh on the kept data folder and opens the place `screen`. A running game is first sent to
+    /// the background, where it stores what the child did, as a device does when she leaves it.
+    void Open(int screen) {
+        if (driver) Run("blur");
+        driver.reset();
+        playtest::DriverOptions options;
+        options.dataFolder = folder;
+        options.resourcesFolder = MENDWELL_RESOURCES;
+        driver = std::make_unique<playtest::Driver>(options);
+        Run("scene " + std::to_string(screen));
+    }
+
+    nlohmann::ordered_json Run(const std::string& line) {
+        auto answer = driver->Run(line);
+        EXPECT_TRUE(answer && answer->value("ok", false)) << line << ": " << (answer ? answer->dump() : "nothing");
+        return answer ? *answer : nlohmann::ordered_json();
+    }
+
+    template <typename Kind>
+    Kind* Item(const std::string& id) {
+        auto* kind = dynamic_cast<Kind*>(Scene::Get().GetItemById(id));
+        EXPECT_NE(kind, nullptr) << id << " is not built as its kind";
+        return kind;
+    }
+
+    /// Whether the node below the item's model is shown.
+    static bool Shown(BaseItem* item, const std::string& path) {
+        engine::Node* node = item && item->Model() ? item->Model()->Find(path) : nullptr;
+        return node && node->ActiveSelf();
+    }
+
+    /// The sounds played since the last call.
+    std::vector<std::string> Sounds() { return Run("log")["sounds"].get<std::vector<std::string>>(); }
+
+    void Picture(const std::string& name) {
+        if (const char* pictures = std::getenv("MENDWELL_PICTURES"))
+            Run("shot " + std::string(pictures) + "/" + name + ".png");
+    }
+
+    std::string folder;
+    std::unique_ptr<playtest::Driver> driver;
+};
