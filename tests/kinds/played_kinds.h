@@ -12,8 +12,10 @@ class PlayedKinds : public testing::Test {
 protected:
     using json = nlohmann::ordered_json;
 
-    /// Starts (or starts again) the game on the test's data folder and opens the place.
+    /// Starts (or starts again, after the loss of focus that saves the game) the game on the test's data folder and
+    /// opens the place.
     void Start(int place) {
+        if (driver) Run("blur");
         driver.reset();
         playtest::DriverOptions options;
         options.dataFolder = data.Path().string();

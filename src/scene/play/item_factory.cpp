@@ -6,6 +6,10 @@
 #include "kinds/everyday/bins/closestool_item.h"
 #include "kinds/everyday/bins/trashcan_b_item.h"
 #include "kinds/everyday/bins/trashcan_item.h"
+#include "kinds/everyday/makers/create_item_machine_item.h"
+#include "kinds/everyday/makers/item_creator_item.h"
+#include "kinds/everyday/makers/packing_box_item.h"
+#include "kinds/everyday/makers/tissue_box_b_item.h"
 
 namespace {
 
@@ -22,6 +26,10 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::TRASHCAN, Make<TrashcanItem>},
         {ItemScriptTypeConst::CLOSESTOOL, Make<ClosestoolItem>},
         {ItemScriptTypeConst::TRASHCAN_B, Make<TrashcanBItem>},
+        {ItemScriptTypeConst::CREATE_ITEM_MACHINE, Make<CreateItemMachineItem>},
+        {ItemScriptTypeConst::TISSUE_BOX_B, Make<TissueBoxBItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, Make<ItemCreatorItem>},
+        {ItemScriptTypeConst::PACKING_BOX, Make<PackingBoxItem>},
     };
     return table;
 }
