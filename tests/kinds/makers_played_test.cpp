@@ -133,3 +133,27 @@ TEST_F(MakersPlayed, APackedBoxOpenedByATapLeavesItsPillWhereItStoodAndIsGone) {
     EXPECT_TRUE(Item("pill_pack_blue").is_null());
     EXPECT_FALSE(Item(packed).is_null());
 }
+
+TEST_F(MakersPlayed, TheCopierCopiesTheDrawingOnItAtAPressOfItsButtonUntilItsErrorLightShows) {
+    Start(ENTRANCE);
+    Run("camera 23.9");
+    ASSERT_EQ(Item("drawing_paper")["parent"], Item("copier")["index"]) << "the drawing lies on the copier";
+    int drawings = Count("drawing_paper");
+    Run("log");
+    Run("tap copier/Error");  // beside the button
+    EXPECT_EQ(Count("drawing_paper"), drawings) << "a press beside the button copies nothing";
+    EXPECT_FALSE(Heard("sound_error"));
+    for (int press = 0; press < 3; ++press) {
+        Run("tap copier/BtnConfirm");
+        Run("wait " + std::to_string(SETTLE_SECONDS));  // the copy has fallen clear of the button
+    }
+    EXPECT_EQ(Count("drawing_paper"), drawings + 3);
+    EXPECT_TRUE(Heard("sound_take_photo"));
+    EXPECT_TRUE(Run("node copier/Error")["active"]) << "three copies are about: the error light shows";
+    Picture("copier_at_limit");
+    Run("tap copier/BtnConfirm");
+    EXPECT_TRUE(Heard("sound_error"));
+    EXPECT_EQ(Count("drawing_paper"), drawings + 3);
+    Start(ENTRANCE);
+    EXPECT_TRUE(Run("node copier/Error")["active"]) << "the count lives on across a restart";
+}

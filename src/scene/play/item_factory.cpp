@@ -6,6 +6,7 @@
 #include "kinds/everyday/bins/closestool_item.h"
 #include "kinds/everyday/bins/trashcan_b_item.h"
 #include "kinds/everyday/bins/trashcan_item.h"
+#include "kinds/everyday/makers/copying_machine_item.h"
 #include "kinds/everyday/makers/create_item_machine_item.h"
 #include "kinds/everyday/makers/item_creator_item.h"
 #include "kinds/everyday/makers/packing_box_item.h"
@@ -30,6 +31,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::TISSUE_BOX_B, Make<TissueBoxBItem>},
         {ItemScriptTypeConst::ITEM_CREATOR, Make<ItemCreatorItem>},
         {ItemScriptTypeConst::PACKING_BOX, Make<PackingBoxItem>},
+        {ItemScriptTypeConst::COPYING_MACHINE, Make<CopyingMachineItem>},
     };
     return table;
 }
