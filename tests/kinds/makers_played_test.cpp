@@ -157,3 +157,24 @@ TEST_F(MakersPlayed, TheCopierCopiesTheDrawingOnItAtAPressOfItsButtonUntilItsErr
     Start(ENTRANCE);
     EXPECT_TRUE(Run("node copier/Error")["active"]) << "the count lives on across a restart";
 }
+
+TEST_F(MakersPlayed, TheTissueBoxPopsThreeTissuesAndShowsItsTopTissueOnlyWhileAnotherMayCome) {
+    constexpr int CLINICS = 2;
+    constexpr int TISSUES_AT_ONCE = 3;
+    Start(CLINICS);
+    Run("camera " + std::to_string(Item("checkup_tissues")["x"].get<float>()));
+    EXPECT_TRUE(Run("node checkup_tissues/Tissue")["active"]);
+    Picture("tissue_box_full");
+    for (int tap = 0; tap < TISSUES_AT_ONCE; ++tap) {
+        Run("tap checkup_tissues");
+        Run("wait " + std::to_string(SETTLE_SECONDS));  // the tissue has fallen clear of the box
+    }
+    EXPECT_EQ(Count("checkup_tissue"), TISSUES_AT_ONCE);
+    EXPECT_TRUE(Heard("sound_explode"));
+    EXPECT_FALSE(Run("node checkup_tissues/Tissue")["active"]) << "at its limit the box shows no tissue";
+    Picture("tissue_box_empty");
+    Run("tap checkup_tissues");
+    EXPECT_EQ(Count("checkup_tissue"), TISSUES_AT_ONCE) << "and a tap gives none";
+    Start(CLINICS);
+    EXPECT_FALSE(Run("node checkup_tissues/Tissue")["active"]) << "the count lives on across a restart";
+}
