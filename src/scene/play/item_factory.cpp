@@ -3,8 +3,16 @@
 #include "engine/node.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
+#include "kinds/everyday/bins/closestool_item.h"
+#include "kinds/everyday/bins/trashcan_b_item.h"
+#include "kinds/everyday/bins/trashcan_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
+#include "kinds/everyday/makers/copying_machine_item.h"
+#include "kinds/everyday/makers/create_item_machine_item.h"
+#include "kinds/everyday/makers/item_creator_item.h"
+#include "kinds/everyday/makers/packing_box_item.h"
+#include "kinds/everyday/makers/tissue_box_b_item.h"
 #include "kinds/everyday/switches/click_anim_changer_item.h"
 #include "kinds/everyday/switches/click_changer_item.h"
 #include "kinds/everyday/switches/click_show_item.h"
@@ -32,6 +40,14 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::ROTATE_ITEM, Make<RotateItem>},
         {ItemScriptTypeConst::TOUCH_MOVE, Make<TouchMoveItem>},
         {ItemScriptTypeConst::DRAG_MODEL, Make<DragModelItem>},
+        {ItemScriptTypeConst::TRASHCAN, Make<TrashcanItem>},
+        {ItemScriptTypeConst::CLOSESTOOL, Make<ClosestoolItem>},
+        {ItemScriptTypeConst::TRASHCAN_B, Make<TrashcanBItem>},
+        {ItemScriptTypeConst::CREATE_ITEM_MACHINE, Make<CreateItemMachineItem>},
+        {ItemScriptTypeConst::TISSUE_BOX_B, Make<TissueBoxBItem>},
+        {ItemScriptTypeConst::ITEM_CREATOR, Make<ItemCreatorItem>},
+        {ItemScriptTypeConst::PACKING_BOX, Make<PackingBoxItem>},
+        {ItemScriptTypeConst::COPYING_MACHINE, Make<CopyingMachineItem>},
     };
     return table;
 }

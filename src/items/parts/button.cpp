@@ -1,0 +1,26 @@
+#include "items/parts/button.h"
+
+#include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "framework/consts/layer_const.h"
+
+namespace {
+
+constexpr float TOUCH_CAST_DISTANCE = 15.0f;  // units; a zero direction makes it a point cast
+
+}  // namespace
+
+void Button::Find(engine::Node* model, const char* path) {
+    node.Reset(model ? model->Find(path) : nullptr);
+    if (node) node->SetLayer(LayerConst::ITEM_CHECK_AREA);
+}
+
+bool Button::IsPressedAt(glm::vec2 point) const {
+    if (!node) return false;
+    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+                                              engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
+    for (const engine::RaycastHit& hit : hits)
+        if (hit.collider && hit.collider->GetNode() == node.Get()) return true;
+    return false;
+}

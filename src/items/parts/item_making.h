@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+
+class BaseItem;
+
+/// Making an item in the running scene, and the puff and sparkle that greet it.
+class ItemMaking {
+public:
+    static constexpr float PUFF_SECONDS = 1.0f;
+    static constexpr float SPARKLE_SECONDS = 3.0f;
+
+    /// A new item of `id` at the world point on the scene layer, linked to `maker` as one of its products; null when
+    /// no scene runs or the id cannot be made, and then nothing counts.
+    static BaseItem* Make(BaseItem& maker, const std::string& id, glm::vec2 at);
+    /// The world point of the model's "CreatePoint", or the maker's own position without one.
+    static glm::vec2 CreatePoint(const BaseItem& maker);
+    /// The puff of smoke, for `seconds`, without its sound.
+    static void Puff(glm::vec3 at, float seconds);
+    static void Sparkle(glm::vec3 at, float seconds);
+    /// "sound_explode" with the puff.
+    static void Pop(glm::vec3 at, float seconds);
+};

@@ -1,0 +1,32 @@
+#include "kinds/everyday/bins/trashcan_item.h"
+
+#include "engine/node.h"
+#include "engine/time.h"
+
+void TrashcanItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    destoryPoint.Find(model.Get());
+}
+
+// The bin never moves by itself: its own late step is only the squash.
+void TrashcanItem::LateTick() {
+    if (squash.IsRunning()) ShowSquash(squash.Step(engine::Time::Delta()));
+}
+
+void TrashcanItem::PlayDestroyShakeAnim() {
+    BaseItem::PlayDestroyShakeAnim();
+    squash.Start();
+}
+
+bool TrashcanItem::CanDestroyItem(BaseItem* item) {
+    return destoryPoint.ComesFromAbove(item);
+}
+
+engine::Node* TrashcanItem::GetDestroyPoint() {
+    engine::Node* mouth = destoryPoint.Point();
+    return mouth ? mouth : BaseItem::GetDestroyPoint();
+}
+
+void TrashcanItem::ShowSquash(glm::vec2 scale) {
+    SetLocalScale(scale);
+}
