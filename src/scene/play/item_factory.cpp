@@ -1,7 +1,11 @@
 #include "scene/play/item_factory.h"
 
 #include "engine/node.h"
+#include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
+#include "kinds/everyday/containers/container_item.h"
+#include "kinds/everyday/containers/push_pull_cabinet_item.h"
+#include "kinds/everyday/containers/suitcase_item.h"
 
 namespace {
 
@@ -14,7 +18,11 @@ BaseItem* Make(engine::Node& object) {
 
 const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
-    static const std::map<int, Constructor> table{};
+    static const std::map<int, Constructor> table{
+        {ItemScriptTypeConst::CONTAINER, Make<ContainerItem>},
+        {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
+        {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+    };
     return table;
 }
 
