@@ -18,6 +18,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int DOOR_FRAMES = 90;  // longer than any door animation or slide
+constexpr int SETTLE_FRAMES = 90;
+constexpr float SUITCASE_TAP_ACROSS = 0.2f, SUITCASE_TAP_UP = 0.3f;  // fractions of its touch box
 // What the places put in them, each with a touch box of its own.
 const std::vector<std::string> CABINET_CONTENTS{"glass_thermometer", "plaster_tin"};  // the syringe is taken out
 const std::vector<std::string> WARDROBE_CONTENTS{"baby_food", "sippy_cup"};
@@ -66,6 +68,14 @@ protected:
             EXPECT_EQ(!item["box"].is_null(), reachable) << id << " in " << holder["id"];
         }
     }
+    /// Near the suitcase's left end: a tapped suitcase is set down again where it fits, and may come to stand with
+    /// its middle behind the flowers beside it.
+    void TapSuitcase() {
+        json box = Item("suitcase")["box"];
+        float left = box[0].get<float>(), bottom = box[1].get<float>();
+        float right = box[2].get<float>(), top = box[3].get<float>();
+        QuickTap(glm::vec2(left + (right - left) * SUITCASE_TAP_ACROSS, bottom + (top - bottom) * SUITCASE_TAP_UP));
+    }
     /// A finger down and up again at once, as a quick child taps.
     void QuickTap(glm::vec2 at) {
         game->Finger("down", 0, at);
@@ -84,6 +94,13 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<playtest::Driver> game;
 };
+
+float Width(const json& item) {
+    return item["box"][2].get<float>() - item["box"][0].get<float>();
+}
+float Height(const json& item) {
+    return item["box"][3].get<float>() - item["box"][1].get<float>();
+}
 
 }  // namespace
 
@@ -135,13 +152,14 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
     ASSERT_FALSE(suitcase.is_null());
     ASSERT_EQ(suitcase["kind"], "SuitcaseItem");
     EXPECT_EQ(suitcase["record"]["33"], 0);
-    json shutBox = suitcase["box"];
+    json shut = suitcase;
     Picture("suitcase_closed");
 
-    Run("tap suitcase");
+    TapSuitcase();
+    game->Frames(SETTLE_FRAMES);
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 1);
-    EXPECT_GT(suitcase["box"][3].get<float>(), shutBox[3].get<float>()) << "the open lid stands higher";
+    EXPECT_GT(Height(suitcase), Height(shut)) << "the open lid stands higher";
     Picture("suitcase_open");
 
     Leave();
@@ -149,12 +167,14 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 1);
     EXPECT_EQ(game->Run("node suitcase/Open")->value("active", false), true);
-    Run("tap suitcase");
-    Run("tap suitcase");
-    Run("tap suitcase");
+    for (int tap = 0; tap < 3; ++tap) {
+        TapSuitcase();
+        game->Frames(SETTLE_FRAMES);  // a tapped suitcase is set down again where it fits, and takes no tap meanwhile
+    }
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 0);
-    EXPECT_EQ(suitcase["box"], shutBox) << "opened and shut twice, it has the shape it was built with";
+    EXPECT_NEAR(Width(suitcase), Width(shut), 1e-4f) << "opened and shut twice, it has the shape it was built with";
+    EXPECT_NEAR(Height(suitcase), Height(shut), 1e-4f);
 }
 
 TEST_F(ContainersPlayed, TheWardrobeOpensWhenBothDoorsSlideToOneSide) {
