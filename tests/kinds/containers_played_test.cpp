@@ -18,6 +18,10 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int DOOR_FRAMES = 90;  // longer than any door animation or slide
+// Where the camera looks, in world units: at each of them in its place.
+constexpr const char* CABINET_VIEW = "12.6";
+constexpr const char* SUITCASE_VIEW = "44.2";
+constexpr const char* WARDROBE_VIEW = "22.9";
 constexpr int SETTLE_FRAMES = 90;
 constexpr float SUITCASE_TAP_ACROSS = 0.2f, SUITCASE_TAP_UP = 0.3f;  // fractions of its touch box
 // What the places put in them, each with a touch box of its own.
@@ -40,13 +44,15 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// A game on the test's data folder, at screen `scene`; a game already running is ended first, as after a restart.
-    void Start(int scene) {
+    /// A game on the test's data folder, at screen `scene` looking at `cameraX` (world units); a game already running
+    /// is ended first, as after a restart.
+    void Start(int scene, const char* cameraX) {
         game.reset();
         playtest::DriverOptions options;
         options.dataFolder = folder.string();
         game = std::make_unique<playtest::Driver>(options);
         Run("scene " + std::to_string(scene));
+        Run("camera " + std::string(cameraX));
     }
     json Run(const std::string& line) {
         auto answer = game->Run(line);
@@ -105,7 +111,7 @@ float Height(const json& item) {
 }  // namespace
 
 TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnceTheDoorHasSwung) {
-    Start(2);
+    Start(2, CABINET_VIEW);
     json cabinet = Item("medicine_cabinet");
     ASSERT_FALSE(cabinet.is_null());
     ASSERT_EQ(cabinet["kind"], "ContainerItem");
@@ -130,7 +136,7 @@ TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnce
     EXPECT_NE(Item("syringe")["parent"], cabinet["index"]) << "an open cabinet's contents can be taken";
 
     Leave();
-    Start(2);
+    Start(2, CABINET_VIEW);
     cabinet = Item("medicine_cabinet");
     EXPECT_EQ(cabinet["record"]["33"], 1);
     ExpectContentsReachable(cabinet, true, CABINET_CONTENTS);
@@ -142,12 +148,12 @@ TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnce
     EXPECT_EQ(cabinet["box"], closedBox);
     ExpectContentsReachable(cabinet, false, CABINET_CONTENTS);
     Leave();
-    Start(2);
+    Start(2, CABINET_VIEW);
     ExpectContentsReachable(Item("medicine_cabinet"), false, CABINET_CONTENTS);
 }
 
 TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart) {
-    Start(3);
+    Start(3, SUITCASE_VIEW);
     json suitcase = Item("suitcase");
     ASSERT_FALSE(suitcase.is_null());
     ASSERT_EQ(suitcase["kind"], "SuitcaseItem");
@@ -163,7 +169,7 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
     Picture("suitcase_open");
 
     Leave();
-    Start(3);
+    Start(3, SUITCASE_VIEW);
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 1);
     EXPECT_EQ(game->Run("node suitcase/Open")->value("active", false), true);
@@ -178,7 +184,7 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
 }
 
 TEST_F(ContainersPlayed, TheWardrobeOpensWhenBothDoorsSlideToOneSide) {
-    Start(4);
+    Start(4, WARDROBE_VIEW);
     json wardrobe = Item("sliding_cabinet");
     ASSERT_FALSE(wardrobe.is_null());
     ASSERT_EQ(wardrobe["kind"], "PushPullCabinetItem");
@@ -199,7 +205,7 @@ TEST_F(ContainersPlayed, TheWardrobeOpensWhenBothDoorsSlideToOneSide) {
     EXPECT_NEAR(game->PlaceToWorld("sliding_cabinet/Front/LeftDoor").x, rightDoorX, 1e-4f);
 
     Leave();
-    Start(4);
+    Start(4, WARDROBE_VIEW);
     wardrobe = Item("sliding_cabinet");
     EXPECT_EQ(wardrobe["record"]["59"], 1);
     EXPECT_EQ(wardrobe["record"]["60"], 1);
