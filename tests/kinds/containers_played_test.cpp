@@ -20,12 +20,14 @@ using json = nlohmann::ordered_json;
 constexpr int DOOR_FRAMES = 90;  // longer than any door animation or slide
 // Where the camera looks, in world units: at each of them in its place.
 constexpr const char* CABINET_VIEW = "12.6";
+constexpr const char* SCRUB_CUPBOARD_VIEW = "13.1";
 constexpr const char* SUITCASE_VIEW = "44.2";
 constexpr const char* WARDROBE_VIEW = "22.9";
 constexpr int SETTLE_FRAMES = 90;
 constexpr float SUITCASE_TAP_ACROSS = 0.2f, SUITCASE_TAP_UP = 0.3f;  // fractions of its touch box
 // What the places put in them, each with a touch box of its own.
 const std::vector<std::string> CABINET_CONTENTS{"glass_thermometer", "plaster_tin"};  // the syringe is taken out
+const std::vector<std::string> SCRUB_CUPBOARD_CONTENTS{"scrub_cap_blue", "scrub_cap_flower", "surgical_mask"};
 const std::vector<std::string> WARDROBE_CONTENTS{"baby_food", "sippy_cup"};
 constexpr float DOOR_MIDDLE_HEIGHT = 1.6f;                // world units above the wardrobe's foot
 constexpr const char* FLOOR_BESIDE_CABINET = "11.0,0.4";  // world units, clear floor left of the clinic's cabinet
@@ -150,6 +152,29 @@ TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnce
     Leave();
     Start(2, CABINET_VIEW);
     ExpectContentsReachable(Item("medicine_cabinet"), false, CABINET_CONTENTS);
+}
+
+TEST_F(ContainersPlayed, TheScrubRoomCupboardOpensBothDoorsAndStaysOpenAfterARestart) {
+    Start(3, SCRUB_CUPBOARD_VIEW);
+    json cupboard = Item("scrub_cabinet");
+    ASSERT_EQ(cupboard["kind"], "DoubleDoorCabinetItem");
+    ExpectContentsReachable(cupboard, false, SCRUB_CUPBOARD_CONTENTS);
+    float shutLeftDoor = cupboard["box"][0].get<float>();
+    Picture("scrub_cabinet_closed");
+
+    Run("tap scrub_cabinet");
+    game->Frames(DOOR_FRAMES);
+    cupboard = Item("scrub_cabinet");
+    EXPECT_EQ(cupboard["record"]["33"], 1);
+    EXPECT_LT(cupboard["box"][0].get<float>(), shutLeftDoor) << "the left door's box swings out with it";
+    ExpectContentsReachable(cupboard, true, SCRUB_CUPBOARD_CONTENTS);
+    Picture("scrub_cabinet_open");
+
+    Leave();
+    Start(3, SCRUB_CUPBOARD_VIEW);
+    cupboard = Item("scrub_cabinet");
+    EXPECT_EQ(cupboard["record"]["33"], 1);
+    ExpectContentsReachable(cupboard, true, SCRUB_CUPBOARD_CONTENTS);
 }
 
 TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart) {

@@ -4,6 +4,7 @@
 #include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
 #include "kinds/everyday/containers/container_item.h"
+#include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
 
@@ -21,6 +22,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     static const std::map<int, Constructor> table{
         {ItemScriptTypeConst::CONTAINER, Make<ContainerItem>},
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
+        {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
     };
     return table;
