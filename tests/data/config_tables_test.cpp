@@ -37,7 +37,7 @@ TEST_F(ConfigTables, TheGameReadsTheTablesThatTheBakeWrote) {
     auto cabinet = model.GetItemData("medicine_cabinet");
     ASSERT_TRUE(cabinet);
     EXPECT_EQ(cabinet->canPlaceTypes, std::vector<int32_t>{1});
-    EXPECT_EQ(cabinet->clickSound, std::vector<std::string>{"sound_cabinet_open"});
+    EXPECT_EQ(cabinet->clickSound, (std::vector<std::string>{"sound_cabinet_open", "sound_refrigerator_close"}));
     EXPECT_FALSE(cabinet->dragSound.has_value());
     auto cocoa = model.GetItemData("cup_cocoa");
     ASSERT_TRUE(cocoa);

@@ -6,6 +6,10 @@
 #include "kinds/everyday/bins/closestool_item.h"
 #include "kinds/everyday/bins/trashcan_b_item.h"
 #include "kinds/everyday/bins/trashcan_item.h"
+#include "kinds/everyday/containers/container_item.h"
+#include "kinds/everyday/containers/double_door_cabinet_item.h"
+#include "kinds/everyday/containers/push_pull_cabinet_item.h"
+#include "kinds/everyday/containers/suitcase_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -48,6 +52,10 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::ITEM_CREATOR, Make<ItemCreatorItem>},
         {ItemScriptTypeConst::PACKING_BOX, Make<PackingBoxItem>},
         {ItemScriptTypeConst::COPYING_MACHINE, Make<CopyingMachineItem>},
+        {ItemScriptTypeConst::CONTAINER, Make<ContainerItem>},
+        {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
+        {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
+        {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
     };
     return table;
 }
