@@ -1,11 +1,12 @@
 #include "engine/node.h"
+#include "engine/transform_math.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -13,14 +14,6 @@
 
 namespace engine {
 namespace {
-
-glm::mat3 Compose(glm::vec2 position, float degrees, glm::vec2 scale) {
-    float radians = glm::radians(degrees);
-    float c = std::cos(radians);
-    float s = std::sin(radians);
-    // Column-major: rotation times scale, then the translation in the third column.
-    return glm::mat3(c * scale.x, s * scale.x, 0.0f, -s * scale.y, c * scale.y, 0.0f, position.x, position.y, 1.0f);
-}
 
 struct Decomposed {
     glm::vec2 position;
@@ -93,7 +86,9 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     RefreshActive(parent->activeInHierarchy, true);
 }
 
-void Node::RemoveChild(Node* child) { std::erase(children, child); }
+void Node::RemoveChild(Node* child) {
+    std::erase(children, child);
+}
 
 int Node::SiblingIndex() const {
     if (!parent) return 0;
@@ -208,7 +203,7 @@ void Node::SetLocalScale(glm::vec2 s) {
 
 void Node::UpdateWorld() const {
     if (!worldDirty) return;
-    glm::mat3 local = Compose(localPos, localRotation, localScale);
+    glm::mat3 local = ComposeTransform(localPos, localRotation, localScale);
     if (parent) {
         worldMatrix = parent->WorldMatrix() * local;
         worldZ = parent->WorldZ() + localZ;
@@ -268,15 +263,19 @@ void Node::SetWorldZ(double z) {
     SetLocalZ(z - parentZ);
 }
 
-float Node::Rotation() const { return Decompose(WorldMatrix()).degrees; }
+float Node::Rotation() const {
+    return Decompose(WorldMatrix()).degrees;
+}
 
 void Node::SetRotation(float degrees) {
     glm::mat3 world = WorldMatrix();
     Decomposed d = Decompose(world);
-    SetLocalFromWorld(Compose(d.position, degrees, d.scale), WorldZ());
+    SetLocalFromWorld(ComposeTransform(d.position, degrees, d.scale), WorldZ());
 }
 
-glm::vec2 Node::LossyScale() const { return Decompose(WorldMatrix()).scale; }
+glm::vec2 Node::LossyScale() const {
+    return Decompose(WorldMatrix()).scale;
+}
 
 glm::vec2 Node::TransformPoint(glm::vec2 local) const {
     glm::vec3 p = WorldMatrix() * glm::vec3(local, 1.0f);
@@ -324,7 +323,9 @@ void Node::DestroyImmediate() {
     delete this;
 }
 
-void Node::KeepAcrossScenes() { SetParent(Engine::Get().KeptRoot(), true); }
+void Node::KeepAcrossScenes() {
+    SetParent(Engine::Get().KeptRoot(), true);
+}
 
 NodeSchedule& Node::Schedule() {
     if (!schedule) schedule = std::make_unique<NodeSchedule>();
@@ -375,7 +376,9 @@ void Component::SetEnabled(bool value) {
     OnEnabledChanged();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && node && node->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && node && node->ActiveInHierarchy();
+}
 
 void Component::Destroy() {
     if (destroyQueued) return;

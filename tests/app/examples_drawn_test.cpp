@@ -1,3 +1,4 @@
+#include "support/headless_game.h"
 #include <gtest/gtest.h>
 
 #include "app/game_app.h"
@@ -9,15 +10,6 @@
 #include "engine/resources/model_resource.h"
 
 namespace {
-
-GameOptions Headless() {
-    GameOptions options;
-    options.window = false;
-    options.engine.headless = true;
-    options.engine.resourcesFolder = MENDWELL_RESOURCES;
-    options.startGame = false;
-    return options;
-}
 
 struct Placed {
     const char* path;

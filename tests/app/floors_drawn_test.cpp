@@ -1,3 +1,4 @@
+#include "support/headless_game.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,15 +45,6 @@ constexpr float WIDEST_SCREEN = 20.0f / 9.0f;
 constexpr float SHEET_CELL = 6.0f;  // units between models on a sheet
 constexpr int SHEET_COLUMNS = 8;
 constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
-
-GameOptions Headless() {
-    GameOptions options;
-    options.window = false;
-    options.engine.headless = true;
-    options.engine.resourcesFolder = MENDWELL_RESOURCES;
-    options.startGame = false;
-    return options;
-}
 
 std::map<std::string, ItemData> ItemTable() {
     std::ifstream in(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE, std::ios::binary);

@@ -1,3 +1,4 @@
+#include "support/headless_game.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,15 +24,6 @@ constexpr float FLOOR_TOP = 2.5f;              // the floor band's far edge, uni
 constexpr float DEPTH_PER_UNIT = 0.01f;        // items further up the floor stand further back
 constexpr float ON_PLATFORM_NEARER = 0.0005f;  // what stands on a platform is drawn just in front of it
 constexpr float BACKDROP_Z = 5.0f;
-
-GameOptions Headless() {
-    GameOptions options;
-    options.window = false;
-    options.engine.headless = true;
-    options.engine.resourcesFolder = MENDWELL_RESOURCES;
-    options.startGame = false;
-    return options;
-}
 
 std::string IdOf(const std::string& placeholderName) {
     return placeholderName.substr(0, placeholderName.find(','));

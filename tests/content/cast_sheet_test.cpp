@@ -1,3 +1,4 @@
+#include "support/headless_game.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,15 +31,6 @@ constexpr float CHARACTER_HEIGHT = 2.9f;                   // units
 constexpr float HIPS = 0.852f;                             // units above the feet
 constexpr engine::Color SHEET{0.99f, 0.95f, 0.88f, 1.0f};  // a warm wall that no garment is drawn in
 constexpr int WORN_THING = 0;                              // hats, glasses and the like have no kind of their own
-
-GameOptions Headless() {
-    GameOptions options;
-    options.window = false;
-    options.engine.headless = true;
-    options.engine.resourcesFolder = MENDWELL_RESOURCES;
-    options.startGame = false;
-    return options;
-}
 
 std::vector<std::shared_ptr<ItemData>> Records(int scriptType) {
     static const std::vector<std::shared_ptr<ItemData>> table = [] {

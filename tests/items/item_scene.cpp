@@ -1,3 +1,4 @@
+#include "support/headless_game.h"
 #include "item_scene.h"
 
 #include "engine/resources/model_resource.h"
@@ -7,15 +8,6 @@
 #include "framework/events/global_event_system.h"
 
 namespace {
-
-GameOptions Headless() {
-    GameOptions options;
-    options.window = false;
-    options.engine.headless = true;
-    options.engine.resourcesFolder = MENDWELL_RESOURCES;
-    options.startGame = false;
-    return options;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ui_rect.h"
+#include "engine/transform_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +12,6 @@
 
 namespace engine {
 namespace {
-
-glm::mat3 Compose(glm::vec2 position, float degrees, glm::vec2 scale) {
-    float radians = glm::radians(degrees);
-    float c = std::cos(radians);
-    float s = std::sin(radians);
-    return glm::mat3(c * scale.x, s * scale.x, 0.0f, -s * scale.y, c * scale.y, 0.0f, position.x, position.y, 1.0f);
-}
 
 UILayout ScreenLayout() {
     glm::vec2 screen(Engine::Get().Config().screenSize);
@@ -88,8 +82,8 @@ UILayout ChildLayout(const UILayout& parent, const Node* child) {
         out.rect = parent.rect;
     }
     glm::vec3 p = child->LocalPosition();
-    out.toScreen =
-        parent.toScreen * Compose(anchorPoint + glm::vec2(p.x, p.y), child->LocalRotation(), child->LocalScale());
+    out.toScreen = parent.toScreen *
+                   ComposeTransform(anchorPoint + glm::vec2(p.x, p.y), child->LocalRotation(), child->LocalScale());
     return out;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/game_app.h"
+
+/// The engine with every service and the baked content, without a window and without starting the game, for tests
+/// that lay out and drive the parts they need themselves.
+inline GameOptions Headless() {
+    GameOptions options;
+    options.window = false;
+    options.engine.headless = true;
+    options.engine.resourcesFolder = MENDWELL_RESOURCES;
+    options.startGame = false;
+    return options;
+}
