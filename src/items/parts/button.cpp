@@ -24,3 +24,23 @@ bool Button::IsPressedAt(glm::vec2 point) const {
         if (hit.collider && hit.collider->GetNode() == node.Get()) return true;
     return false;
 }
+
+void ButtonRow::Find(engine::Node* model, const char* path) {
+    buttons.clear();
+    engine::Node* row = model ? model->Find(path) : nullptr;
+    if (!row) return;
+    for (engine::Node* button : row->Children()) {
+        button->SetLayer(LayerConst::ITEM_CHECK_AREA);
+        buttons.Add(button);
+    }
+}
+
+engine::Node* ButtonRow::PressedAt(glm::vec2 point) const {
+    engine::Node* first = buttons.First();
+    if (!first || !first->Parent()) return nullptr;
+    auto hit = engine::PhysicsWorld::RaycastFirst(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+                                                  engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
+    engine::Node* button = hit && hit->collider ? hit->collider->GetNode() : nullptr;
+    engine::Node* row = button ? button->Parent() : nullptr;
+    return row && row->Name() == first->Parent()->Name() ? button : nullptr;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -18,4 +19,20 @@ public:
 
 private:
     engine::Handle<engine::Node> node;
+};
+
+/// A row of buttons: every child of one model node is a button on the touch-area layer, told apart by its name.
+class ButtonRow {
+public:
+    /// Puts each child of the node at `path` under `model` on the touch-area layer; an empty row without the node.
+    void Find(engine::Node* model, const char* path);
+    /// The nearest button of any row with this row's name that a touch at the world point lands on; null when the
+    /// nearest touch area hit is not such a button. A row is known by its name, so a row of another item that lies
+    /// over this one answers too.
+    engine::Node* PressedAt(glm::vec2 point) const;
+    /// The buttons, in child order.
+    std::vector<engine::Node*> Buttons() const { return buttons.Snapshot(); }
+
+private:
+    engine::HandleList<engine::Node> buttons;
 };

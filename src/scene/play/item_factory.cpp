@@ -10,6 +10,9 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/elevator/alertor_item.h"
+#include "kinds/everyday/elevator/elevator_button_item.h"
+#include "kinds/everyday/elevator/elevator_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -23,6 +26,15 @@
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/hospital/ambulance/ambulance_container_item.h"
+#include "kinds/hospital/ambulance/ambulance_item.h"
+#include "kinds/hospital/ambulance/ambulance_lamp_item.h"
+#include "kinds/hospital/ambulance/ride_item.h"
+#include "kinds/hospital/ambulance/stretcher_item.h"
+#include "kinds/hospital/ambulance/telephone_booth_phone_item.h"
+#include "kinds/hospital/queue/call_number_item.h"
+#include "kinds/hospital/queue/number_card_item.h"
+#include "kinds/hospital/queue/queuing_machine_item.h"
 
 namespace {
 
@@ -56,6 +68,18 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::ELEVATOR, Make<ElevatorItem>},
+        {ItemScriptTypeConst::ELEVATOR_BUTTON, Make<ElevatorButtonItem>},
+        {ItemScriptTypeConst::ALERTOR, Make<AlertorItem>},
+        {ItemScriptTypeConst::AMBULANCE, Make<AmbulanceItem>},
+        {ItemScriptTypeConst::AMBULANCE_CONTAINER, Make<AmbulanceContainerItem>},
+        {ItemScriptTypeConst::AMBULANCE_LAMP, Make<AmbulanceLampItem>},
+        {ItemScriptTypeConst::TELEPHONE_BOOTH_PHONE, Make<TelephoneBoothPhoneItem>},
+        {ItemScriptTypeConst::STRETCHER, Make<StretcherItem>},
+        {ItemScriptTypeConst::RIDE, Make<RideItem>},
+        {ItemScriptTypeConst::QUEUING_MACHINE, Make<QueuingMachineItem>},
+        {ItemScriptTypeConst::NUMBER_CARD, Make<NumberCardItem>},
+        {ItemScriptTypeConst::CALL_NUMBER_MACHINE, Make<CallNumberItem>},
     };
     return table;
 }
