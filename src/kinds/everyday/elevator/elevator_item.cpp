@@ -27,8 +27,8 @@ namespace {
 
 constexpr float OPEN_X = 3.4f, CLOSE_X = 1.33f;  // units from the cabin's middle to a door's
 constexpr float SLIDE_SECONDS = 1.0f;
-constexpr float CLOSE_LOCK_SECONDS = 1.0f;  // a shutting door takes no other command until it has stopped
-constexpr float OPEN_LOCK_SECONDS = 1.6f;   // an opening one, and a ride, wait a little longer
+constexpr float CLOSE_LOCK_SECONDS = 1.0f;       // a shutting door takes no other command until it has stopped
+constexpr float OPEN_LOCK_SECONDS = 1.6f;        // an opening one, and a ride, wait a little longer
 constexpr float NEXT_FRAME = OPEN_LOCK_SECONDS;  // a ride behind shut doors leaves at once
 constexpr double MASK_DEPTH = -0.00001;          // the frame just in front of the doors
 constexpr const char* ALERTOR_ID = "alertor2";
@@ -197,8 +197,8 @@ AlertorItem* ElevatorItem::Alertor() {
 ElevatorButtonItem* ElevatorItem::CallButton() {
     if (!btnItem)
         if (ItemRegistry* registry = ItemRegistry::Current())
-            btnItem.Reset(dynamic_cast<ElevatorButtonItem*>(
-                registry->GetItemByScriptType(ItemScriptTypeConst::ELEVATOR_BUTTON)));
+            btnItem.Reset(
+                dynamic_cast<ElevatorButtonItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::ELEVATOR_BUTTON)));
     return btnItem.Get();
 }
 

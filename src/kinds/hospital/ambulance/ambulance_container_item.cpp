@@ -83,12 +83,12 @@ void AmbulanceContainerItem::LateTick() {
     if (opening) return;
     if (!ambulance)
         if (ItemRegistry* registry = ItemRegistry::Current())
-            ambulance.Reset(dynamic_cast<AmbulanceItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::AMBULANCE)));
+            ambulance.Reset(
+                dynamic_cast<AmbulanceItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::AMBULANCE)));
     if (AmbulanceItem* vehicle = ambulance.Get()) vehicle->DoorClosed();
 }
 
-bool AmbulanceContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how,
-                                        bool updatePosition) {
+bool AmbulanceContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
     if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
     LockArrival(*item, state == State::Open);
     return true;

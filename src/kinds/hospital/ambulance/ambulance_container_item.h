@@ -32,7 +32,7 @@ public:
     bool Moving() const { return isMove; }
 
 private:
-    static constexpr float DOOR_TRAVEL = 3.24f;     // units the door slides to the right to open
+    static constexpr float DOOR_TRAVEL = 3.24f;  // units the door slides to the right to open
     static constexpr float DOOR_SECONDS = 1.0f;
     static constexpr float TYRE_TURN_SPEED = 180;  // degrees a second
 

@@ -45,7 +45,7 @@ private:
     AmbulanceContainerItem* FindBox();
 
     Type type = Type::None;
-    int curPointIndex = 0;  // 0 parked, 1 called in, 2 driven off
+    int curPointIndex = 0;         // 0 parked, 1 called in, 2 driven off
     std::vector<float> moveDists;  // units along x: arrival, or drive-in and drive-out
     int changeSceneId = 0;
     bool isPlayAnim = false;

@@ -19,8 +19,8 @@ void TelephoneBoothPhoneItem::LateTick() {
     if (waitTimer < CALL_SECONDS) return;
     isCalling = false;
     ItemRegistry* registry = ItemRegistry::Current();
-    if (auto* vehicle = registry ? dynamic_cast<AmbulanceItem*>(
-                                       registry->GetItemByScriptType(ItemScriptTypeConst::AMBULANCE))
-                                 : nullptr)
+    if (auto* vehicle =
+            registry ? dynamic_cast<AmbulanceItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::AMBULANCE))
+                     : nullptr)
         vehicle->MoveToPoint1();
 }

@@ -75,7 +75,8 @@ void QueuingMachineItem::ForgetLostCards() {
     std::vector<int> shown;
     for (uint32_t index : Archive().createIndexs)
         if (auto number = CardNumber(index)) shown.push_back(*number);
-    std::erase_if(createNumList, [&](int number) { return std::find(shown.begin(), shown.end(), number) == shown.end(); });
+    std::erase_if(createNumList,
+                  [&](int number) { return std::find(shown.begin(), shown.end(), number) == shown.end(); });
 }
 
 std::optional<int> QueuingMachineItem::CardNumber(uint32_t index) const {
