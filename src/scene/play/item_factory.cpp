@@ -6,6 +6,8 @@
 #include "kinds/everyday/bins/closestool_item.h"
 #include "kinds/everyday/bins/trashcan_b_item.h"
 #include "kinds/everyday/bins/trashcan_item.h"
+#include "kinds/everyday/clocks/clock_a_item.h"
+#include "kinds/everyday/clocks/clock_b_item.h"
 #include "kinds/everyday/containers/container_item.h"
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
@@ -13,6 +15,14 @@
 #include "kinds/everyday/elevator/alertor_item.h"
 #include "kinds/everyday/elevator/elevator_button_item.h"
 #include "kinds/everyday/elevator/elevator_item.h"
+#include "kinds/everyday/garden/flowerpot_item.h"
+#include "kinds/everyday/garden/grow_plant_item.h"
+#include "kinds/everyday/garden/mound_item.h"
+#include "kinds/everyday/garden/sprinkler_item.h"
+#include "kinds/everyday/garden/watering_pot_item.h"
+#include "kinds/everyday/household/fan_item.h"
+#include "kinds/everyday/household/shower_nozzle_item.h"
+#include "kinds/everyday/household/water_bottle_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -20,6 +30,14 @@
 #include "kinds/everyday/makers/item_creator_item.h"
 #include "kinds/everyday/makers/packing_box_item.h"
 #include "kinds/everyday/makers/tissue_box_b_item.h"
+#include "kinds/everyday/rides/baby_bed_item.h"
+#include "kinds/everyday/rides/kiddie_ride_item.h"
+#include "kinds/everyday/rides/swim_ring_item.h"
+#include "kinds/everyday/rides/swing_item.h"
+#include "kinds/everyday/screens/speaker_item.h"
+#include "kinds/everyday/screens/tv_item.h"
+#include "kinds/everyday/screens/tvb_item.h"
+#include "kinds/everyday/screens/wind_bell_item.h"
 #include "kinds/everyday/switches/click_anim_changer_item.h"
 #include "kinds/everyday/switches/click_changer_item.h"
 #include "kinds/everyday/switches/click_show_item.h"
@@ -80,6 +98,24 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::QUEUING_MACHINE, Make<QueuingMachineItem>},
         {ItemScriptTypeConst::NUMBER_CARD, Make<NumberCardItem>},
         {ItemScriptTypeConst::CALL_NUMBER_MACHINE, Make<CallNumberItem>},
+        {ItemScriptTypeConst::CLOCK_A, Make<ClockAItem>},
+        {ItemScriptTypeConst::CLOCK_B, Make<ClockBItem>},
+        {ItemScriptTypeConst::TV, Make<TVItem>},
+        {ItemScriptTypeConst::TVB, Make<TVBItem>},
+        {ItemScriptTypeConst::SPEAKER, Make<SpeakerItem>},
+        {ItemScriptTypeConst::WIND_BELL, Make<WindBellItem>},
+        {ItemScriptTypeConst::FAN, Make<FanItem>},
+        {ItemScriptTypeConst::SHOWER_NOZZLE, Make<ShowerNozzleItem>},
+        {ItemScriptTypeConst::WATER_BOTTLE, Make<WaterBottleItem>},
+        {ItemScriptTypeConst::BABY_BED, Make<BabyBedItem>},
+        {ItemScriptTypeConst::SWIM_RING, Make<SwimRingItem>},
+        {ItemScriptTypeConst::SWING, Make<SwingItem>},
+        {ItemScriptTypeConst::KIDDIE_RIDE, Make<KiddieRideItem>},
+        {ItemScriptTypeConst::FLOWERPOT, Make<FlowerpotItem>},
+        {ItemScriptTypeConst::MOUND, Make<MoundItem>},
+        {ItemScriptTypeConst::GROW_PLANT, Make<GrowPlantItem>},
+        {ItemScriptTypeConst::WATERPOT, Make<WateringPotItem>},
+        {ItemScriptTypeConst::SPRINKER, Make<SprinklerItem>},
     };
     return table;
 }
