@@ -24,3 +24,9 @@ bool Button::IsPressedAt(glm::vec2 point) const {
         if (hit.collider && hit.collider->GetNode() == node.Get()) return true;
     return false;
 }
+
+void Button::ShowPressed(bool pressed) const {
+    if (!node) return;
+    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
+    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
+}

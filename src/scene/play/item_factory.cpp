@@ -17,12 +17,25 @@
 #include "kinds/everyday/makers/item_creator_item.h"
 #include "kinds/everyday/makers/packing_box_item.h"
 #include "kinds/everyday/makers/tissue_box_b_item.h"
+#include "kinds/everyday/paint/board_eraser_item.h"
+#include "kinds/everyday/paint/paint_board_item.h"
+#include "kinds/everyday/paint/paint_brush_item.h"
+#include "kinds/everyday/shop/atm_item.h"
+#include "kinds/everyday/shop/credit_card_item.h"
+#include "kinds/everyday/shop/gem_box_item.h"
+#include "kinds/everyday/shop/pos_item.h"
+#include "kinds/everyday/shop/select_create_item_item.h"
+#include "kinds/everyday/shop/vending_machine_box_item.h"
+#include "kinds/everyday/shop/vending_machine_item.h"
 #include "kinds/everyday/switches/click_anim_changer_item.h"
 #include "kinds/everyday/switches/click_changer_item.h"
 #include "kinds/everyday/switches/click_show_item.h"
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/everyday/treasure/treasure_item.h"
+#include "kinds/everyday/treasure/treasure_key_box_item.h"
+#include "kinds/everyday/treasure/treasure_key_item.h"
 
 namespace {
 
@@ -56,6 +69,19 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::ATM, Make<ATMItem>},
+        {ItemScriptTypeConst::POS, Make<POSItem>},
+        {ItemScriptTypeConst::CREDIT_CARD, Make<CreditCardItem>},
+        {ItemScriptTypeConst::VENDING_MACHINE, Make<VendingMachineItem>},
+        {ItemScriptTypeConst::VENDING_MACHINE_BOX, Make<VendingMachineBoxItem>},
+        {ItemScriptTypeConst::SELECT_CREATE_ITEM, Make<SelectCreateItemItem>},
+        {ItemScriptTypeConst::GEM_BOX, Make<GemBoxItem>},
+        {ItemScriptTypeConst::TREASURE, Make<TreasureItem>},
+        {ItemScriptTypeConst::TREASURE_KEY, Make<TreasureKeyItem>},
+        {ItemScriptTypeConst::TREASURE_KEY_BOX, Make<TreasureKeyBoxItem>},
+        {ItemScriptTypeConst::PAINT_BOARD, Make<PaintBoardItem>},
+        {ItemScriptTypeConst::PAINT_BRUSH, Make<PaintBrushItem>},
+        {ItemScriptTypeConst::BOARD_ERASER, Make<BoardEraserItem>},
     };
     return table;
 }
