@@ -44,3 +44,9 @@ engine::Node* ButtonRow::PressedAt(glm::vec2 point) const {
     engine::Node* row = button ? button->Parent() : nullptr;
     return row && row->Name() == first->Parent()->Name() ? button : nullptr;
 }
+
+void Button::ShowPressed(bool pressed) const {
+    if (!node) return;
+    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
+    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
+}

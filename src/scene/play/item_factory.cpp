@@ -30,6 +30,9 @@
 #include "kinds/everyday/makers/item_creator_item.h"
 #include "kinds/everyday/makers/packing_box_item.h"
 #include "kinds/everyday/makers/tissue_box_b_item.h"
+#include "kinds/everyday/paint/board_eraser_item.h"
+#include "kinds/everyday/paint/paint_board_item.h"
+#include "kinds/everyday/paint/paint_brush_item.h"
 #include "kinds/everyday/rides/baby_bed_item.h"
 #include "kinds/everyday/rides/kiddie_ride_item.h"
 #include "kinds/everyday/rides/swim_ring_item.h"
@@ -38,12 +41,22 @@
 #include "kinds/everyday/screens/tv_item.h"
 #include "kinds/everyday/screens/tvb_item.h"
 #include "kinds/everyday/screens/wind_bell_item.h"
+#include "kinds/everyday/shop/atm_item.h"
+#include "kinds/everyday/shop/credit_card_item.h"
+#include "kinds/everyday/shop/gem_box_item.h"
+#include "kinds/everyday/shop/pos_item.h"
+#include "kinds/everyday/shop/select_create_item_item.h"
+#include "kinds/everyday/shop/vending_machine_box_item.h"
+#include "kinds/everyday/shop/vending_machine_item.h"
 #include "kinds/everyday/switches/click_anim_changer_item.h"
 #include "kinds/everyday/switches/click_changer_item.h"
 #include "kinds/everyday/switches/click_show_item.h"
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/everyday/treasure/treasure_item.h"
+#include "kinds/everyday/treasure/treasure_key_box_item.h"
+#include "kinds/everyday/treasure/treasure_key_item.h"
 #include "kinds/hospital/ambulance/ambulance_container_item.h"
 #include "kinds/hospital/ambulance/ambulance_item.h"
 #include "kinds/hospital/ambulance/ambulance_lamp_item.h"
@@ -116,6 +129,19 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::GROW_PLANT, Make<GrowPlantItem>},
         {ItemScriptTypeConst::WATERPOT, Make<WateringPotItem>},
         {ItemScriptTypeConst::SPRINKER, Make<SprinklerItem>},
+        {ItemScriptTypeConst::ATM, Make<ATMItem>},
+        {ItemScriptTypeConst::POS, Make<POSItem>},
+        {ItemScriptTypeConst::CREDIT_CARD, Make<CreditCardItem>},
+        {ItemScriptTypeConst::VENDING_MACHINE, Make<VendingMachineItem>},
+        {ItemScriptTypeConst::VENDING_MACHINE_BOX, Make<VendingMachineBoxItem>},
+        {ItemScriptTypeConst::SELECT_CREATE_ITEM, Make<SelectCreateItemItem>},
+        {ItemScriptTypeConst::GEM_BOX, Make<GemBoxItem>},
+        {ItemScriptTypeConst::TREASURE, Make<TreasureItem>},
+        {ItemScriptTypeConst::TREASURE_KEY, Make<TreasureKeyItem>},
+        {ItemScriptTypeConst::TREASURE_KEY_BOX, Make<TreasureKeyBoxItem>},
+        {ItemScriptTypeConst::PAINT_BOARD, Make<PaintBoardItem>},
+        {ItemScriptTypeConst::PAINT_BRUSH, Make<PaintBrushItem>},
+        {ItemScriptTypeConst::BOARD_ERASER, Make<BoardEraserItem>},
     };
     return table;
 }
