@@ -10,6 +10,13 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/faucet_item.h"
+#include "kinds/everyday/drinks/feeder_item.h"
+#include "kinds/everyday/drinks/kettle_item.h"
+#include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "kinds/everyday/drinks/water_item.h"
+#include "kinds/everyday/food/food_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -23,6 +30,8 @@
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
 
 namespace {
 
@@ -56,6 +65,15 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::THERMOOMETER, Make<ThermometerItem>},
+        {ItemScriptTypeConst::THERMOOMETER_B, Make<ThermometerBItem>},
+        {ItemScriptTypeConst::FOOD, Make<FoodItem>},
+        {ItemScriptTypeConst::CUP, Make<CupItem>},
+        {ItemScriptTypeConst::FEEDER, Make<FeederItem>},
+        {ItemScriptTypeConst::WATER_DISPENSER, Make<WaterDispenserItem>},
+        {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
+        {ItemScriptTypeConst::WATER, Make<WaterItem>},
+        {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
     };
     return table;
 }
