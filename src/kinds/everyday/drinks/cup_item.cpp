@@ -1,6 +1,7 @@
 #include "kinds/everyday/drinks/cup_item.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
@@ -133,8 +134,9 @@ void CupItem::LatedUpdateFill() {
             if (fillAmount <= 0) RecoverNormal();
             break;
         case State::AddFill:
-            AddFill(FILL_SPEED * dt);
+            // The colour mixes before the level rises, so that an empty cup takes the incoming colour at once.
             UpdateMixColor(mixColor);
+            AddFill(FILL_SPEED * dt);
             break;
         case State::Static:
             break;
@@ -149,7 +151,8 @@ Color32 CupItem::MixColor(Color32 color1, Color32 color2, float fill1, float fil
     float total = fill1 + fill2;
     float w1 = total > 0 ? std::clamp(fill1 / total, 0.0f, MAX_OLD_SHARE) : 0.0f;
     float w2 = total > 0 ? std::clamp(fill2 / total, 1 - MAX_OLD_SHARE, 1.0f) : 1.0f;
-    auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(w1 * a + w2 * b); };
+    // Rounded: two equal colours mix to that colour, with no drift toward black.
+    auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(w1 * a + w2 * b)); };
     return {mix(color1.r, color2.r), mix(color1.g, color2.g), mix(color1.b, color2.b), 255};
 }
 

@@ -64,8 +64,8 @@ void KettleItem::LateTick() {
     targetItem.Reset(GetTargetItem());
     CupItem* cup = targetItem.Get();
     if (!cup) return;
-    cup->AddFill(POUR_SPEED * dt);
     cup->UpdateMixColor(itemData()->bodyColor);
+    cup->AddFill(POUR_SPEED * dt);
     if (cup->isFull()) targetItems.Remove(cup);
 }
 
