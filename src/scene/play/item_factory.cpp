@@ -23,6 +23,13 @@
 #include "kinds/everyday/household/fan_item.h"
 #include "kinds/everyday/household/shower_nozzle_item.h"
 #include "kinds/everyday/household/water_bottle_item.h"
+#include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/faucet_item.h"
+#include "kinds/everyday/drinks/feeder_item.h"
+#include "kinds/everyday/drinks/kettle_item.h"
+#include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "kinds/everyday/drinks/water_item.h"
+#include "kinds/everyday/food/food_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -66,6 +73,8 @@
 #include "kinds/hospital/queue/call_number_item.h"
 #include "kinds/hospital/queue/number_card_item.h"
 #include "kinds/hospital/queue/queuing_machine_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
 
 namespace {
 
@@ -142,6 +151,15 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PAINT_BOARD, Make<PaintBoardItem>},
         {ItemScriptTypeConst::PAINT_BRUSH, Make<PaintBrushItem>},
         {ItemScriptTypeConst::BOARD_ERASER, Make<BoardEraserItem>},
+        {ItemScriptTypeConst::THERMOOMETER, Make<ThermometerItem>},
+        {ItemScriptTypeConst::THERMOOMETER_B, Make<ThermometerBItem>},
+        {ItemScriptTypeConst::FOOD, Make<FoodItem>},
+        {ItemScriptTypeConst::CUP, Make<CupItem>},
+        {ItemScriptTypeConst::FEEDER, Make<FeederItem>},
+        {ItemScriptTypeConst::WATER_DISPENSER, Make<WaterDispenserItem>},
+        {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
+        {ItemScriptTypeConst::WATER, Make<WaterItem>},
+        {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
     };
     return table;
 }
