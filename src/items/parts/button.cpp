@@ -16,6 +16,14 @@ void Button::Find(engine::Node* model, const char* path) {
     if (node) node->SetLayer(LayerConst::ITEM_CHECK_AREA);
 }
 
+engine::Node* Button::NodeAt(glm::vec2 point) {
+    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+                                              engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
+    for (const engine::RaycastHit& hit : hits)
+        if (hit.collider) return hit.collider->GetNode();
+    return nullptr;
+}
+
 bool Button::IsPressedAt(glm::vec2 point) const {
     if (!node) return false;
     auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
@@ -23,4 +31,10 @@ bool Button::IsPressedAt(glm::vec2 point) const {
     for (const engine::RaycastHit& hit : hits)
         if (hit.collider && hit.collider->GetNode() == node.Get()) return true;
     return false;
+}
+
+void Button::ShowPressed(bool down) const {
+    if (!node) return;
+    if (engine::Node* look = node->Find("Down")) look->SetActive(down);
+    if (engine::Node* look = node->Find("Up")) look->SetActive(!down);
 }

@@ -23,6 +23,12 @@
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/hospital/lab/element_creator_item.h"
+#include "kinds/hospital/lab/medicine_conveyor_item.h"
+#include "kinds/hospital/lab/medicine_machine_item.h"
+#include "kinds/hospital/lab/medicine_packer_item.h"
+#include "kinds/hospital/tools/link_rope_item.h"
+#include "kinds/hospital/tools/rope_item.h"
 
 namespace {
 
@@ -56,6 +62,12 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::ROPE, Make<RopeItem>},
+        {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
+        {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
+        {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
+        {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
+        {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
     };
     return table;
 }
