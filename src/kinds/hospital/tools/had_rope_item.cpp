@@ -28,9 +28,14 @@ void HadRopeItem::HangOnHome(bool updatePosition) {
 }
 
 void HadRopeItem::PutBackPlaceItem() {
-    moveAnimType = MoveAnimType::Static;
     BaseItem* home = placeItem.Get();
-    if (!home || sendingHome) return;
+    // A tool without a home is a plain item: what it is doing, a fall say, goes on.
+    if (!home) {
+        needBack = false;
+        return;
+    }
+    if (sendingHome) return;
+    moveAnimType = MoveAnimType::Static;
     sendingHome = true;
     if (BaseItem* parent = ParentItem(); parent && parent != home) parent->ReleaseAttachItem(this);
     needBack = true;
