@@ -14,6 +14,8 @@ class Button {
 public:
     /// Null, and never pressed, when the model has no such child.
     void Find(engine::Node* model, const char* path);
+    /// The first node on the touch-area layer that a touch at the world point lands on, or null.
+    static engine::Node* NodeAt(glm::vec2 point);
     /// True when a touch at the world point lands on the button.
     bool IsPressedAt(glm::vec2 point) const;
     /// Shows "Down" and hides "Up" while pressed, the other way round when released.

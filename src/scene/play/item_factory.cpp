@@ -75,6 +75,12 @@
 #include "kinds/hospital/queue/queuing_machine_item.h"
 #include "kinds/hospital/thermometers/thermometer_b_item.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
+#include "kinds/hospital/lab/element_creator_item.h"
+#include "kinds/hospital/lab/medicine_conveyor_item.h"
+#include "kinds/hospital/lab/medicine_machine_item.h"
+#include "kinds/hospital/lab/medicine_packer_item.h"
+#include "kinds/hospital/tools/link_rope_item.h"
+#include "kinds/hospital/tools/rope_item.h"
 
 namespace {
 
@@ -160,6 +166,12 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
         {ItemScriptTypeConst::WATER, Make<WaterItem>},
         {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
+        {ItemScriptTypeConst::ROPE, Make<RopeItem>},
+        {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
+        {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
+        {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
+        {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
+        {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
     };
     return table;
 }
