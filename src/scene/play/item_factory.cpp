@@ -23,6 +23,11 @@
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/hospital/theatre/operation_bed_item.h"
+#include "kinds/hospital/theatre/operation_ecg_item.h"
+#include "kinds/hospital/theatre/operation_lamp_item.h"
+#include "kinds/hospital/theatre/operation_machine_item.h"
+#include "operation/operation_displayer_item.h"
 
 namespace {
 
@@ -56,6 +61,11 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::OPERATION_BED, Make<OperationBedItem>},
+        {ItemScriptTypeConst::OPERATION_MACHINE, Make<OperationMachineItem>},
+        {ItemScriptTypeConst::OPERATION_DISPLAYER, Make<OperationDisplayerItem>},
+        {ItemScriptTypeConst::OPERATION_LAMP, Make<OperationLampItem>},
+        {ItemScriptTypeConst::OPERATION_ECG, Make<OperationECGItem>},
     };
     return table;
 }
