@@ -81,6 +81,11 @@
 #include "kinds/hospital/lab/medicine_packer_item.h"
 #include "kinds/hospital/tools/link_rope_item.h"
 #include "kinds/hospital/tools/rope_item.h"
+#include "kinds/hospital/theatre/operation_bed_item.h"
+#include "kinds/hospital/theatre/operation_ecg_item.h"
+#include "kinds/hospital/theatre/operation_lamp_item.h"
+#include "kinds/hospital/theatre/operation_machine_item.h"
+#include "operation/operation_displayer_item.h"
 
 namespace {
 
@@ -172,6 +177,11 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
         {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
         {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
+        {ItemScriptTypeConst::OPERATION_BED, Make<OperationBedItem>},
+        {ItemScriptTypeConst::OPERATION_MACHINE, Make<OperationMachineItem>},
+        {ItemScriptTypeConst::OPERATION_DISPLAYER, Make<OperationDisplayerItem>},
+        {ItemScriptTypeConst::OPERATION_LAMP, Make<OperationLampItem>},
+        {ItemScriptTypeConst::OPERATION_ECG, Make<OperationECGItem>},
     };
     return table;
 }
