@@ -58,4 +58,3 @@ void Button::ShowPressed(bool pressed) const {
     if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
     if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
 }
-}
