@@ -156,3 +156,32 @@ TEST_F(MissingPartners, ABoardWithoutItsPaperIgnoresStrokesAndStillKeepsItsColou
     board->PackData(packed);
     EXPECT_EQ(packed.GetInt(AttributeName::COLOR_G), 2);
 }
+
+TEST_F(MissingPartners, AGiftMachineBackWithAPictureBeyondItsPanelShowsTheFirstAndAPictureOfNoGiftMakesNothing) {
+    auto config = Config("gift_selector", [](ItemData& c) {
+        c.scriptType = ItemScriptTypeConst::SELECT_CREATE_ITEM;
+        c.canDrag = false;
+        c.canTouch = true;
+        c.createIds = std::vector<std::string>{"bouquet", "get_well_card", "toy_plane"};
+        c.createAmount = 3;
+    });
+    engine::Node* own = Copy("prefabs/model/gift_selector", {4.0f, 0.0f});
+    ASSERT_TRUE(own);
+    auto record = ItemArchiveData::CreateBasicData(config, 0, 4.0f, 0.0f);
+    record->state = 5;
+    auto* selector = own->AddComponent<SelectCreateItemItem>();
+    Start(selector, record);
+    EXPECT_EQ(selector->SelectIndex(), 0);
+    EXPECT_TRUE(selector->Model()->Find("Displayer/bouquet")->ActiveSelf());
+    EXPECT_FALSE(selector->Model()->Find("Displayer/toy_plane")->ActiveSelf());
+
+    // Nothing of the three can be made here: a press of the button makes nothing and is silent.
+    TouchEventData press{glm::vec2(selector->Model()->Find("BtnConfirm")->Position()), false, 0};
+    selector->TouchDown(press);
+    EXPECT_TRUE(selector->Model()->Find("BtnConfirm/Down")->ActiveSelf()) << "the button was pressed";
+    selector->TouchUp(press);
+    EXPECT_TRUE(selector->Archive().createIndexs.empty());
+    auto played = engine::AudioDevice::TakePlayedClips();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sound_explode"), 0);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sound_error"), 0);
+}
