@@ -10,7 +10,7 @@ class CharacterAnimator {
 public:
     enum class AnimName { Idle = 0, Sit = 1, LieLeft = 2, LieRight = 3, LieCenter = 4 };
 
-    CharacterAnimator(Hand* left, Hand* right, Leg* leftLimb, Leg* rightLimb);
+    CharacterAnimator(Hand* left, Hand* right, Leg* leftFoot, Leg* rightFoot);
     void ChangeAnimation(AnimName anim);
 
     Hand* leftHand;
