@@ -4,10 +4,12 @@
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/consts/game_const.h"
 #include "framework/events/base_event.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
 #include "kinds/kind_playtest.h"
+#include "scene/play/storage_box.h"
 
 // What a character must refuse or survive: links that would make a loop, stored looks that have no drawing, and
 // things that vanish while it holds or wears them.
@@ -125,4 +127,40 @@ TEST_F(CharacterFaults, AThingRemovedWhileHeldOrWornLeavesNothingPointingAtIt) {
     rosa = Item<CharacterItem>("C03");
     ASSERT_TRUE(rosa);
     EXPECT_TRUE(rosa->ChildItems().empty());
+}
+
+TEST_F(CharacterFaults, WhatBelongsToItsPlaceStaysThereWhenItsCharacterGoesIntoTheDrawer) {
+    constexpr int CLINICS = 2;
+    Open(CLINICS);
+    auto* lena = Item<CharacterItem>("C09");
+    BaseItem* mirror = Scene::Get().GetItemById("tooth_mirror");
+    ASSERT_TRUE(lena && mirror);
+    if (BaseItem* holder = mirror->ParentItem()) holder->ReleaseAttachItem(mirror);
+    ASSERT_TRUE(lena->AttachItem(mirror, DepthType::Front, Attach::RightHandTake, true));
+    Run("camera " + std::to_string(lena->GetNode()->Position().x));
+    glm::vec2 root = glm::vec2(Scene::Get().Drawer()->Root()->Position());
+    // The drawer's tab, pressed where it stands (a tap would first scroll the place under it).
+    std::string tab = std::to_string(root.x - 0.4f) + " " + std::to_string(root.y + 5.12f);
+    Run("down 9 " + tab);
+    Run("up 9");
+    Run("wait 0.7");
+    root = glm::vec2(Scene::Get().Drawer()->Root()->Position());
+    // By the top of her head, clear of her glasses and of what she holds.
+    glm::vec2 grip = glm::vec2(lena->GetHead()->Transform()->Position()) + glm::vec2(0.0f, 1.1f);
+    Run("drag " + std::to_string(grip.x) + "," + std::to_string(grip.y) + " " + std::to_string(root.x + 1.0f) + "," +
+        std::to_string(root.y + 5.0f) + " 0.3");
+    Run("wait 1");
+    Picture("drawer_keeps_the_mirror_out");
+    ASSERT_EQ(lena->Archive().layer, GameConst::LAYER_STORAGE_BOX);
+    EXPECT_EQ(mirror->ParentItem(), nullptr) << "the dentist's mirror stays in the clinic";
+    EXPECT_EQ(mirror->Archive().layer, GameConst::LAYER_SCENE);
+    EXPECT_EQ(lena->GetRightHand()->TakeItem(), nullptr);
+    EXPECT_FALSE(lena->AttachItem(mirror, DepthType::Front, Attach::LeftHandTake, true))
+        << "nor does a character in the drawer take it";
+
+    Open(CLINICS);
+    mirror = Scene::Get().GetItemById("tooth_mirror");
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->Archive().layer, GameConst::LAYER_SCENE);
+    EXPECT_EQ(mirror->Archive().mapId, CLINICS);
 }

@@ -84,8 +84,10 @@ struct CharactersPlayed : KindPlaytest {
     }
 
     void OpenDrawer() {
-        glm::vec2 root = Where(Scene::Get().Drawer()->Root());
-        Run("tap " + At(root + glm::vec2(-0.4f, 5.12f)));
+        // The tab is pressed where it stands: a tap would first scroll the place under it.
+        glm::vec2 tab = Where(Scene::Get().Drawer()->Root()) + glm::vec2(-0.4f, 5.12f);
+        Run("down 9 " + Xy(tab));
+        Run("up 9");
         Run("wait 0.7");
     }
 };
