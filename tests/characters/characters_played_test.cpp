@@ -247,7 +247,16 @@ TEST_F(CharactersPlayed, SpoiledFoodMakesACharacterIllUntilACureAndNormalFoodIsC
     ASSERT_TRUE(apple);
     Carry(tom, Where(apple->GetNode()) + glm::vec2(2.0f, 1.5f));
     Sounds();
-    Bring("spoiled_apple", Where(tom->GetFace()->mouth.Get()));
+    // Held to his mouth, the apple opens it; let go there, it is eaten.
+    glm::vec2 from = driver->PlaceToWorld("spoiled_apple");
+    glm::vec2 mouth = Where(tom->GetFace()->mouth.Get());
+    Frame(from, mouth);
+    Run("down 1 " + Xy(from));
+    for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (mouth - from) * (step / 10.0f)));
+    Run("wait 0.3");
+    EXPECT_EQ(tom->GetFace()->mouthState, CharacterParts::Face::MouthState::Open);
+    Run("up 1");
+    Run("wait 1");
     EXPECT_TRUE(tom->GetIsIll());
     EXPECT_EQ(Scene::Get().GetItemById("spoiled_apple"), nullptr) << "the apple is eaten";
     auto heard = Sounds();
