@@ -6,15 +6,11 @@
 #include "played_kinds.h"
 #include "scene/play/scene.h"
 
-// Real people under a real finger in the lift, the ambulance and the wheelchair: a passer-by from the park laid on
-// the stretcher rides to the entrance hall, a visitor rides the lift upstairs, and a sitter turns in the wheelchair.
+// Real people under a real finger in the lift and the wheelchair: a visitor rides the lift upstairs, and a sitter turns
+// in the wheelchair. A patient's journey by stretcher and ambulance is story_played_test.cpp.
 namespace {
 
-constexpr int ENTRANCE = 1, CLINICS = 2, PARK = 6;
-constexpr double CALL_AND_DRIVE_SECONDS = 7.5;
-constexpr double DOOR_SECONDS = 1.2;
-constexpr double JOURNEY_SECONDS = 4;
-constexpr double ARRIVAL_SECONDS = 5.5;
+constexpr int ENTRANCE = 1, CLINICS = 2;
 constexpr double RIDE_SECONDS = 4;
 constexpr float HIPS_TO_MIDDLE = 0.6f;  // units from the hips to where a finger takes a person
 constexpr const char* HOLD = " 0.3";
@@ -32,61 +28,10 @@ struct PatientPlayed : PlayedKinds {
         Run("drag " + At(from.x, from.y) + " " + At(to.x, to.y) + HOLD);
         Wait(1.5);
     }
-    /// A finger takes the item near the bottom of its touch box, clear of whoever lies on it, and brings its foot to
-    /// `to`.
-    void TakeByTheFrame(const std::string& place, glm::vec2 to) {
-        constexpr float LOW = 0.15f;  // of the touch box's height
-        json item = Item(place);
-        json box = item["box"];
-        glm::vec2 grip((box[0].get<float>() + box[2].get<float>()) / 2,
-                       box[1].get<float>() + (box[3].get<float>() - box[1].get<float>()) * LOW);
-        glm::vec2 target = to + grip - glm::vec2(item["x"].get<float>(), item["y"].get<float>());
-        Run("drag " + At(grip.x, grip.y) + " " + At(target.x, target.y) + HOLD);
-        Wait(1);
-    }
     BaseItem* ParentOf(const std::string& id) { return Scene::Get().GetItemById(id)->ParentItem(); }
 };
 
 }  // namespace
-
-TEST_F(PatientPlayed, APasserByLaidOnTheStretcherRidesTheAmbulanceToTheEntranceHall) {
-    Start(PARK);
-    Run("camera 52");
-    Run("tap phone_booth");
-    Wait(CALL_AND_DRIVE_SECONDS);
-    Run("tap ambulance_box");
-    Wait(DOOR_SECONDS);
-    Run("drag stretcher 49.8,0.15" + std::string(HOLD));  // onto the road in front of the open door
-    constexpr float ABOVE_THE_STRETCHER = 2.3f;           // the feet just above its mattress
-    Carry(Person("C08"), driver->PlaceToWorld("stretcher") + glm::vec2(0, ABOVE_THE_STRETCHER));
-    ASSERT_EQ(ParentOf("C08"), Scene::Get().GetItemById("stretcher"));
-    EXPECT_EQ(Person("C08")->GetAttachType(), BaseItem::AttachType::LieCenter);
-    Picture("patient_on_the_stretcher");
-
-    json door = Item("ambulance_box")["box"];
-    constexpr float DOOR_TRAVEL = 3.24f, ABOVE_THE_FLOOR = 0.8f;
-    TakeByTheFrame("stretcher", glm::vec2((door[0].get<float>() + door[2].get<float>()) / 2 - DOOR_TRAVEL,
-                                          door[1].get<float>() + ABOVE_THE_FLOOR));
-    ASSERT_EQ(ParentOf("stretcher"), Scene::Get().GetItemById("ambulance_box"));
-    EXPECT_EQ(Item("C08")["mapId"], 102);
-    Run("tap ambulance_box");
-    Wait(DOOR_SECONDS);
-    EXPECT_TRUE(Item("C08")["box"].is_null()) << "shut in";
-    Wait(JOURNEY_SECONDS + ARRIVAL_SECONDS);
-    ASSERT_EQ(Run("items")["screen"], ENTRANCE);
-    EXPECT_EQ(ParentOf("C08"), Scene::Get().GetItemById("stretcher"));
-    EXPECT_EQ(ParentOf("stretcher"), Scene::Get().GetItemById("ambulance_box"));
-    EXPECT_TRUE(Item("C08")["box"].is_null()) << "still shut in until the door opens";
-    Run("tap ambulance_box");
-    Wait(DOOR_SECONDS);
-    TakeByTheFrame("stretcher", glm::vec2(49.5f, 0.3f));
-    EXPECT_EQ(ParentOf("C08"), Scene::Get().GetItemById("stretcher"));
-    EXPECT_EQ(Item("C08")["mapId"], ENTRANCE) << "unloaded, the patient belongs to the entrance hall";
-    Picture("patient_unloaded");
-
-    Start(ENTRANCE);
-    EXPECT_EQ(ParentOf("C08"), Scene::Get().GetItemById("stretcher")) << "found lying there after a restart";
-}
 
 TEST_F(PatientPlayed, AVisitorRidesTheLiftUpstairsAndIsFoundThereAfterARestart) {
     Start(ENTRANCE);

@@ -1,6 +1,9 @@
 #include <string>
 
+#include "characters/character_item.h"
+#include "engine/node.h"
 #include "played_kinds.h"
+#include "scene/play/scene.h"
 
 // A child's journey, with fingers alone: she calls the ambulance from the telephone in the park, takes the stretcher
 // out of its rear box, lays her patient on it, loads it again and shuts the door; the ambulance brings them to the
@@ -9,7 +12,7 @@
 namespace {
 
 constexpr int ENTRANCE = 1, CLINICS = 2, PARK = 6;
-constexpr const char* PATIENT = "frog_toy";  // stands in for a patient until characters can lie on a stretcher
+constexpr const char* PATIENT = "C08";  // the park's passer-by who waits in the street
 constexpr double CALL_AND_DRIVE_SECONDS = 7.5;
 constexpr double DOOR_SECONDS = 1.2;
 constexpr double JOURNEY_SECONDS = 4;    // two seconds after the door shuts, then the curtain and the next place
@@ -19,11 +22,11 @@ constexpr const char* HOLD = " 0.3";
 
 struct StoryPlayed : PlayedKinds {
     /// The rear box's inside, where a dropped stretcher lands: the open door's touch box, slid back.
-    std::string IntoTheBox() {
+    glm::vec2 IntoTheBox() {
         json door = Item("ambulance_box")["box"];
-        constexpr float DOOR_TRAVEL = 3.24f;
+        constexpr float DOOR_TRAVEL = 3.24f, ABOVE_THE_FLOOR = 0.8f;
         float middle = (door[0].get<float>() + door[2].get<float>()) / 2 - DOOR_TRAVEL;
-        return At(middle, door[1].get<float>() + 1.1f);
+        return glm::vec2(middle, door[1].get<float>() + ABOVE_THE_FLOOR);
     }
     void ExpectOn(const std::string& item, const std::string& holder) {
         json found = Item(item);
@@ -31,6 +34,33 @@ struct StoryPlayed : PlayedKinds {
         EXPECT_EQ(found["parent"], Item(holder)["index"]) << item << " on " << holder;
     }
     std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }
+    /// A finger takes the item at the part of its touch box at (`across`, `up`) (fractions), clear of what lies on
+    /// it or stands before it, and brings the item's foot to `to`.
+    void Take(const std::string& place, glm::vec2 to, float across, float up) {
+        json item = Item(place);
+        ASSERT_FALSE(item.is_null()) << place;
+        json box = item["box"];
+        glm::vec2 grip(box[0].get<float>() + (box[2].get<float>() - box[0].get<float>()) * across,
+                       box[1].get<float>() + (box[3].get<float>() - box[1].get<float>()) * up);
+        glm::vec2 foot(item["x"].get<float>(), item["y"].get<float>());
+        glm::vec2 target = to + (grip - foot);
+        Run("drag " + At(grip.x, grip.y) + " " + At(target.x, target.y) + HOLD);
+        Wait(1);
+    }
+    /// The stretcher, taken by its frame below the patient.
+    void Wheel(glm::vec2 to) { Take("stretcher", to, 0.5f, 0.15f); }
+    /// A finger takes the patient by the middle and lets go above the stretcher, where a patient lies down.
+    void LayOnTheStretcher() {
+        auto* patient = dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT));
+        ASSERT_NE(patient, nullptr);
+        constexpr float HIPS_TO_MIDDLE = 0.6f, ABOVE_THE_STRETCHER = 2.3f;  // units: the feet just above its mattress
+        glm::vec2 from = glm::vec2(patient->GetBody()->Transform()->Position()) + glm::vec2(0, HIPS_TO_MIDDLE);
+        glm::vec2 to = driver->PlaceToWorld("stretcher") + glm::vec2(0, ABOVE_THE_STRETCHER);
+        Run("camera " + std::to_string((from.x + to.x) / 2));
+        Run("drag " + At(from.x, from.y) + " " + At(to.x, to.y) + HOLD);
+        Wait(1.5);  // the patient settles on the stretcher before the stretcher is taken up
+        EXPECT_EQ(patient->GetAttachType(), BaseItem::AttachType::LieLeft);
+    }
 };
 
 }  // namespace
@@ -44,15 +74,11 @@ TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithN
     Run("tap ambulance_box");
     Wait(DOOR_SECONDS);
     Picture("story_2_box_open");
-    Run("drag stretcher 41.5,1.0" + std::string(HOLD));
-    Run("drag " + std::string(PATIENT) + " 44.0,0.25" + HOLD);  // brought from the pond, then laid down gently
-    Run("camera 52");
-    Run("drag " + std::string(PATIENT) + " 41.5,2.2" + HOLD);
-    Wait(1);  // the patient settles on the stretcher before the stretcher is taken up
+    Run("drag stretcher 49.8,0.15" + std::string(HOLD));  // onto the road in front of the open door
+    LayOnTheStretcher();
     ExpectOn(PATIENT, "stretcher");
     Picture("story_3_patient_on_the_stretcher");
-    Run("drag stretcher " + IntoTheBox() + HOLD);
-    Wait(1);
+    Wheel(IntoTheBox());
     ExpectOn("stretcher", "ambulance_box");
     ExpectOn(PATIENT, "stretcher");
     EXPECT_EQ(Item(PATIENT)["mapId"], 102) << "the patient rides with the stretcher";
@@ -81,13 +107,13 @@ TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithN
 
     Run("tap ambulance_box");
     Wait(DOOR_SECONDS);
-    Run("drag stretcher 49.5,0.5" + std::string(HOLD));  // onto the bay's clear floor, in front of the box
+    Wheel(glm::vec2(49.5f, 0.3f));  // onto the bay's clear floor, in front of the box
     EXPECT_EQ(Item("stretcher")["parent"], 0) << "unloaded onto the floor";
     EXPECT_EQ(Item("stretcher")["mapId"], ENTRANCE);
     ExpectOn(PATIENT, "stretcher");
     Picture("story_7_unloaded");
 
-    Run("drag stretcher 17,0.5" + std::string(HOLD));  // wheeled along the hall towards the lift
+    Wheel(glm::vec2(17.0f, 0.3f));  // along the hall towards the lift
     ExpectOn(PATIENT, "stretcher");
     Run("camera 12");
     uint32_t machine = Item("queue_machine")["index"];
@@ -97,8 +123,8 @@ TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithN
         if (item["parent"] == machine) ticket = Place(item);
     ASSERT_FALSE(ticket.empty());
     Run("camera 9");  // the whole cabin in view, clear of the edge where a held item scrolls the view
-    Run("drag " + ticket + " 5.0,1.5" + HOLD);
-    Run("drag stretcher 5.6,1.5" + std::string(HOLD));
+    Take(ticket, glm::vec2(4.4f, 1.2f), 0.5f, 0.95f);  // by its top, above whoever waits at the machine
+    Wheel(glm::vec2(5.8f, 1.1f));
     ExpectOn(ticket, "elevator_1");
     ExpectOn("stretcher", "elevator_1");
     ExpectOn(PATIENT, "stretcher");
