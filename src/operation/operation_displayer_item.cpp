@@ -62,6 +62,8 @@ void OperationDisplayerItem::CloseDisplayer() {
 
 void OperationDisplayerItem::SetRunningState() {
     if (!model) return;
+    // At rest there: a slide still under way would otherwise carry it off again.
+    curVal = targetVal = MIN_Y;
     model->SetLocalPosition(glm::vec2(model->LocalPosition().x, MIN_Y));
     state = State::Running;
     ChangeType(Type::Main);
