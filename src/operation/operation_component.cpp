@@ -1,6 +1,5 @@
 #include "operation/operation_component.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/node.h"
@@ -19,12 +18,6 @@ void OperationComponent::OnRemove() {
     for (const engine::Handle<engine::Node>& effect : efcs)
         if (engine::Node* shown = effect.Get()) GamePoolManager::Instance().Despawn(shown);
     efcs.clear();
-}
-
-size_t OperationComponent::ShownSparkles() const {
-    return static_cast<size_t>(std::count_if(efcs.begin(), efcs.end(), [this](const engine::Handle<engine::Node>& e) {
-        return e && e->ActiveInHierarchy() && e->IsDescendantOf(GetNode());
-    }));
 }
 
 engine::Collider* OperationComponent::CastAt(glm::vec2 point, int layer) const {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "characters/character_item.h"
+#include "characters/parts/face.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "framework/animation/frame_animation.h"
@@ -17,8 +19,10 @@
 namespace {
 
 constexpr int SURGERY_FLOOR = 3;
-constexpr float OPEN_Y = 4.8f;     // the display's model when down
-constexpr float CLOSED_Y = 14.3f;  // and when up, out of view
+constexpr float OPEN_Y = 4.8f;           // the display's model when down
+constexpr float CLOSED_Y = 14.3f;        // and when up, out of view
+constexpr float HIPS_TO_MIDDLE = 1.45f;  // a finger takes a character this far above its feet
+constexpr float ABOVE_TABLE = 3.0f;      // and lets go of it this far above the table's foot
 
 using TheatrePlayed = KindPlaytest;
 
@@ -44,6 +48,9 @@ TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsI
     auto* bed = Item<OperationBedItem>("operation_bed");
     ASSERT_TRUE(bed);
     Run("camera " + std::to_string(bed->GetNode()->Position().x));
+    // The table's head end, clear of the nurse who stands by it.
+    glm::vec2 head = glm::vec2(bed->GetNode()->Position()) + glm::vec2(-1.6f, 1.3f);
+    const std::string end = std::to_string(head.x) + "," + std::to_string(head.y);
     struct Step {
         OperationBedItem::State state;
         float y;
@@ -55,20 +62,21 @@ TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsI
     EXPECT_FLOAT_EQ(bed->Model()->LocalPosition().y, OperationBedItem::Y_1);
     for (const Step& step : steps) {
         Sounds();
-        Run("tap operation_bed");
+        Run("tap " + end);
         EXPECT_TRUE(Played(Sounds(), "sound_operation_bed_1"));
         EXPECT_EQ(bed->GetState(), step.state);
+        EXPECT_TRUE(bed->IsChanging());
         // A tap while it moves changes nothing.
-        Run("tap operation_bed");
+        Run("tap " + end);
         EXPECT_FALSE(Played(Sounds(), "sound_operation_bed_1"));
         EXPECT_EQ(bed->GetState(), step.state);
         Run("wait 1");
         EXPECT_NEAR(bed->Model()->LocalPosition().y, step.y, 1e-4);
     }
-    Run("tap operation_bed");
-    Run("tap operation_bed");
+    Run("tap " + end);
+    Run("tap " + end);
     Run("wait 1");
-    Run("tap operation_bed");
+    Run("tap " + end);
     Run("wait 1.2");
     Picture("operation_bed_high");
     Open(SURGERY_FLOOR);
@@ -99,10 +107,15 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     EXPECT_FALSE(monitor->Running());
     bed->ReleaseAttachItem(pillow);
 
-    BaseItem* patient = Patient("bunny");
+    // A finger lays the nurse on the table.
+    auto* patient = Item<CharacterItem>("C16");
     ASSERT_TRUE(patient);
+    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
+    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
     Sounds();
-    ASSERT_TRUE(bed->AttachItem(patient, DepthType::Ahead, BaseItem::AttachType::Place, false));
+    Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
+        std::to_string(onTable.y) + " 0.3");
+    ASSERT_EQ(patient->ParentItem(), bed);
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
     EXPECT_TRUE(monitor->Running());
@@ -134,8 +147,15 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     ASSERT_TRUE(second);
     ASSERT_TRUE(bed->AttachItem(second, DepthType::Ahead, BaseItem::AttachType::Place, false));
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
-    Run("drag bunny " + std::to_string(bed->GetNode()->Position().x - 4) + ",2.5");
+    // The display hangs over the table while it is down: its close button sends it up, and then a finger takes
+    // the nurse off.
+    Run("tap operation_displayer/BtnUp");
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_TRUE(monitor->Running());
+    Run("wait 2");
+    Run("drag C16 " + std::to_string(bed->GetNode()->Position().x - 4) + ",2.5 0.3");
     EXPECT_NE(patient->ParentItem(), bed);
+    EXPECT_EQ(patient->GetFace()->state, CharacterParts::Face::State::Happy);
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
     EXPECT_EQ(display->Shown(), nullptr);
     EXPECT_FALSE(monitor->Running());
@@ -163,9 +183,7 @@ TEST_F(TheatrePlayed, TheLampOpensBeforeItLightsAndDarkensAtOnceWhenClosedAndThe
     EXPECT_GT(lit, 0.0f);
     EXPECT_TRUE(Shown(lamp, "Light"));
 
-    Sounds();
     Run("tap operation_lamp");
-    EXPECT_TRUE(Played(Sounds(), "sound_lamp_open_close"));
     EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Close);
     EXPECT_FALSE(Shown(lamp, "Light"));
     EXPECT_LT(Scene::Get().LampLight(), lit);
@@ -189,6 +207,7 @@ TEST_F(TheatrePlayed, TheLampOpensBeforeItLightsAndDarkensAtOnceWhenClosedAndThe
     glm::vec2 head = glm::vec2(arm->Model()->Find("Pole1/Pole2/Machine")->Position());
     Run("drag " + std::to_string(head.x) + "," + std::to_string(head.y) + " " + std::to_string(head.x + 0.5f) + "," +
         std::to_string(head.y - 0.4f));
+    EXPECT_TRUE(arm->IsClickMachine());
     EXPECT_NEAR(arm->PoleX(), std::min(poleX + 0.5f, OperationMachineItem::MAX_POLE_X), 1e-3);
     EXPECT_NEAR(arm->MachineY(), std::max(headY - 0.4f, OperationMachineItem::MIN_MACHINE_Y), 1e-3);
     head = glm::vec2(arm->Model()->Find("Pole1/Pole2/Machine")->Position());

@@ -27,12 +27,11 @@ std::string ReplaceFirst(std::string text, const std::string& from, const std::s
 }  // namespace
 
 TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
-    const std::string display =
-        ReadText(testing_bake::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
+    const std::string display = ReadText(testing_bake::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
     ASSERT_FALSE(display.empty());
     // The needle game with only six wounds, each wound written as one node over three lines.
-    std::string sixWounds = std::regex_replace(
-        display, std::regex(R"~(      <g data-node="Wound[789]"[^\n]*\n[^\n]*\n      </g>\n)~"), "");
+    std::string sixWounds =
+        std::regex_replace(display, std::regex(R"~(      <g data-node="Wound[789]"[^\n]*\n[^\n]*\n      </g>\n)~"), "");
     struct Case {
         std::string svg;
         std::string expected;  // after "file: "; the whole drawing bakes with the game's content
@@ -48,8 +47,7 @@ TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
          "Model/Game4: its game needs a part \"Tile3Box\""},
         {ReplaceFirst(display, "data-node=\"CottonBall\"", "data-node=\"Cotton\""),
          "Model/Game3: its game needs a part \"CottonBall\""},
-        {std::regex_replace(display, std::regex(R"~((<g data-node="Pole"[^>]*>)<rect class="collider"[^>]*/>)~"),
-                            "$1"),
+        {std::regex_replace(display, std::regex(R"~((<g data-node="Pole"[^>]*>)<rect class="collider"[^>]*/>)~"), "$1"),
          "Model/Game6/NeedleTubing/Pole: is touched in its game and needs a collider"},
         {ReplaceFirst(display, "data-node=\"Main\"", "data-node=\"Menu\""), "Model: its game needs a part \"Main\""},
     };

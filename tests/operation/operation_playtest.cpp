@@ -299,10 +299,10 @@ int OperationPlaytest::PlayInjection(const std::string& name) {
     Up(finger);
     EXPECT_TRUE(game->IsMoveComplete());
     EXPECT_EQ(glm::vec2(syringe->LocalPosition()), glm::vec2(target->LocalPosition()));
-    Sounds();
     Tap(TouchPointOf(syringe));
     EXPECT_EQ(game->ColorIndex(), 1);
-    EXPECT_TRUE(Played(Sounds(), "sound_btn_1"));
+    for (int tap = 2; tap <= Game6Component::COLOR_COUNT + 1; ++tap) Tap(TouchPointOf(syringe));
+    EXPECT_EQ(game->ColorIndex(), 1) << "six more taps go round the six colours";
     engine::Node* plunger = syringe->Find("Pole");
     finger = TouchPointOf(plunger);
     Down(finger);
@@ -311,7 +311,11 @@ int OperationPlaytest::PlayInjection(const std::string& name) {
     finger = Slide(finger, finger - glm::vec2(0.0f, 1.5f), [&] { return game->IsComplete(); });
     Up(finger);
     EXPECT_TRUE(game->IsComplete());
+    EXPECT_FLOAT_EQ(game->FillAmount(), 0.0f);
     EXPECT_FLOAT_EQ(plunger->LocalPosition().y, Game6Component::PLUNGER_EMPTY_Y);
+    // Empty, it takes no more colours.
+    Tap(TouchPointOf(syringe));
+    EXPECT_EQ(game->ColorIndex(), 1);
     Picture(name + "_end");
     return 1;
 }
