@@ -7,7 +7,8 @@
 #include "bake/baked_examples.h"
 #include "bake_context.h"
 
-// The bake refuses an operating display whose games would miss a part that their code looks up.
+// The bake refuses an operating display whose games would miss a part that their code looks up. The display as it
+// is drawn bakes with the game's content, so each case spoils it in one place.
 namespace {
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -34,7 +35,7 @@ TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
         std::regex_replace(display, std::regex(R"~(      <g data-node="Wound[789]"[^\n]*\n[^\n]*\n      </g>\n)~"), "");
     struct Case {
         std::string svg;
-        std::string expected;  // after "file: "; the whole drawing bakes with the game's content
+        std::string expected;  // after "file: "
     };
     const std::vector<Case> cases{
         {ReplaceFirst(ReplaceFirst(display, "data-node=\"Box5\"", "data-node=\"Spot5\""), "data-node=\"Box6\"",
