@@ -1,11 +1,12 @@
-// `bench` drags an item across a place while drawing, and `monkey` lets random fingers loose on the game.
+// `bench` drags an item (the first draggable one, or the one named) across a place while drawing, and `monkey` lets
+// random fingers loose on the game.
 #include <algorithm>
 #include <chrono>
 
 #include "app/game_app.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/random_source.h"
 #include "engine/render/graphics.h"
-#include "engine/physics/collider.h"
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -19,13 +20,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float DRAG_FROM = 0.15f;  // of the screen's width: the finger sweeps between the two edge zones
 constexpr float DRAG_TO = 0.85f;
-constexpr int SWEEP_FRAMES = 120;   // one way across
+constexpr int SWEEP_FRAMES = 120;  // one way across
 constexpr int MONKEY_FINGERS = 5;
-constexpr int MONKEY_SCENE_EVERY = 900;   // frames, on average, between changes of screen
-constexpr int MONKEY_BLUR_EVERY = 1200;   // frames, on average, between losses of focus
+constexpr int MONKEY_SCENE_EVERY = 900;  // frames, on average, between changes of screen
+constexpr int MONKEY_BLUR_EVERY = 1200;  // frames, on average, between losses of focus
 constexpr int MONKEY_SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -33,7 +36,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-BaseItem* DraggableItem() {
+/// The item of that id, or the first one that a finger can drag.
+BaseItem* DraggableItem(const std::string& id) {
+    if (!id.empty()) return Scene::Get().GetItemById(id);
     for (BaseItem* item : Scene::Get().Items())
         if (item && item->itemData() && item->itemData()->canDrag && !item->ParentItem() && item->Coll() &&
             item->Coll()->IsLive())
@@ -45,8 +50,8 @@ json Bench(Driver& d, const Args& args) {
     int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
     engine::Graphics* graphics = d.App().GetGraphics();
     if (!graphics) throw CommandError("nothing can be drawn here");
-    BaseItem* item = DraggableItem();
-    if (!item) throw CommandError("no item to drag here: go to a place first");
+    BaseItem* item = DraggableItem(args.size() > 1 ? args[1] : std::string());
+    if (!item || !item->Coll()) throw CommandError("no item to drag here: go to a place first");
     engine::Engine& engine = d.App().Engine();
     glm::vec2 size = glm::vec2(engine.Config().screenSize);
     glm::vec2 start = d.App().WorldToScreen(item->Coll()->WorldCentre());
@@ -75,7 +80,10 @@ json Bench(Driver& d, const Args& args) {
     engine.PushInput({engine::InputEvent::Type::Up, 0, start});
     d.Frames(1);
     engine.SetDrawing(drawing);
-    return {{"frames", frames}, {"item", item->Id()}, {"logic_ms", Median(logic)}, {"frame_ms", Median(frame)},
+    return {{"frames", frames},
+            {"item", item->Id()},
+            {"logic_ms", Median(logic)},
+            {"frame_ms", Median(frame)},
             {"floor_ms", Median(floor)}};
 }
 
@@ -96,7 +104,8 @@ json Monkey(Driver& d, const Args& args) {
                 engine.PushInput({engine::InputEvent::Type::Down, source, at});
                 down[f] = 1;
             } else if (down[f] && roll < 6) {
-                engine.PushInput({roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
+                engine.PushInput(
+                    {roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
                 down[f] = 0;
             } else if (down[f]) {
                 engine.PushInput({engine::InputEvent::Type::Move, source, at});
