@@ -10,6 +10,13 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/faucet_item.h"
+#include "kinds/everyday/drinks/feeder_item.h"
+#include "kinds/everyday/drinks/kettle_item.h"
+#include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "kinds/everyday/drinks/water_item.h"
+#include "kinds/everyday/food/food_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -29,6 +36,8 @@
 #include "kinds/hospital/lab/medicine_packer_item.h"
 #include "kinds/hospital/tools/link_rope_item.h"
 #include "kinds/hospital/tools/rope_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
 
 namespace {
 
@@ -68,6 +77,15 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
         {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
         {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
+        {ItemScriptTypeConst::THERMOOMETER, Make<ThermometerItem>},
+        {ItemScriptTypeConst::THERMOOMETER_B, Make<ThermometerBItem>},
+        {ItemScriptTypeConst::FOOD, Make<FoodItem>},
+        {ItemScriptTypeConst::CUP, Make<CupItem>},
+        {ItemScriptTypeConst::FEEDER, Make<FeederItem>},
+        {ItemScriptTypeConst::WATER_DISPENSER, Make<WaterDispenserItem>},
+        {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
+        {ItemScriptTypeConst::WATER, Make<WaterItem>},
+        {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
     };
     return table;
 }

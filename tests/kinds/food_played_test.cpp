@@ -1,0 +1,107 @@
+#include <string>
+
+#include "kind_playtest.h"
+#include "kinds/everyday/food/food_item.h"
+
+// The canteen's food under a real finger: pieces stacked on the floor, a stack carried by its bottom piece, a cookie
+// that breaks only when it falls far, and what a restart finds.
+namespace {
+
+constexpr int CANTEEN = 5;
+constexpr float CANTEEN_VIEW = 20;
+// Clear floor in front of the counter, and beside it (world units).
+constexpr const char* STACK_PLACE = "14.4,0.4";
+constexpr const char* STACK_MOVED = "15.0,0.4";
+// Over clear floor by the fried egg: far enough above the ground to break a cookie, and not.
+constexpr const char* HIGH_DROP = "27.6,4.6";
+constexpr const char* LOW_DROP = "27.6,3.0";
+constexpr double SETTLE = 1.5;                // seconds for a fall and its hops
+constexpr float BUN_GRIP = 0.1f;              // units above the bun's foot: below the pieces that lie on it
+constexpr float THIN_SLICE_STACK_Y = -0.55f;  // under the cheese's model: what lies on it overlaps the bun below
+
+using FoodPlayed = KindPlaytest;
+
+/// The place one unit above the item's foot, where a finger is sure to take it.
+std::string Above(BaseItem* item, float up = 0.3f) {
+    glm::vec3 at = item->GetNode()->Position();
+    return std::to_string(at.x) + "," + std::to_string(at.y + up);
+}
+
+}  // namespace
+
+TEST_F(FoodPlayed, PiecesStackOnTheFloorAndAStackCarriedByItsBottomStaysWholeOverARestart) {
+    Open(CANTEEN);
+    Run("camera " + std::to_string(CANTEEN_VIEW));
+    auto* bun = Item<FoodItem>("burger_bun");
+    auto* cheese = Item<FoodItem>("cheese");
+    auto* patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(bun && cheese && patty);
+
+    // On the table's plate the bun takes nothing: it is not on the ground or in a hand.
+    Run("drag cheese " + Above(bun) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_NE(cheese->ParentItem(), bun);
+
+    Run("drag burger_bun " + std::string(STACK_PLACE) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    ASSERT_EQ(bun->ParentItem(), nullptr);
+    Run("drag cheese " + Above(bun) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_EQ(cheese->ParentItem(), bun);
+    EXPECT_EQ(cheese->GetAttachType(), BaseItem::AttachType::StackUp);
+    // A thin slice: the next piece reaches down over the bun, as it would on a slice of cheese drawn flat.
+    cheese->GetStackPoint()->SetLocalPosition(glm::vec2(0.0f, THIN_SLICE_STACK_Y));
+    Run("drag patty " + Above(cheese) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_EQ(patty->ParentItem(), cheese);
+    EXPECT_LT(patty->GetNode()->WorldZ(), cheese->GetNode()->WorldZ());  // each piece in front of the one below
+    EXPECT_LT(cheese->GetNode()->WorldZ(), bun->GetNode()->WorldZ());
+    Picture("food_stack_of_three");
+
+    // Carried by its bottom piece, the stack touches its own top piece on the way: that is no partner, and nothing
+    // is ever put under what it carries.
+    Run("log");
+    glm::vec3 foot = bun->GetNode()->Position();
+    Run("drag " + std::to_string(foot.x) + "," + std::to_string(foot.y + BUN_GRIP) + " " + STACK_MOVED + " 0.5");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_EQ(bun->ParentItem(), nullptr);
+    EXPECT_EQ(cheese->ParentItem(), bun);
+    EXPECT_EQ(patty->ParentItem(), cheese);
+    EXPECT_EQ(Run("log")["problems"].dump().find("descendant"), std::string::npos);
+    Picture("food_stack_moved");
+
+    Open(CANTEEN);
+    bun = Item<FoodItem>("burger_bun");
+    cheese = Item<FoodItem>("cheese");
+    patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(bun && cheese && patty);
+    EXPECT_EQ(cheese->ParentItem(), bun);
+    EXPECT_EQ(patty->ParentItem(), cheese);
+    EXPECT_EQ(patty->GetAttachType(), BaseItem::AttachType::StackUp);
+}
+
+TEST_F(FoodPlayed, ACookieBreaksOnlyWhenItFallsFromHighUpAndStaysBrokenOverARestart) {
+    Open(CANTEEN);
+    Run("camera 26");
+    ASSERT_TRUE(Item<FoodItem>("chip_cookie"));
+    Run("drag chip_cookie " + std::string(LOW_DROP) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_TRUE(Scene::Get().GetItemById("chip_cookie"));
+    EXPECT_FALSE(Scene::Get().GetItemById("cookie_halves"));
+    Sounds();
+
+    Run("drag chip_cookie " + std::string(HIGH_DROP) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_FALSE(Scene::Get().GetItemById("chip_cookie"));
+    BaseItem* halves = Scene::Get().GetItemById("cookie_halves");
+    ASSERT_TRUE(halves);
+    EXPECT_TRUE(halves->IsStatic());
+    EXPECT_LT(halves->GetNode()->Position().y, 2.6f);  // down on the floor
+    auto sounds = Sounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_explode"), sounds.end());
+    Picture("food_cookie_broken");
+
+    Open(CANTEEN);
+    EXPECT_FALSE(Scene::Get().GetItemById("chip_cookie"));
+    EXPECT_TRUE(Scene::Get().GetItemById("cookie_halves"));
+}
