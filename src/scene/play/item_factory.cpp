@@ -30,10 +30,12 @@
 #include "kinds/everyday/switches/drag_model_item.h"
 #include "kinds/everyday/switches/rotate_item.h"
 #include "kinds/everyday/switches/touch_move_item.h"
+#include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
 #include "kinds/hospital/lab/medicine_machine_item.h"
 #include "kinds/hospital/lab/medicine_packer_item.h"
+#include "kinds/hospital/lab/test_tube_item.h"
 #include "kinds/hospital/tools/link_rope_item.h"
 #include "kinds/hospital/tools/rope_item.h"
 #include "kinds/hospital/thermometers/thermometer_b_item.h"
@@ -77,6 +79,8 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
         {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
         {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
+        {ItemScriptTypeConst::DYNAMO, Make<DynamoItem>},
+        {ItemScriptTypeConst::TEST_TUBE, Make<TestTubeItem>},
         {ItemScriptTypeConst::THERMOOMETER, Make<ThermometerItem>},
         {ItemScriptTypeConst::THERMOOMETER_B, Make<ThermometerBItem>},
         {ItemScriptTypeConst::FOOD, Make<FoodItem>},
