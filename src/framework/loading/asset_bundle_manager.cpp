@@ -6,6 +6,7 @@
 #include "framework/consts/path_const.h"
 #include "framework/consts/shader_const.h"
 #include "framework/events/event_names.h"
+#include "framework/loading/asset_bundle_data.h"
 #include "framework/loading/resource_loader.h"
 
 AssetBundleManager::AssetBundleManager()
@@ -61,8 +62,12 @@ void AssetBundleManager::OnCharacterMissing(const BaseEvent&) {
     Fire(BaseEvent(LoadEvent::LOAD_ERROR));
 }
 
-void AssetBundleManager::ClearAssets(bool) {
+void AssetBundleManager::ClearAssets(bool isDisposeResources) {
     loadingResNum = 0;
+    if (isDisposeResources) {
+        for (auto& [url, entry] : loadedResources) entry->Dispose();
+        loadedResources.clear();
+    }
     Sweep();
 }
 
