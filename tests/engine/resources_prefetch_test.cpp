@@ -85,3 +85,29 @@ TEST(Resources, LoadsAskedForInOneFramePrefetchAtOnceAndLetGoOfWhatTheyDidNotTak
     EXPECT_TRUE(again->IsDone());
     EXPECT_EQ(prefetched, 2) << "a cached resource prefetches nothing";
 }
+
+TEST(Resources, OnlyTheLatestLoadAheadIsHeldAndLoadingItLetsGoOfIt) {
+    Folder folder;
+    std::ofstream(folder.dir / "first.sheet") << "first";
+    std::ofstream(folder.dir / "second.sheet") << "second";
+    Engine engine{EngineConfig{}};
+    auto* resources = engine.AddService(std::make_unique<Resources>(folder.dir.string()));
+    std::vector<std::string> prefetched;
+    std::vector<std::string> released;
+    resources->RegisterPrefetch(".sheet", [&](const std::string& file) {
+        std::string name = fs::path(file).stem().string();
+        prefetched.push_back(name);
+        return [&released, name] { released.push_back(name); };
+    });
+
+    resources->LoadAhead("first");
+    resources->LoadAhead("first");
+    resources->LoadAhead("nothing");
+    EXPECT_EQ(prefetched, std::vector<std::string>{"first"}) << "once, and nothing for a path that names nothing";
+    resources->LoadAhead("second");
+    EXPECT_EQ(released, std::vector<std::string>{"first"}) << "a newer guess lets go of the last";
+    ASSERT_TRUE(resources->Load("second"));
+    EXPECT_EQ(released, (std::vector<std::string>{"first", "second"}));
+    resources->LoadAhead("second");
+    EXPECT_EQ(prefetched.size(), 2u) << "a loaded resource is not prepared again";
+}

@@ -96,7 +96,24 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path) {
     }
     resource->path = key;
     cache[key] = resource;
+    if (key == ahead) {
+        releaseAhead();
+        ahead.clear();
+        releaseAhead = nullptr;
+    }
     return resource;
+}
+
+void Resources::LoadAhead(std::string_view path) {
+    std::string key = Lower(path);
+    if (key == ahead || cache.count(key)) return;
+    auto found = files.find(key);
+    if (found == files.end()) return;
+    auto prefetch = prefetches.find(Lower(fs::path(found->second).extension().string()));
+    if (prefetch == prefetches.end()) return;
+    if (releaseAhead) releaseAhead();
+    ahead = key;
+    releaseAhead = prefetch->second(found->second);
 }
 
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path) {

@@ -67,6 +67,10 @@ public:
     }
     /// Loads in the next frame.
     std::shared_ptr<LoadRequest> LoadAsync(std::string_view path);
+    /// Starts preparing, off the main thread, a load that is about to be asked for (a place's drawing while the
+    /// curtain closes in front of the last screen). Only the latest such guess is held: another one lets go of what
+    /// the last one prepared unless it has been loaded since.
+    void LoadAhead(std::string_view path);
     bool Exists(std::string_view path) const;
     /// Every path that begins with a prefix, in order ("prefabs/model/" lists the models).
     std::vector<std::string> PathsUnder(std::string_view prefix) const;
@@ -89,6 +93,8 @@ private:
     std::unordered_map<std::string, Prefetch> prefetches;
     std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
     std::vector<std::shared_ptr<LoadRequest>> pending;
+    std::string ahead;  // the path of the latest guess, until it is loaded
+    std::function<void()> releaseAhead;
 };
 
 }  // namespace engine
