@@ -30,23 +30,48 @@ server=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-fail() { echo "real-window check failed: $*" >&2; [ -f "$work/game.log" ] && tail -20 "$work/game.log" >&2; exit 1; }
+# On failure the pictures stay in build/real_window/ for a look.
+fail() {
+  echo "real-window check failed: $*" >&2
+  [ -f "$work/game.log" ] && tail -20 "$work/game.log" >&2
+  mkdir -p build/real_window && cp "$work"/*.png build/real_window/ 2>/dev/null || true
+  exit 1
+}
 
 start_game() {
   XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy build/mendwell >>"$work/game.log" 2>&1 &
   game=$!
   window=$(timeout 20 xdotool search --sync --name '^Mendwell$' | head -1) || fail "no window appeared"
-  sleep 4  # the curtain lifts from the title
+  settle $TITLE_MOTION  # the curtain lifts from the title
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 shot() { import -window root "$work/$1.png"; }
 # Pixels that differ by more than a tenth between two pictures, within one box (WxH+X+Y).
 differ() { compare -metric AE -fuzz 10% -extract "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true; }
+# Waits until the screen has stood still for a second and a half, but for what moves on it all the time (the title
+# breathes, cars drive on the town map): no curtain fading, no screen sliding, which change most of the picture. The
+# argument is how many pixels may change in half a second.
+settle() {
+  local calm=0
+  shot settling
+  for _ in $(seq 80); do
+    sleep 0.5
+    mv "$work/settling.png" "$work/settled.png"
+    shot settling
+    if [ "$(differ settled settling 1280x720+0+0)" -lt "$1" ]; then calm=$((calm + 1)); else calm=0; fi
+    [ "$calm" -ge 3 ] && return 0
+  done
+  fail "the screen never stood still"
+}
+TITLE_MOTION=150000
+TOWN_MOTION=30000
+PLACE_MOTION=30000
+
 open_entrance() {
   click 760 527  # the title's start button
-  sleep 3
+  settle $TOWN_MOTION
   click 400 545  # the entrance floor of the town map
-  sleep 5
+  settle $PLACE_MOTION
 }
 
 START_BOX=100x140+335+560  # where the plant stands at first
@@ -59,7 +84,7 @@ xdotool mousemove 385 650 mousedown 1
 for i in $(seq 20); do xdotool mousemove $((385 + i * 12)) $((650 + i)); sleep 0.03; done
 sleep 0.3
 xdotool mouseup 1
-sleep 2
+settle $PLACE_MOTION
 shot dragged
 [ "$(differ before dragged $END_BOX)" -gt 2000 ] || fail "the drag did not move the plant"
 
