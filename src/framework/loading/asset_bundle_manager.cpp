@@ -15,6 +15,9 @@ AssetBundleManager::AssetBundleManager()
               {ShaderConst::WATER_FILL, engine::Material::WaterFill}} {}
 
 void AssetBundleManager::Init() {
+    // A game started again in this process draws through a new engine: the last run's template and its pages are
+    // not that engine's, so the template is loaded anew.
+    characterResource.reset();
     Fire(BaseEvent(LoadEvent::LOAD_COMPLETE));
 }
 
