@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 
+#include "characters/character_item.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/food/food_item.h"
 
@@ -18,6 +20,9 @@ constexpr const char* LOW_DROP = "27.6,3.0";
 constexpr double SETTLE = 1.5;                // seconds for a fall and its hops
 constexpr float BUN_GRIP = 0.1f;              // units above the bun's foot: below the pieces that lie on it
 constexpr float THIN_SLICE_STACK_Y = -0.55f;  // under the cheese's model: what lies on it overlaps the bun below
+
+constexpr const char* PHARMACY_PATIENT = "C10";  // at the pharmacy counter
+constexpr float PHARMACY_VIEW = 30;
 
 using FoodPlayed = KindPlaytest;
 
@@ -104,4 +109,22 @@ TEST_F(FoodPlayed, ACookieBreaksOnlyWhenItFallsFromHighUpAndStaysBrokenOverARest
     Open(CANTEEN);
     EXPECT_FALSE(Scene::Get().GetItemById("chip_cookie"));
     EXPECT_TRUE(Scene::Get().GetItemById("cookie_halves"));
+}
+
+TEST_F(FoodPlayed, FoodDroppedOnAMouthIsEatenAndGoneForGood) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient && Item<FoodItem>("fried_egg"));
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Sounds();
+    Run("drag fried_egg " + std::string(PHARMACY_PATIENT) + "/Body/Head/Face/Mouth 0.3");
+    Run("wait 0.2");
+    EXPECT_FALSE(Scene::Get().GetItemById("fried_egg"));
+    EXPECT_EQ(patient->GetFace()->state, CharacterItem::FaceState::Eat);
+    auto sounds = Sounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_eat"), sounds.end());
+    Picture("food_eaten");
+
+    Open(CANTEEN);
+    EXPECT_FALSE(Scene::Get().GetItemById("fried_egg"));
 }

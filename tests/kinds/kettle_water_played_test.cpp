@@ -90,11 +90,12 @@ TEST_F(KettleWaterPlayed, TheKettlePoursOnlyIntoACupOnItsLeftWhichTakesItsColour
     Run("wait 0.7");
     EXPECT_NE(cup->GetNode()->Position().y, before);
     Picture("cup_floating_in_bath");
+    float level = cup->FillAmount();  // a patient by the bath may have had a sip on the way
 
     Open(NURSERY);
     cup = Item<CupItem>("sippy_cup");
     ASSERT_TRUE(cup);
-    EXPECT_FLOAT_EQ(cup->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(cup->FillAmount(), level);
     EXPECT_EQ(cup->LiquidColor(), WARM_MILK);
     EXPECT_EQ(cup->ParentItem(), Item<WaterItem>("bathtub"));
     EXPECT_TRUE(cup->InWaterNow());

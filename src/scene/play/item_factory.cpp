@@ -11,6 +11,7 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/drinks/cup_item.h"
 #include "kinds/everyday/drinks/faucet_item.h"
 #include "kinds/everyday/drinks/feeder_item.h"
@@ -76,6 +77,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
         {ItemScriptTypeConst::WATER, Make<WaterItem>},
         {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
+        {ItemScriptTypeConst::BEVERAGE, Make<BeverageItem>},
     };
     return table;
 }
