@@ -128,3 +128,27 @@ TEST_F(FoodPlayed, FoodDroppedOnAMouthIsEatenAndGoneForGood) {
     Open(CANTEEN);
     EXPECT_FALSE(Scene::Get().GetItemById("fried_egg"));
 }
+
+TEST_F(FoodPlayed, ABurnerBrownsBreadToToastInElevenStepsAndTheToastKeepsItsColourOverARestart) {
+    constexpr float STEP = 0.61f;  // seconds: just over one browning step
+    constexpr Color32 TOAST{255, 190, 160, 255};
+    Open(CANTEEN);
+    auto* bread = Item<FoodItem>("bread_slice");
+    ASSERT_TRUE(bread);
+    EXPECT_EQ(Item<FoodItem>("cheese")->Archive().bodyColor, (Color32{0, 0, 0, 255}));  // white food stores none
+    bread->StartBurn();
+    for (int step = 1; step <= 10; ++step) bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), (Color32{255, 195, 165, 255}));
+    bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    Run("camera 16");
+    Picture("food_toast");
+
+    Open(CANTEEN);
+    bread = Item<FoodItem>("bread_slice");
+    ASSERT_TRUE(bread);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    EXPECT_EQ(Item<FoodItem>("cheese")->BodyColor(), (Color32{255, 255, 255, 255}));
+}

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "characters/character_item.h"
 #include "engine/node.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/feeder_item.h"
 #include "kinds/everyday/drinks/kettle_item.h"
 #include "kinds/everyday/drinks/water_item.h"
 
@@ -24,6 +26,10 @@ constexpr glm::vec2 INTO_THE_BATH{34.6f, 2.5f};
 constexpr glm::vec2 BESIDE_THE_POND{27.5f, 0.5f};
 constexpr glm::vec2 INTO_THE_POND{32.5f, 1.6f};
 constexpr Color32 WARM_MILK{0xff, 0xf6, 0xe8, 255};
+
+constexpr const char* BY_THE_CHANGING_TABLE = "C14";
+constexpr float AT_MOUTH = 0.4f;  // units below a mouth where a held bottle's foot goes
+constexpr double SIP_SECONDS = 0.6;
 
 using KettleWaterPlayed = KindPlaytest;
 
@@ -124,4 +130,50 @@ TEST_F(KettleWaterPlayed, TheDuckTakenOutOfThePondFloatsAgainWhenItIsDroppedBack
     ASSERT_TRUE(duck);
     EXPECT_EQ(duck->ParentItem(), Item<WaterItem>("pond"));
     EXPECT_TRUE(duck->InWaterNow());
+}
+
+TEST_F(KettleWaterPlayed, TheFeedingBottleStartsFullAndKeepsItsMilkWhiteWhateverFillsItAgain) {
+    Open(NURSERY);
+    auto* feeder = Item<FeederItem>("feeder");
+    auto* kettle = Item<KettleItem>("kettle");
+    auto* drinker = Item<CharacterItem>(BY_THE_CHANGING_TABLE);
+    ASSERT_TRUE(feeder && kettle && drinker);
+    Run("camera " + std::to_string(feeder->GetNode()->Position().x));
+    EXPECT_FLOAT_EQ(feeder->FillAmount(), 1.0f);
+    Color32 milk = feeder->LiquidColor();
+
+    glm::vec2 grip = Grip(feeder);
+    glm::vec2 offset = grip - glm::vec2(feeder->GetNode()->Position());
+    glm::vec2 mouth = driver->PlaceToWorld(std::string(BY_THE_CHANGING_TABLE) + "/Body/Head/Face/Mouth");
+    Run("down " + Finger(grip));
+    Run("move " + Finger(mouth - glm::vec2(0, AT_MOUTH) + offset));
+    Run("wait " + std::to_string(SIP_SECONDS));
+    EXPECT_LT(feeder->FillAmount(), 1.0f);
+    EXPECT_EQ(drinker->GetFace()->mouthState, CharacterItem::MouthState::Open);
+    Picture("feeder_drunk");
+    Run("move " + Finger(KETTLE_PUT_AWAY + offset));
+    Run("wait 0.5");
+    Run("up 0");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_EQ(drinker->GetFace()->mouthState, CharacterItem::MouthState::Normal);
+    float sipped = feeder->FillAmount();
+
+    // The kettle's milk tops it up and leaves its colour as it was.
+    grip = Grip(kettle);
+    offset = grip - glm::vec2(kettle->GetNode()->Position());
+    Run("down " + Finger(grip));
+    Run("move " + Finger(glm::vec2(feeder->GetNode()->Position()) + glm::vec2(0.6f, 0.1f) + offset));
+    Run("wait 0.5");
+    EXPECT_EQ(kettle->PouringInto(), feeder);
+    Run("up 0");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_GT(feeder->FillAmount(), sipped);
+    EXPECT_EQ(feeder->LiquidColor(), milk);
+    float level = feeder->FillAmount();
+
+    Open(NURSERY);
+    feeder = Item<FeederItem>("feeder");
+    ASSERT_TRUE(feeder);
+    EXPECT_NEAR(feeder->FillAmount(), level, 1e-4f);
+    EXPECT_EQ(feeder->LiquidColor(), milk);
 }
