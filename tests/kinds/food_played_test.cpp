@@ -23,6 +23,7 @@ constexpr float THIN_SLICE_STACK_Y = -0.55f;  // under the cheese's model: what 
 
 constexpr const char* PHARMACY_PATIENT = "C10";  // at the pharmacy counter
 constexpr float PHARMACY_VIEW = 30;
+constexpr float BELOW_THE_MOUTH = -0.3f;  // units from a held piece's foot
 
 using FoodPlayed = KindPlaytest;
 
@@ -151,4 +152,41 @@ TEST_F(FoodPlayed, ABurnerBrownsBreadToToastInElevenStepsAndTheToastKeepsItsColo
     ASSERT_TRUE(bread);
     EXPECT_EQ(bread->BodyColor(), TOAST);
     EXPECT_EQ(Item<FoodItem>("cheese")->BodyColor(), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(FoodPlayed, CheeseOnBreadMakesASandwichAndAPattyInABunABurger) {
+    Open(CANTEEN);
+    Run("camera " + std::to_string(CANTEEN_VIEW));
+    Run("drag bread_slice " + std::string(STACK_PLACE) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    Run("drag cheese " + Above(Item<FoodItem>("bread_slice")) + " 0.3");
+    Run("wait 0.2");
+    EXPECT_FALSE(Scene::Get().GetItemById("bread_slice"));
+    EXPECT_TRUE(Scene::Get().GetItemById("cheese_sandwich"));
+    Run("drag burger_bun " + std::string(STACK_MOVED) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    Run("drag patty " + Above(Item<FoodItem>("burger_bun")) + " 0.3");
+    Run("wait 0.2");
+    EXPECT_TRUE(Scene::Get().GetItemById("burger"));
+    Picture("food_sandwich_and_burger");
+}
+
+TEST_F(FoodPlayed, HeldInAPatientsHandABunTakesAPattyOnTopAndKeepsItThere) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient);
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Run("drag burger_bun " + std::string(PHARMACY_PATIENT) + "/Body/LeftHand/UpperArm/LowerArm 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    auto* bun = Item<FoodItem>("burger_bun");
+    ASSERT_TRUE(bun);
+    ASSERT_EQ(bun->ParentItem(), patient);
+    Run("drag patty " + Above(bun, BELOW_THE_MOUTH) + " 0.3");  // not so high that she eats it
+    Run("wait " + std::to_string(SETTLE));
+    auto* patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(patty);
+    EXPECT_EQ(patty->ParentItem(), bun);
+    EXPECT_EQ(bun->ParentItem(), patient);
+    EXPECT_FALSE(Scene::Get().GetItemById("burger"));
+    Picture("food_stack_in_hand");
 }
