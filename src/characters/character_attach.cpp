@@ -120,6 +120,8 @@ bool CharacterItem::AttachItem(BaseItem* item, DepthType depthType, AttachType t
         return false;
     const ItemData& config = *item->itemData();
     if (archiveData->layer == GameConst::LAYER_STORAGE_BOX && config.dontPutOtherScene) return false;
+    // A character drawn without a head or body still carries what goes there, on its model.
+    engine::Node* whole = model ? model.Get() : GetNode();
 
     switch (type) {
         case Attach::LeftHandTake:
@@ -137,9 +139,8 @@ bool CharacterItem::AttachItem(BaseItem* item, DepthType depthType, AttachType t
         }
         case Attach::PutHead:
         case Attach::PutFace: {
-            if (!head) return false;
             bool onHead = type == Attach::PutHead;
-            item->SetParent(head->Transform());
+            item->SetParent(head ? head->Transform() : whole);
             item->SetLocalRotation(static_cast<float>(onHead ? config.putHeadAngle : config.putFaceAngle));
             if (config.hideHair)
                 for (auto* hair : {frontHair.get(), backHair.get()})
@@ -152,13 +153,11 @@ bool CharacterItem::AttachItem(BaseItem* item, DepthType depthType, AttachType t
             break;
         }
         case Attach::PutBody:
-            if (!body) return false;
-            item->SetParent(body->Transform());
+            item->SetParent(body ? body->Transform() : whole);
             if (updatePosition) item->SetLocalPosition(config.putBodyX, config.putBodyY);
             break;
         case Attach::Wear:
-            if (!body) return false;
-            item->SetParent(body->Transform());
+            item->SetParent(body ? body->Transform() : whole);
             break;
         case Attach::PutLeftHand:
         case Attach::PutRightHand: {

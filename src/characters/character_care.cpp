@@ -150,6 +150,7 @@ bool CharacterItem::ChangeTops(BaseItem* tops) {
         ChangeShoes(0);
     }
     InitTops(topsId);
+    CollectSprites();
     if (body && tops) body->SetTopsIcon(tops->Archive().topsIconId);
     if (archiveData) {
         archiveData->topsId = topsId;
@@ -168,6 +169,7 @@ bool CharacterItem::ChangePants(int id) {
                     at + PANTS_GROUND_FROM);
     if (OneOf(FOOT_COVERING_PANTS, id)) ChangeShoes(0);
     InitPants(id);
+    CollectSprites();
     if (archiveData) archiveData->pantsId = id;
     PlayChangeEffects(PANTS_EXPLODE, PANTS_BLINK);
     return true;
@@ -178,6 +180,7 @@ bool CharacterItem::ChangeShoes(int id) {
     if (int old = GetShoesId(); old != 0)
         DropNewItem(SceneModel::Instance().GetItemDataByShoesId(old), at, at + SHOES_GROUND_FROM);
     InitShoes(id);
+    CollectSprites();
     if (archiveData) archiveData->shoesId = id;
     PlayChangeEffects(SHOES_EXPLODE, SHOES_BLINK);
     return true;

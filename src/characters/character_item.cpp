@@ -46,10 +46,13 @@ void CharacterItem::BuildParts() {
     wrap(rightHand, "Body/RightHand", CharacterParts::Hand::Dir::Right);
     wrap(leftLeg, "Body/LeftLeg", CharacterParts::Leg::Dir::Left);
     wrap(rightLeg, "Body/RightLeg", CharacterParts::Leg::Dir::Right);
-    // The renderers added to empty "Sprite" nodes join the item's own list, so that fading and hiding reach them.
+}
+
+void CharacterItem::CollectSprites() {
+    // Looks add renderers to the empty "Sprite" nodes; the item's own list takes them, so that fading reaches them.
     sprites.clear();
     std::vector<engine::SpriteRenderer*> renderers;
-    m->GetComponentsInChildren(renderers, true);
+    model->GetComponentsInChildren(renderers, true);
     for (auto* sprite : renderers) sprites.emplace_back(sprite);
 }
 
@@ -104,6 +107,7 @@ void CharacterItem::InitCharacter() {
     SetHair(r.hairId);
     SetHairColor(r.hairColor);
     InitFace(r.browId, r.eyeId, r.noseId, r.mouthId, r.featureId);
+    CollectSprites();
     ResetBlinkTime();
 }
 

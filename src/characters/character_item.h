@@ -145,6 +145,7 @@ protected:
     /// Wraps the model's part nodes and sets their depths.
     void BuildParts();
     void AddComponentTriggers();
+    void CollectSprites();
     void LateUpdateBlowHair();
     void LateUpdateShake();
     void LateUpdateBlink(float dt);

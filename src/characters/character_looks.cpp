@@ -22,32 +22,40 @@ engine::SpriteRenderer* RendererAt(const std::string& path) {
     return node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-bool Copy(const std::string& path, engine::SpriteRenderer* target, bool withZ) {
-    if (!target) return false;
-    engine::Node* look = Find(path);
-    auto* source = look ? look->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!source) {
-        target->sprite = nullptr;
-        return false;
+namespace {
+
+/// The renderer of the part's "Sprite" child that is to show `source`: added when there is something to show,
+/// cleared when there is not. Null when nothing shows.
+engine::SpriteRenderer* Target(engine::Node* part, const engine::SpriteRenderer* source) {
+    engine::Node* sprite = part ? part->Find("Sprite") : nullptr;
+    if (!sprite) return nullptr;
+    auto* target = sprite->GetComponent<engine::SpriteRenderer>();
+    if (!source || !source->sprite) {
+        if (target) target->sprite = nullptr;
+        return nullptr;
     }
+    if (!target) target = sprite->AddComponent<engine::SpriteRenderer>();
     target->sprite = source->sprite;
-    glm::vec3 at = look->LocalPosition();
-    engine::Node* node = target->GetNode();
-    if (withZ)
-        node->SetLocalPosition(at);
-    else
-        node->SetLocalPosition(glm::vec2(at));
-    return true;
+    return target;
 }
 
-void Show(const engine::SpriteRenderer* source, engine::SpriteRenderer* target) {
-    if (!target) return;
-    if (!source) {
-        target->sprite = nullptr;
-        return;
-    }
-    target->sprite = source->sprite;
-    target->GetNode()->SetLocalPosition(glm::vec2(source->GetNode()->LocalPosition()));
+}  // namespace
+
+engine::SpriteRenderer* Copy(const std::string& path, engine::Node* part, bool withZ) {
+    engine::Node* look = Find(path);
+    engine::SpriteRenderer* target = Target(part, look ? look->GetComponent<engine::SpriteRenderer>() : nullptr);
+    if (!target) return nullptr;
+    glm::vec3 at = look->LocalPosition();
+    if (withZ)
+        target->GetNode()->SetLocalPosition(at);
+    else
+        target->GetNode()->SetLocalPosition(glm::vec2(at));
+    return target;
+}
+
+void Show(const engine::SpriteRenderer* source, engine::Node* part) {
+    if (engine::SpriteRenderer* target = Target(part, source))
+        target->GetNode()->SetLocalPosition(glm::vec2(source->GetNode()->LocalPosition()));
 }
 
 }  // namespace CharacterLooks

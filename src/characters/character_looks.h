@@ -16,11 +16,12 @@ engine::Node* Find(const std::string& path);
 std::string PathOf(const std::string& base, int id);
 /// The renderer that a template node carries itself, or null.
 engine::SpriteRenderer* RendererAt(const std::string& path);
-/// Gives `target` the look at `path`: its sprite, and to the target's node the look's local x and y (with z too when
-/// `withZ`). Without such a look the target shows nothing. False when the look is missing.
-bool Copy(const std::string& path, engine::SpriteRenderer* target, bool withZ = false);
-/// Shows `source`'s sprite on `target` and moves the target's node to the source's local x and y; an empty source
-/// clears the target.
-void Show(const engine::SpriteRenderer* source, engine::SpriteRenderer* target);
+/// Gives the "Sprite" child of `part` the look at `path`: its sprite, and the look's local x and y (with z too when
+/// `withZ`). Without such a look it shows nothing. A renderer is added only for a look that shows; answers the
+/// renderer that shows it, or null.
+engine::SpriteRenderer* Copy(const std::string& path, engine::Node* part, bool withZ = false);
+/// Shows `source`'s sprite on the "Sprite" child of `part`, at the source's local x and y; an empty source shows
+/// nothing.
+void Show(const engine::SpriteRenderer* source, engine::Node* part);
 
 }  // namespace CharacterLooks

@@ -5,4 +5,5 @@
 struct TouchEventData {
     glm::vec2 curPos{0.0f};  // world units
     bool inSBArea = false;   // the finger is over the character drawer
+    int fingerId = 0;        // the engine's finger number, the same from down to up
 };

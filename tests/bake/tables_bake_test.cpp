@@ -72,6 +72,12 @@ TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables
          "ward.toml: bed: its kind must not be draggable"},
         {"[[item]]\nid = \"C1\"\nscriptType = 1\nbodyId = 2\ntopsId = 5\n", "",
          "ward.toml: C1: tops 5 has no garment record"},
+        {"[[item]]\nid = \"cable\"\nscriptType = 95\ncanDrag = false\nscriptParams = \"clip\"\n", "",
+         "ward.toml: cable: a cable's scriptParams are \"tool id,part name\", not \"clip\""},
+        {"[[item]]\nid = \"cable\"\nscriptType = 95\ncanDrag = false\nscriptParams = \"clip,Tie\"\n", "",
+         "ward.toml: cable: a cable's tool clip names no item"},
+        {"[[item]]\nid = \"clip\"\nscriptType = 137\nscriptParams = \"monitor\"\n", "",
+         "ward.toml: clip: a tool on a cable names its home in scriptParams, but \"monitor\" names no item"},
         {"[[item]]\nid = \"cup\"\n", "[[combine]]\nid1 = \"cup\"\nid2 = \"cup\"\nid3 = \"tea\"\n",
          "combinations.toml: rule 1: id3 names no item: tea"},
     };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -83,8 +84,10 @@ struct CharactersPlayed : KindPlaytest {
     }
 
     void OpenDrawer() {
-        glm::vec2 root = Where(Scene::Get().Drawer()->Root());
-        Run("tap " + At(root + glm::vec2(-0.4f, 5.12f)));
+        // The tab is pressed where it stands: a tap would first scroll the place under it.
+        glm::vec2 tab = Where(Scene::Get().Drawer()->Root()) + glm::vec2(-0.4f, 5.12f);
+        Run("down 9 " + Xy(tab));
+        Run("up 9");
         Run("wait 0.7");
     }
 };
@@ -244,7 +247,16 @@ TEST_F(CharactersPlayed, SpoiledFoodMakesACharacterIllUntilACureAndNormalFoodIsC
     ASSERT_TRUE(apple);
     Carry(tom, Where(apple->GetNode()) + glm::vec2(2.0f, 1.5f));
     Sounds();
-    Bring("spoiled_apple", Where(tom->GetFace()->mouth.Get()));
+    // Held to his mouth, the apple opens it; let go there, it is eaten.
+    glm::vec2 from = driver->PlaceToWorld("spoiled_apple");
+    glm::vec2 mouth = Where(tom->GetFace()->mouth.Get());
+    Frame(from, mouth);
+    Run("down 1 " + Xy(from));
+    for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (mouth - from) * (step / 10.0f)));
+    Run("wait 0.3");
+    EXPECT_EQ(tom->GetFace()->mouthState, CharacterParts::Face::MouthState::Open);
+    Run("up 1");
+    Run("wait 1");
     EXPECT_TRUE(tom->GetIsIll());
     EXPECT_EQ(Scene::Get().GetItemById("spoiled_apple"), nullptr) << "the apple is eaten";
     auto heard = Sounds();
@@ -290,4 +302,64 @@ TEST_F(CharactersPlayed, TheCastStandsInTheTownExactlyOnceEachWhereverTheChildGo
     }
     EXPECT_EQ(met, static_cast<size_t>(CAST));
     EXPECT_EQ(atHome.size(), static_cast<size_t>(CAST - 6)) << "six live in the drawer";
+}
+
+TEST_F(CharactersPlayed, DressedInNewClothesACharacterDropsTheOldOnesAndKeepsTheNewLook) {
+    Open(ENTRANCE);
+    CharacterItem* leo = Person("C19");
+    ASSERT_TRUE(leo);
+    Look(leo);
+    auto count = [](const std::string& id) {
+        int n = 0;
+        for (BaseItem* item : Scene::Get().Items())
+            if (item->Id() == id) ++n;
+        return n;
+    };
+    ASSERT_EQ(leo->GetTopsId(), 3);
+    ASSERT_EQ(leo->GetPantsId(), 1);
+    ASSERT_EQ(leo->GetShoesId(), 1);
+    glm::vec2 at = Where(leo->GetNode());
+    BaseItem* coat = Scene::Get().CreateItem("tops_13", at + glm::vec2(0.0f, 1.0f), GameConst::LAYER_SCENE);
+    ASSERT_TRUE(coat);
+    Sounds();
+
+    struct Step {
+        const char* what;
+        std::function<void()> dress;
+        const char* dropped;  // the garment that falls off
+        int tops, pants, shoes;
+        bool shoesShown;
+    };
+    const std::vector<Step> steps{
+        {"a new tops", [&] { leo->ChangeTops(coat); }, "tops_03", 13, 1, 1, true},
+        {"new pants", [&] { leo->ChangePants(8); }, "pants_01", 13, 8, 1, true},
+        {"new shoes", [&] { leo->ChangeShoes(4); }, "shoes_01", 13, 8, 4, true},
+        {"pants that cover the feet take the shoes off", [&] { leo->ChangePants(34); }, "shoes_04", 13, 34, 0, false},
+    };
+    for (const Step& step : steps) {
+        int before = count(step.dropped);
+        step.dress();
+        Run("wait 1.5");
+        EXPECT_EQ(count(step.dropped), before + 1) << step.what << ": the old garment falls off";
+        EXPECT_EQ(leo->GetTopsId(), step.tops) << step.what;
+        EXPECT_EQ(leo->GetPantsId(), step.pants) << step.what;
+        EXPECT_EQ(leo->GetShoesId(), step.shoes) << step.what;
+        EXPECT_EQ(leo->GetLeftLeg()->shoe->Find("Sprite")->ActiveSelf(), step.shoesShown) << step.what;
+        auto heard = Sounds();
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "sound_explode"), heard.end()) << step.what;
+    }
+    EXPECT_EQ(coat->ParentItem(), leo);
+    EXPECT_EQ(coat->GetAttachType(), Attach::Wear) << "the new tops is worn";
+    Picture("character_dressed");
+
+    Open(ENTRANCE);
+    leo = Person("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->GetTopsId(), 13);
+    EXPECT_EQ(leo->GetPantsId(), 34);
+    EXPECT_EQ(leo->GetShoesId(), 0);
+    EXPECT_FALSE(leo->GetLeftLeg()->shoe->Find("Sprite")->ActiveSelf());
+    BaseItem* worn = Scene::Get().GetItemById("tops_13");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->ParentItem(), leo) << "the worn tops is still his after a restart";
 }

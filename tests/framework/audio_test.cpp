@@ -8,31 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
 #include "game_fixture.h"
+#include "silence_wav.h"
 
 namespace {
-
-/// Writes a second of silence as a WAV file: 16-bit mono samples at 22050 Hz.
-void WriteSilence(const std::filesystem::path& file) {
-    constexpr uint32_t RATE = 22050;
-    constexpr uint32_t BYTES = RATE * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + BYTES);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // plain samples
-    u16(1);  // one channel
-    u32(RATE);
-    u32(RATE * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(BYTES);
-    std::string silence(BYTES, '\0');
-    out.write(silence.data(), BYTES);
-}
 
 struct AudioFixture : GameFixture {
     AudioFixture() {

@@ -3,6 +3,7 @@
 #include "kind_playtest.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
+#include "kinds/hospital/theatre/operation_lamp_item.h"
 
 // The ward's bedside lamp and its wall switch, tapped with a finger in the surgery floor and found again after a
 // restart.
@@ -24,6 +25,10 @@ TEST_F(LampPlayed, TheLampLightsTheWardOnlyWhileSwitchedOnWithPowerAndKeepsItsSw
     auto* lamp = Item<LampItem>("bedside_lamp");
     auto* brake = Item<EletricBrakeItem>("light_switch");
     ASSERT_TRUE(lamp && brake);
+    // The theatre's lamp lights the same floor: it is switched off, and stays off over the restarts.
+    auto* theatreLamp = Item<OperationLampItem>("operation_lamp");
+    ASSERT_TRUE(theatreLamp);
+    theatreLamp->SetState(OperationLampItem::State::Close, true);
     Run("camera " + std::to_string(lamp->GetNode()->Position().x));
     if (lamp->GetState() == LampItem::State::Open) Run("tap bedside_lamp");
     ASSERT_EQ(lamp->GetState(), LampItem::State::Close);

@@ -29,7 +29,7 @@ Body::Body(engine::Node* node) : CharacterComponent(node) {
 bool Body::SetBody(int id, Color32 color) {
     if (id == bodyId) return false;
     bodyId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(BODY_LOOKS, id), Renderer());
+    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(BODY_LOOKS, id), Transform()));
     SetBodyColor(color);
     return true;
 }
@@ -42,22 +42,22 @@ void Body::SetBodyColor(Color32 color) {
 void Body::SetTops(int id) {
     if (id == topsId) return;
     topsId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(TOPS_LOOKS, id), SpriteOf(tops.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(TOPS_LOOKS, id), tops.Get());
     std::string back = CharacterLooks::PathOf(TOPS_LOOKS, id) + BACK_SUFFIX;
-    if (CharacterLooks::Find(back)) CharacterLooks::Copy(back, SpriteOf(topsBack.Get()));
+    if (CharacterLooks::Find(back)) CharacterLooks::Copy(back, topsBack.Get());
 }
 
 void Body::SetTopsIcon(int id) {
     if (id == topsIconId) return;
     topsIconId = id;
     // No prints are drawn; the print's renderer stays empty while its id is kept.
-    if (engine::SpriteRenderer* icon = SpriteOf(topsIcon.Get())) icon->sprite = nullptr;
+    CharacterLooks::Show(nullptr, topsIcon.Get());
 }
 
 void Body::SetPants(int id) {
     if (id == pantsId) return;
     pantsId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(PANTS_LOOKS, id), SpriteOf(pants.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(PANTS_LOOKS, id), pants.Get());
 }
 
 Head::Head(engine::Node* node) : CharacterComponent(node) {
@@ -67,7 +67,8 @@ Head::Head(engine::Node* node) : CharacterComponent(node) {
 void Head::SetHead(int id) {
     if (id == headId) return;
     headId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(HEAD_LOOKS, id), Renderer());
+    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(HEAD_LOOKS, id), Transform()));
+    Tint(Renderer(), color);
 }
 
 void Head::SetColor(Color32 value) {

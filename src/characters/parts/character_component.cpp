@@ -17,9 +17,7 @@ CharacterComponent::CharacterComponent(engine::Node* node) : transform(node) {
 
 engine::SpriteRenderer* CharacterComponent::SpriteOf(engine::Node* node) {
     engine::Node* sprite = node ? node->Find("Sprite") : nullptr;
-    if (!sprite) return nullptr;
-    if (auto* renderer = sprite->GetComponent<engine::SpriteRenderer>()) return renderer;
-    return sprite->AddComponent<engine::SpriteRenderer>();
+    return sprite ? sprite->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 void CharacterComponent::Tint(engine::SpriteRenderer* renderer, Color32 color) {

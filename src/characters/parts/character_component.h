@@ -22,7 +22,7 @@ public:
     engine::Node* SpriteTrans() const { return spriteTrans.Get(); }
     engine::SpriteRenderer* Renderer() const { return spriteRenderer.Get(); }
 
-    /// The renderer of `node`'s child "Sprite", added there when the model left it empty; null without that child.
+    /// The renderer of `node`'s child "Sprite"; null while that shows nothing yet.
     static engine::SpriteRenderer* SpriteOf(engine::Node* node);
     /// Multiplies the renderer's picture by a colour (alpha taken as opaque).
     static void Tint(engine::SpriteRenderer* renderer, Color32 color);

@@ -68,7 +68,7 @@ void Face::SetEye(int id) {
 void Face::SetNose(int id) {
     if (id == noseId || !CharacterLooks::Find(CharacterLooks::PathOf(NOSE_LOOKS, id))) return;
     noseId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(NOSE_LOOKS, id), SpriteOf(nose.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(NOSE_LOOKS, id), nose.Get());
 }
 
 void Face::SetMouth(int id) {
@@ -85,7 +85,7 @@ void Face::SetMouth(int id) {
 void Face::SetFeature(int id) {
     if (id == featureId) return;
     featureId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(FEATURE_LOOKS, id), SpriteOf(feature.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(FEATURE_LOOKS, id), feature.Get());
 }
 
 engine::SpriteRenderer* Face::EyeRenderer() const {
@@ -104,15 +104,15 @@ engine::SpriteRenderer* Face::MouthRenderer() const {
 }
 
 void Face::ResetEye() {
-    CharacterLooks::Show(EyeRenderer(), SpriteOf(eye.Get()));
+    CharacterLooks::Show(EyeRenderer(), eye.Get());
 }
 
 void Face::ResetBrow() {
-    CharacterLooks::Show(BrowRenderer(), SpriteOf(brow.Get()));
+    CharacterLooks::Show(BrowRenderer(), brow.Get());
 }
 
 void Face::ResetMouth() {
-    CharacterLooks::Show(MouthRenderer(), SpriteOf(mouth.Get()));
+    CharacterLooks::Show(MouthRenderer(), mouth.Get());
 }
 
 void Face::IsIll(bool value) {

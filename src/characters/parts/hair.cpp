@@ -19,8 +19,10 @@ Hair::Hair(engine::Node* node, Dir side) : CharacterComponent(node), dir(side) {
 bool Hair::SetHair(int id) {
     if (id == hairId) return false;
     hairId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(dir == Dir::Front ? FRONT_LOOKS : BACK_LOOKS, id), Renderer());
+    spriteRenderer.Reset(
+        CharacterLooks::Copy(CharacterLooks::PathOf(dir == Dir::Front ? FRONT_LOOKS : BACK_LOOKS, id), Transform()));
     engine::SpriteRenderer* renderer = Renderer();
+    Tint(renderer, color);
     hairHeight = 0;
     if (renderer && renderer->sprite)
         hairHeight = SpriteTrans()->LocalPosition().y + renderer->sprite->size.y - renderer->sprite->pivot.y;

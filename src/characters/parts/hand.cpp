@@ -42,16 +42,15 @@ Hand::Hand(engine::Node* node, Dir side) : Limb(node), dir(side) {
 void Hand::SetClothing(int id) {
     if (id == clothingId) return;
     clothingId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/Clothing", id), SpriteOf(upperArmClothing.Get()), true);
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerArm/Clothing", id), SpriteOf(lowerArmClothing.Get()),
-                         true);
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/Clothing", id), upperArmClothing.Get(), true);
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerArm/Clothing", id), lowerArmClothing.Get(), true);
 }
 
 bool Hand::SetBody(int id, Color32 color) {
     if (id == bodyId) return false;
     bodyId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir), id), SpriteOf(upper.Get()));
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerArm", id), SpriteOf(lowerArm.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir), id), upper.Get());
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerArm", id), lowerArm.Get());
     SetColor(color);
     return true;
 }

@@ -43,23 +43,22 @@ Leg::Leg(engine::Node* node, Dir side) : Limb(node), dir(side) {
 void Leg::SetClothing(int id) {
     if (id == clothingId) return;
     clothingId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/Clothing", id), SpriteOf(upperLegClothing.Get()));
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg/Clothing", id),
-                         SpriteOf(lowerLegClothing.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/Clothing", id), upperLegClothing.Get());
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg/Clothing", id), lowerLegClothing.Get());
     IsHideShoes(CoversFeet(id));
 }
 
 void Leg::SetShoes(int id) {
     if (id == shoesId) return;
     shoesId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg/Shoe", id), SpriteOf(shoe.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg/Shoe", id), shoe.Get());
 }
 
 bool Leg::SetBody(int id, Color32 color) {
     if (id == bodyId) return false;
     bodyId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir), id), SpriteOf(upper.Get()));
-    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg", id), SpriteOf(lowerLeg.Get()));
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir), id), upper.Get());
+    CharacterLooks::Copy(CharacterLooks::PathOf(Side(dir) + "/LowerLeg", id), lowerLeg.Get());
     SetColor(color);
     return true;
 }

@@ -22,13 +22,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
         Log::Warning("Sound {} is missing: no file {}", name, file.string());
         return nullptr;
     }
+    return Decode(name, SDL_RWFromFile(file.string().c_str(), "rb"), file.string());
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const std::byte> bytes, const std::string& name) {
+    return Decode(name, SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "memory");
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, SDL_RWops* source, const std::string& origin) {
     if (!AudioDevice::EnsureStarted()) {
+        if (source) SDL_RWclose(source);
         Log::Warning("Sound {} cannot be read: the sound system did not start", name);
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
-        Log::Warning("Sound {} cannot be read from {}: {}", name, file.string(), Mix_GetError());
+        Log::Warning("Sound {} cannot be read from {}: {}", name, origin, Mix_GetError());
         return nullptr;
     }
     int rate = 0;
@@ -39,7 +48,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     double seconds = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
     if (seconds <= 0) {
         Mix_FreeChunk(chunk);
-        Log::Warning("Sound {} in {} holds no sound", name, file.string());
+        Log::Warning("Sound {} in {} holds no sound", name, origin);
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(name, chunk, seconds));

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -14,6 +17,8 @@ class AudioClip {
     /// Reads a sound file (Ogg Vorbis or WAV); a path without extension names a baked clip, "Audio/sound_drag" being
     /// "Audio/sound_drag.ogg". A missing or unreadable file gives nothing, and the log says why.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+    /// The same from a sound file's bytes.
+    static std::shared_ptr<AudioClip> FromBytes(std::span<const std::byte> bytes, const std::string& name);
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -27,6 +32,8 @@ class AudioClip {
   private:
     friend class AudioSource;
     AudioClip(std::string clipName, Mix_Chunk* samples, double seconds);
+    /// Takes `source` over and closes it; `origin` names it in the log.
+    static std::shared_ptr<AudioClip> Decode(const std::string& name, SDL_RWops* source, const std::string& origin);
 
     std::string name;
     Mix_Chunk* chunk;

@@ -91,6 +91,13 @@ void Build(Node& node, const NodeTemplate& source, const ModelTemplate& model, c
     node.SetActive(source.active);
 }
 
+/// Builds the tree over pages already read.
+void Assemble(ModelResource& resource, const ModelTemplate& model) {
+    resource.root = Node::CreateDetached(model.root.name);
+    Build(*resource.root, model.root, model, resource.pages);
+    ApplyPhysicsProperties(*resource.root);
+}
+
 }  // namespace
 
 Node* ModelResource::Instantiate(Node* parent) const { return root->Clone(parent); }
@@ -111,11 +118,18 @@ void RegisterModelReader(Resources& resources, Display& display) {
             if (!texture) Log::Error("model {} lacks its page {}", model->path, page.file);
             resource->pages.push_back(std::move(texture));
         }
-        resource->root = Node::CreateDetached(model->root.name);
-        Build(*resource->root, model->root, *model, resource->pages);
-        ApplyPhysicsProperties(*resource->root);
+        Assemble(*resource, *model);
         return resource;
     });
+}
+
+std::shared_ptr<ModelResource> ModelFromText(std::string_view text, std::string_view origin) {
+    auto model = ParseModelTemplate(text, origin);
+    if (!model) return nullptr;
+    auto resource = std::make_shared<ModelResource>();
+    resource->pages.resize(model->pages.size());
+    Assemble(*resource, *model);
+    return resource;
 }
 
 }  // namespace engine

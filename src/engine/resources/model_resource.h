@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -31,5 +32,8 @@ void AddNodeBuilder(NodeBuilder builder);
 
 /// Lets `resources` read baked node files (".json") as models, their pages through `display`.
 void RegisterModelReader(Resources& resources, Display& display);
+/// A model from a node file's text alone, with no pages: whatever lies on a page has no sprite. Null, with a logged
+/// error, when the text is no node file; `origin` names it in the log.
+std::shared_ptr<ModelResource> ModelFromText(std::string_view text, std::string_view origin);
 
 }  // namespace engine

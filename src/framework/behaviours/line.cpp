@@ -6,7 +6,7 @@
 void Line::OnFirstFrame() {
     engine::LineRenderer* renderer = GetNode()->GetComponent<engine::LineRenderer>();
     if (!renderer) renderer = GetNode()->AddComponent<engine::LineRenderer>();
-    renderer->width = WIDTH;
+    renderer->width = width;
     renderer->worldSpace = true;
     renderer->points.assign(2, glm::vec2(0));
     line.Reset(renderer);
@@ -25,6 +25,7 @@ std::unique_ptr<engine::Component> Line::Clone() const {
     auto copy = std::make_unique<Line>();
     copy->point1 = point1;
     copy->point2 = point2;
+    copy->width = width;
     return copy;
 }
 

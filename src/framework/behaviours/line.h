@@ -14,6 +14,7 @@ public:
 
     engine::Handle<engine::Node> point1;
     engine::Handle<engine::Node> point2;
+    float width = WIDTH;  // world units
 
     void OnFirstFrame() override;
     void Tick() override;

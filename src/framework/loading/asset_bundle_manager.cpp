@@ -6,6 +6,7 @@
 #include "framework/consts/path_const.h"
 #include "framework/consts/shader_const.h"
 #include "framework/events/event_names.h"
+#include "framework/loading/asset_bundle_data.h"
 #include "framework/loading/resource_loader.h"
 
 AssetBundleManager::AssetBundleManager()
@@ -15,9 +16,10 @@ AssetBundleManager::AssetBundleManager()
               {ShaderConst::WATER_FILL, engine::Material::WaterFill}} {}
 
 void AssetBundleManager::Init() {
-    // A game started again in this process draws through a new engine: the last run's template and its pages are
-    // not that engine's, so the template is loaded anew.
+    // A game started again in this process runs on a new engine with its own clock: the last run's template and its
+    // pages are not that engine's, so the template is loaded anew, and sweeps count from this run's start.
     characterResource.reset();
+    lastUnloadTime = 0;
     Fire(BaseEvent(LoadEvent::LOAD_COMPLETE));
 }
 
@@ -60,8 +62,12 @@ void AssetBundleManager::OnCharacterMissing(const BaseEvent&) {
     Fire(BaseEvent(LoadEvent::LOAD_ERROR));
 }
 
-void AssetBundleManager::ClearAssets(bool) {
+void AssetBundleManager::ClearAssets(bool isDisposeResources) {
     loadingResNum = 0;
+    if (isDisposeResources) {
+        for (auto& [url, entry] : loadedResources) entry->Dispose();
+        loadedResources.clear();
+    }
     Sweep();
 }
 

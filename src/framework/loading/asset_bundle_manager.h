@@ -12,6 +12,7 @@ class Resource;
 class Texture;
 }  // namespace engine
 class ResourceLoader;
+struct AssetBundleData;
 
 /// What loaders share: the sprite materials by name, the character template that every character is built from, and
 /// a throttle on sweeping resources that nothing holds any more.
@@ -34,13 +35,15 @@ public:
     std::optional<engine::Material> GetShader(const std::string& shaderName) const;
     /// No tops prints are shipped, so there is never one.
     const engine::Texture* GetTopsIcon(int id) const;
-    /// After a map is built: sweeps whatever nothing holds. Resources are never held open apart from their users, so
-    /// there is nothing further to dispose of.
+    /// After a map is built: sweeps whatever nothing holds; with `isDisposeResources` it first lets go of every
+    /// bundle that sprite loaders share.
     void ClearAssets(bool isDisposeResources);
     /// When a screen goes: sweeps unless the last sweep was less than UNLOAD_INTERVAL ago.
     void UnloadUnusedAssets(bool isForce);
 
     int loadingResNum = 0;  // taken off the per-frame load budget
+    /// The bundles that sprite loaders share, by their address in the read-only data folder.
+    std::map<std::string, std::shared_ptr<AssetBundleData>> loadedResources;
 
 private:
     void OnCharacterLoaded(const BaseEvent& evt);

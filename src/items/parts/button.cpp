@@ -16,6 +16,14 @@ void Button::Find(engine::Node* model, const char* path) {
     if (node) node->SetLayer(LayerConst::ITEM_CHECK_AREA);
 }
 
+engine::Node* Button::NodeAt(glm::vec2 point) {
+    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+                                              engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
+    for (const engine::RaycastHit& hit : hits)
+        if (hit.collider) return hit.collider->GetNode();
+    return nullptr;
+}
+
 bool Button::IsPressedAt(glm::vec2 point) const {
     if (!node) return false;
     auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
@@ -23,4 +31,30 @@ bool Button::IsPressedAt(glm::vec2 point) const {
     for (const engine::RaycastHit& hit : hits)
         if (hit.collider && hit.collider->GetNode() == node.Get()) return true;
     return false;
+}
+
+void ButtonRow::Find(engine::Node* model, const char* path) {
+    buttons.clear();
+    engine::Node* row = model ? model->Find(path) : nullptr;
+    if (!row) return;
+    for (engine::Node* button : row->Children()) {
+        button->SetLayer(LayerConst::ITEM_CHECK_AREA);
+        buttons.Add(button);
+    }
+}
+
+engine::Node* ButtonRow::PressedAt(glm::vec2 point) const {
+    engine::Node* first = buttons.First();
+    if (!first || !first->Parent()) return nullptr;
+    auto hit = engine::PhysicsWorld::RaycastFirst(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+                                                  engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
+    engine::Node* button = hit && hit->collider ? hit->collider->GetNode() : nullptr;
+    engine::Node* row = button ? button->Parent() : nullptr;
+    return row && row->Name() == first->Parent()->Name() ? button : nullptr;
+}
+
+void Button::ShowPressed(bool pressed) const {
+    if (!node) return;
+    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
+    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
 }

@@ -20,6 +20,8 @@
 #include "framework/loading/resource_loader.h"
 #include "items/base_item.h"
 #include "items/depth_system.h"
+#include "kinds/everyday/elevator/elevator_item.h"
+#include "kinds/hospital/ambulance/ambulance_item.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/map.h"
 #include "scene/play/placeholder_reader.h"
@@ -377,10 +379,12 @@ void Scene::LandRiders() {
     CameraManager& camera = CameraManager::Instance();
     if (model.isElevatorTransfer && elevator) {
         camera.SetPositionX(elevator->GetNode()->Position().x);
+        if (auto* cabin = dynamic_cast<ElevatorItem*>(elevator)) cabin->SetState(ElevatorItem::State::Open);
         model.isElevatorTransfer = false;
     }
     if (model.isAmbulanceTransfer && ambulance) {
         camera.SetPositionX(ambulance->GetNode()->Position().x);
+        if (auto* vehicle = dynamic_cast<AmbulanceItem*>(ambulance)) vehicle->MoveToPoint0();
         model.isAmbulanceTransfer = false;
     }
 }

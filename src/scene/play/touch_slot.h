@@ -12,6 +12,7 @@ struct TouchSlot {
     void Init(int id, bool clickUI) {
         *this = TouchSlot{};
         fingerId = id;
+        data.fingerId = id;
         isClickUI = clickUI;
         down = true;
     }

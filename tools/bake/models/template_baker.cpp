@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "operation_rules.h"
 #include "sprite_pages.h"
 #include "sprite_renderer.h"
 
@@ -140,7 +141,7 @@ std::optional<std::vector<std::filesystem::path>> BakeTemplate(const TemplateSou
         return std::nullopt;
     }
     auto tree = ReadTemplateTree(svg, source, context);
-    if (!tree) return std::nullopt;
+    if (!tree || !CheckOperationDisplay(*tree, source, context)) return std::nullopt;
 
     SpriteRenderer renderer(svg, stylesheet, PIXELS_PER_UNIT);
     SpriteCollector collector(renderer, source, context);

@@ -26,7 +26,6 @@ const std::set<int> NEVER_DRAGGED{Script::CONTAINER,
                                   Script::TELEPHONE_BOOTH_PHONE,
                                   Script::AMBULANCE_CONTAINER,
                                   Script::ROPE,
-                                  Script::LINK_ROPE,
                                   Script::SIT_LIE_BED,
                                   Script::HEIGHT_MACHINE,
                                   Script::OXYGEN_MACHINE,
@@ -50,13 +49,19 @@ const std::set<int> SLID_BY_FINGER{
     Script::OPERATION_MACHINE, Script::HEIGHT_MACHINE, Script::EYE_MACHINE_DISPLAYER, Script::DYNAMO,
     Script::TOUCH_MOVE,        Script::PAINT_BOARD,    Script::OPERATION_DISPLAYER};
 
+// Tools on a cable: their free parameters name the home they fly back to.
+const std::set<int> ROPE_TOOLS{Script::LINK_ROPE, Script::STETHOSCOPE, Script::DEFIBRILLATORITEM,
+                               Script::BREATHING_MACHINE, Script::TOOTH_TOOL};
+
 constexpr float WHOLE_SCALE = 1.0f;
 
 class Checker {
 public:
     explicit Checker(const std::vector<ItemData>& table) : records(table) {
-        for (const auto& record : records)
+        for (const auto& record : records) {
+            ids.insert(record.id);
             for (const auto& made : record.createIds.value_or(std::vector<std::string>{})) madeIds.insert(made);
+        }
     }
 
     std::vector<RuleBreak> Run() {
@@ -81,6 +86,9 @@ private:
             (r.lieType != GameConst::LIE_CENTER || r.sitType != ItemData::SIT_TYPE::Point))
             Break(r, "the examination bed has lie type 3 and a point seat");
         if (r.scriptType == Script::CHARACTER) CheckCharacter(r);
+        if (r.scriptType == Script::ROPE) CheckCable(r);
+        if (ROPE_TOOLS.count(r.scriptType) && !ids.count(r.scriptParams))
+            Break(r, "a tool on a cable names its home in scriptParams, but \"" + r.scriptParams + "\" names no item");
         if (r.scriptType == Script::BABY && r.topsId != 0 &&
             !Garment(Script::BABY_CLOTHING, &ItemData::topsId, r.topsId))
             Break(r, "tops " + std::to_string(r.topsId) + " has no baby garment record");
@@ -96,6 +104,17 @@ private:
             Break(r, "shoes " + std::to_string(r.shoesId) + " have no garment record");
     }
 
+    void CheckCable(const ItemData& r) {
+        const std::string& params = r.scriptParams;
+        size_t comma = params.find(',');
+        bool twoFields = comma != std::string::npos && comma > 0 && comma + 1 < params.size() &&
+                         params.find(',', comma + 1) == std::string::npos;
+        if (!twoFields)
+            Break(r, "a cable's scriptParams are \"tool id,part name\", not \"" + params + "\"");
+        else if (!ids.count(params.substr(0, comma)))
+            Break(r, "a cable's tool " + params.substr(0, comma) + " names no item");
+    }
+
     bool Garment(int scriptType, int32_t ItemData::*part, int32_t id) const {
         return std::any_of(records.begin(), records.end(),
                            [&](const ItemData& g) { return g.scriptType == scriptType && g.*part == id; });
@@ -105,6 +124,7 @@ private:
 
     const std::vector<ItemData>& records;
     std::set<std::string> madeIds;
+    std::set<std::string> ids;
     std::vector<RuleBreak> breaks;
 };
 

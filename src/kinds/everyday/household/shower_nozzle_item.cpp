@@ -1,0 +1,59 @@
+#include "kinds/everyday/household/shower_nozzle_item.h"
+
+#include "data/archive_object.h"
+#include "data/item_archive_data.h"
+#include "data/item_data.h"
+#include "engine/node.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/consts/attribute_name.h"
+#include "framework/consts/audio_const.h"
+#include "framework/consts/path_const.h"
+#include "framework/effects/game_pool_manager.h"
+
+void ShowerNozzleItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    SetState(Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close);
+}
+
+void ShowerNozzleItem::SetState(State val) {
+    if (val == state) return;
+    state = val;
+    if (state == State::Open) {
+        PlayBubbleEffect();
+        AudioManager::Instance().PlayAudio(AudioConst::WATER_2, true, GetAudioPlayer(true));
+    } else {
+        StopBubbleEffect();
+        RemoveAudioPlayer();
+    }
+}
+
+void ShowerNozzleItem::PlayBubbleEffect() {
+    const std::string& effectName = itemData()->dragEfc;
+    if (effectName.empty()) return;
+    if (!bubbleEfc) {
+        engine::Node* anchor = model ? model->Find("Efc") : nullptr;
+        if (!anchor) return;
+        anchor->SetLocalZ(SPRAY_DEPTH);
+        engine::Node* effect = GamePoolManager::Instance().Spawn(PathConst::EFFECT + effectName);
+        if (!effect) return;
+        effect->SetParent(anchor, false);
+        effect->SetLocalPosition(glm::vec3(0.0f));
+        effect->SetLocalScale({1.0f, 1.0f});
+        bubbleEfc = effect;
+    }
+    SetEffectLoop(bubbleEfc.Get(), true);
+}
+
+void ShowerNozzleItem::StopBubbleEffect() {
+    SetEffectLoop(bubbleEfc.Get(), false);
+}
+
+void ShowerNozzleItem::QuicklyTouch(TouchEventData& touch) {
+    BaseItem::QuicklyTouch(touch);
+    SetState(state == State::Close ? State::Open : State::Close);
+}
+
+void ShowerNozzleItem::PackData(ArchiveObject& obj) {
+    BaseItem::PackData(obj);
+    obj.SetInt(AttributeName::STATE, static_cast<int>(state));
+}

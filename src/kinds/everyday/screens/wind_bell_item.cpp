@@ -1,0 +1,19 @@
+#include "kinds/everyday/screens/wind_bell_item.h"
+
+#include "engine/node.h"
+#include "framework/animation/frame_animation.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
+
+void WindBellItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    frameAnim = model ? model->GetComponent<FrameAnimation>() : nullptr;
+}
+
+void WindBellItem::QuicklyTouch(TouchEventData& touch) {
+    BaseItem::QuicklyTouch(touch);
+    FrameAnimation* animation = frameAnim.Get();
+    if (!animation || animation->isPlaying) return;
+    AudioManager::Instance().PlayAudio(AudioConst::WIND_BELL, false, GetAudioPlayer(true));
+    animation->Play();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "items/base_item.h"
+#include "items/wait_pack_item.h"
+
+/// The pill packer: a pill that stays on it for 0.6 seconds is packed into its own box, which drops out with the
+/// pill hidden inside. Anything else just lies on it.
+class MedicinePackerItem : public BaseItem {
+public:
+    static constexpr float PACK_SECONDS = 0.6f;
+
+    void LateTick() override;
+    bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) override;
+    void ReleaseAttachItem(BaseItem* item) override;
+
+    bool IsContainsItem(const BaseItem* item) const;
+
+private:
+    void Pack(BaseItem* pill);
+
+    std::vector<WaitPackItem> waitPackItems;  // the pills waiting, in order of arrival
+};

@@ -1,0 +1,25 @@
+#include "kinds/hospital/tools/link_rope_item.h"
+
+void LinkRopeItem::ResetState() {
+    HadRopeItem::ResetState();
+    InitPlaceItem();
+}
+
+void LinkRopeItem::LateTick() {
+    HadRopeItem::LateTick();
+    UpdatePutBackAnim();
+}
+
+void LinkRopeItem::TouchDown(TouchEventData& touch) {
+    HadRopeItem::TouchDown(touch);
+    needBack = true;
+}
+
+void LinkRopeItem::TouchUp(TouchEventData& touch) {
+    HadRopeItem::TouchUp(touch);
+    BaseItem* parent = ParentItem();
+    if (parent && parent->IsCharacter())
+        needBack = false;
+    else
+        PutBackPlaceItem();
+}

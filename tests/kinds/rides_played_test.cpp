@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/node.h"
+#include "items/item_registry.h"
+#include "kind_playtest.h"
+#include "kinds/everyday/rides/baby_bed_item.h"
+#include "kinds/everyday/rides/kiddie_ride_item.h"
+#include "kinds/everyday/rides/swim_ring_item.h"
+#include "kinds/everyday/rides/swing_item.h"
+
+// The cots, the swim ring, the swing and the spring duck. Riders here are plain items, set on by hand as the map
+// builder does; characters come with their own tests.
+namespace {
+
+constexpr int NURSERY = 4;
+constexpr int PARK = 6;
+constexpr int FRAMES_PER_SECOND = 60;
+
+struct RidesPlayed : KindPlaytest {
+    bool Heard(const std::string& sound) {
+        auto sounds = Sounds();
+        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    }
+
+    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
+
+    static void SitOn(BaseItem* seat, BaseItem* rider) {
+        if (BaseItem* old = rider->ParentItem()) old->ReleaseAttachItem(rider);
+        ASSERT_TRUE(seat->AttachItem(rider, DepthType::Front, BaseItem::AttachType::Sit, true));
+    }
+
+    static float Seat(SwingItem* swing) { return swing->Model()->Find("Swing")->LocalRotation(); }
+
+    /// Runs frame by frame until the swing's amplitude changes, and gives the frames that took; -1 past the limit.
+    int FramesUntilAmplitudeDrops(SwingItem* swing, int limit) {
+        float amplitude = swing->ShakeAngle();
+        for (int frame = 1; frame <= limit; ++frame) {
+            driver->Frames(1);
+            if (swing->ShakeAngle() != amplitude) return frame;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(RidesPlayed, TheSwimRingCarriesOnlyABabyAndTheCotsAlwaysTakeSomeoneLying) {
+    Open(NURSERY);
+    auto* ring = Item<SwimRingItem>("swim_ring");
+    auto* cot = Item<BabyBedItem>("cot");
+    auto* cradle = Item<BabyBedItem>("cradle");
+    BaseItem* duck = Scene::Get().GetItemById("bath_duck");
+    ASSERT_TRUE(ring && cot && cradle && duck);
+    EXPECT_FALSE(ring->CanPlaceItem(duck));
+    EXPECT_FALSE(ring->CanPlaceItem(nullptr));
+    BaseItem* baby = ItemRegistry::Current()->CreateItem("baby_01", glm::vec2(ring->GetNode()->Position()) + 1.0f, 0);
+    if (baby) {
+        EXPECT_TRUE(ring->CanPlaceItem(baby)) << "a baby is welcome on the ring";
+    }
+
+    // A finger lets the duck go over the ring: it is not carried by it.
+    Look(ring);
+    glm::vec2 over = glm::vec2(ring->GetNode()->Position()) + glm::vec2(0, 0.6f);
+    Run("drag bath_duck " + std::to_string(over.x) + "," + std::to_string(over.y) + " 0.3");
+    Run("wait 1");
+    EXPECT_NE(duck->ParentItem(), ring);
+    EXPECT_TRUE(cot->CanLie());
+    EXPECT_TRUE(cradle->CanLie());
+}
+
+TEST_F(RidesPlayed, TheSwingSwaysTenDegreesWhileRiddenAndSwingsOutInSmallerHalfSwingsEachEndingInTheMiddle) {
+    Open(PARK);
+    auto* swing = Item<SwingItem>("swing");
+    BaseItem* ball = Scene::Get().GetItemById("beach_ball");
+    ASSERT_TRUE(swing && ball);
+    Look(swing);
+    EXPECT_NEAR(Seat(swing), 0, 1e-4f);
+    SitOn(swing, ball);
+    glm::vec2 sitting = glm::vec2(ball->GetNode()->Position());
+    Run("wait 1");  // 1.5 radians into the sway: near its first turn
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+    EXPECT_NEAR(Seat(swing), SwingItem::SHAKE_ANGLE * std::sin(1.5f), 0.2f);
+    EXPECT_GT(glm::distance(glm::vec2(ball->GetNode()->Position()), sitting), 0.1f) << "the rider sways with the seat";
+    Picture("swing_swaying");
+
+    // Let go before the middle (phase about 1.5): the first half-swing ends at the middle, then each is smaller.
+    swing->ReleaseAttachItem(ball);
+    std::vector<float> amplitudes;
+    while (swing->ShakeAngle() > 0) {
+        ASSERT_GT(FramesUntilAmplitudeDrops(swing, 5 * FRAMES_PER_SECOND), 0) << "the swing dies out";
+        EXPECT_NEAR(Seat(swing), 0, 0.01f) << "the amplitude drops as the seat passes the middle";
+        amplitudes.push_back(swing->ShakeAngle());
+    }
+    EXPECT_EQ(amplitudes, (std::vector<float>{8, 6, 4, 2, 1, 0}));
+    Run("wait 1");
+    EXPECT_NEAR(Seat(swing), 0, 1e-4f);
+}
+
+TEST_F(RidesPlayed, ASwingLeftPastTheMiddleOrMountedWhileMovingFinishesItsCycleFirst) {
+    Open(PARK);
+    auto* swing = Item<SwingItem>("swing");
+    BaseItem* ball = Scene::Get().GetItemById("beach_ball");
+    ASSERT_TRUE(swing && ball);
+    SitOn(swing, ball);
+    Run("wait 2.5");  // phase 3.75: past the middle
+    swing->ReleaseAttachItem(ball);
+    // To the second middle crossing (phase 2 pi) at full amplitude: about 1.7 seconds.
+    int frames = FramesUntilAmplitudeDrops(swing, 3 * FRAMES_PER_SECOND);
+    EXPECT_NEAR(frames / static_cast<float>(FRAMES_PER_SECOND), (glm::two_pi<float>() - 3.75f) / 1.5f, 0.05f);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), 8);
+
+    // Mounted again while it dies out, it finishes its cycle at the small amplitude, then sways fully.
+    FramesUntilAmplitudeDrops(swing, 3 * FRAMES_PER_SECOND);
+    ASSERT_FLOAT_EQ(swing->ShakeAngle(), 6);
+    SitOn(swing, ball);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), 6);
+    int cycle = FramesUntilAmplitudeDrops(swing, 5 * FRAMES_PER_SECOND);
+    EXPECT_GT(cycle, 0);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+
+    // A rider left on the swing sways it again after a restart.
+    Open(PARK);
+    swing = Item<SwingItem>("swing");
+    ASSERT_TRUE(swing);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+    Run("wait 0.5");
+    EXPECT_GT(std::abs(Seat(swing)), 1);
+}
+
+TEST_F(RidesPlayed, TheSpringDuckBouncesTwiceForATapAndForAsLongAsARiderStays) {
+    Open(PARK);
+    auto* ride = Item<KiddieRideItem>("kiddie_ride");
+    BaseItem* ball = Scene::Get().GetItemById("beach_ball");
+    ASSERT_TRUE(ride && ball);
+    Look(ride);
+    engine::Node* head = ride->Model()->Find("Front");
+    float headRest = head->LocalPosition().y;
+    Sounds();
+    Run("tap kiddie_ride");
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    EXPECT_TRUE(Heard("sound_kiddie_ride"));
+    Run("wait 0.4");
+    EXPECT_NEAR(ride->Lift(), KiddieRideItem::UP_Y, 0.005f);
+    EXPECT_NEAR(head->LocalPosition().y - headRest, ride->Lift(), 1e-5f) << "the duck goes up with the lift";
+    EXPECT_NEAR(ride->Model()->Find("Spring")->LocalScale().y, 1.2f, 0.01f);
+    Picture("kiddie_ride_up");
+    Run("wait 1.1");
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake) << "two bounces of 0.8 seconds";
+    Run("wait 0.2");
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static);
+    EXPECT_FLOAT_EQ(ride->Lift(), 0);
+    EXPECT_FLOAT_EQ(head->LocalPosition().y, headRest);
+
+    // With a rider it bounces on, lifting the rider; a tap then does nothing more.
+    SitOn(ride, ball);
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    float seated = ball->GetNode()->Position().y;
+    Run("wait 0.4");
+    EXPECT_NEAR(ball->GetNode()->Position().y - seated, ride->Lift(), 0.01f);
+    Run("tap kiddie_ride");
+    Run("wait 3");
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+
+    Open(PARK);
+    ride = Item<KiddieRideItem>("kiddie_ride");
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake) << "a ride built with its rider bounces";
+    EXPECT_TRUE(Heard("sound_kiddie_ride"));
+    ride->ReleaseAttachItem(Scene::Get().GetItemById("beach_ball"));
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static);
+    Run("wait 0.5");
+    EXPECT_FLOAT_EQ(ride->Lift(), 0) << "the lift sinks back when the rider leaves";
+}
