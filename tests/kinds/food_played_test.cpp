@@ -2,6 +2,8 @@
 #include <string>
 
 #include "characters/character_item.h"
+#include "data/item_archive_data.h"
+#include "data/item_data.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/food/food_item.h"
 
@@ -189,4 +191,32 @@ TEST_F(FoodPlayed, HeldInAPatientsHandABunTakesAPattyOnTopAndKeepsItThere) {
     EXPECT_EQ(bun->ParentItem(), patient);
     EXPECT_FALSE(Scene::Get().GetItemById("burger"));
     Picture("food_stack_in_hand");
+}
+
+TEST_F(FoodPlayed, APieceHeldInAHandThatTurnsIntoItsPreparedFormAsItIsStackedOnStaysInThatHand) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient);
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Run("drag burger_bun " + std::string(PHARMACY_PATIENT) + "/Body/LeftHand/UpperArm/LowerArm 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    auto* bun = Item<FoodItem>("burger_bun");
+    ASSERT_TRUE(bun && bun->ParentItem() == patient);
+    BaseItem::AttachType hand = bun->GetAttachType();
+    // A bun whose prepared form is the whole burger, as a record may say.
+    auto prepared = std::make_shared<ItemData>(*bun->itemData());
+    prepared->changeId = "burger";
+    bun->Archive().itemData = prepared;
+
+    Run("drag patty " + Above(bun, BELOW_THE_MOUTH) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_FALSE(Scene::Get().GetItemById("burger_bun"));
+    BaseItem* burger = Scene::Get().GetItemById("burger");
+    ASSERT_TRUE(burger);
+    EXPECT_EQ(burger->ParentItem(), patient);
+    EXPECT_EQ(burger->GetAttachType(), hand);
+    auto* patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(patty);
+    EXPECT_EQ(patty->ParentItem(), burger);
+    Picture("food_prepared_in_hand");
 }
