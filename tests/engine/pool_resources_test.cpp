@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,7 +77,7 @@ TEST_F(PoolFixture, IdleCopiesAboveTheLimitAreCulledAfterTheDelay) {
 
 TEST(Resources, PathsIgnoreCaseAndEndingsAndUnusedOnesAreSwept) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "mendwell_resources_test";
+    fs::path dir = fs::temp_directory_path() / ("mendwell_resources_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "audio");
     fs::create_directories(dir / "config");

@@ -1,4 +1,5 @@
-// `bench` drags an item across a place while drawing, and `monkey` lets random fingers loose on the game.
+// `bench` drags an item across a place (or a finger across a named item) while drawing, and `monkey` lets random
+// fingers loose on the game.
 #include <algorithm>
 #include <chrono>
 
@@ -41,15 +42,41 @@ BaseItem* DraggableItem() {
     return nullptr;
 }
 
+/// Where the finger sweeps, in screen pixels: across the screen between the edge zones, dragging the first item
+/// that can be carried; or, for a named item, across its own touch box (a drawing board painted on).
+struct Sweep {
+    BaseItem* item = nullptr;
+    glm::vec2 from{0.0f}, to{0.0f};
+};
+
+Sweep SweepFor(Driver& d, const Args& args, glm::vec2 screen) {
+    Sweep sweep;
+    if (args.size() < 2) {
+        sweep.item = DraggableItem();
+        if (!sweep.item) throw CommandError("no item to drag here: go to a place first");
+        sweep.from = {screen.x * DRAG_FROM, screen.y * 0.4f};
+        sweep.to = {screen.x * DRAG_TO, screen.y * 0.4f};
+        return sweep;
+    }
+    sweep.item = Scene::Get().GetItemById(args[1]);
+    if (!sweep.item || !sweep.item->Coll()) throw CommandError("no such item to touch here: " + args[1]);
+    engine::Corners box = sweep.item->Coll()->WorldCorners();
+    glm::vec2 centre = sweep.item->Coll()->WorldCentre();
+    float left = std::min({box[0].x, box[1].x, box[2].x, box[3].x});
+    float right = std::max({box[0].x, box[1].x, box[2].x, box[3].x});
+    sweep.from = d.App().WorldToScreen({centre.x + (left - centre.x) * DRAG_TO, centre.y});
+    sweep.to = d.App().WorldToScreen({centre.x + (right - centre.x) * DRAG_TO, centre.y});
+    return sweep;
+}
+
 json Bench(Driver& d, const Args& args) {
     int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
     engine::Graphics* graphics = d.App().GetGraphics();
     if (!graphics) throw CommandError("nothing can be drawn here");
-    BaseItem* item = DraggableItem();
-    if (!item) throw CommandError("no item to drag here: go to a place first");
     engine::Engine& engine = d.App().Engine();
-    glm::vec2 size = glm::vec2(engine.Config().screenSize);
-    glm::vec2 start = d.App().WorldToScreen(item->Coll()->WorldCentre());
+    Sweep sweep = SweepFor(d, args, glm::vec2(engine.Config().screenSize));
+    std::string id = sweep.item->Id();
+    glm::vec2 start = args.size() < 2 ? d.App().WorldToScreen(sweep.item->Coll()->WorldCentre()) : sweep.from;
     engine.PushInput({engine::InputEvent::Type::Down, 0, start});
     std::vector<double> logic, frame, floor;
     bool drawing = engine.Drawing();
@@ -57,8 +84,7 @@ json Bench(Driver& d, const Args& args) {
     for (int i = 0; i < frames; ++i) {
         float phase = static_cast<float>(i % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES;
         float across = phase <= 1.0f ? phase : 2.0f - phase;
-        glm::vec2 at{size.x * (DRAG_FROM + (DRAG_TO - DRAG_FROM) * across), size.y * 0.4f};
-        engine.PushInput({engine::InputEvent::Type::Move, 0, at});
+        engine.PushInput({engine::InputEvent::Type::Move, 0, sweep.from + (sweep.to - sweep.from) * across});
         auto t0 = Clock::now();
         d.App().Frame(Driver::FRAME_SECONDS);
         auto t1 = Clock::now();
@@ -75,7 +101,7 @@ json Bench(Driver& d, const Args& args) {
     engine.PushInput({engine::InputEvent::Type::Up, 0, start});
     d.Frames(1);
     engine.SetDrawing(drawing);
-    return {{"frames", frames}, {"item", item->Id()}, {"logic_ms", Median(logic)}, {"frame_ms", Median(frame)},
+    return {{"frames", frames}, {"item", id}, {"logic_ms", Median(logic)}, {"frame_ms", Median(frame)},
             {"floor_ms", Median(floor)}};
 }
 
