@@ -23,7 +23,7 @@ constexpr double SETTLE = 1.5;                // seconds for a fall and its hops
 constexpr float BUN_GRIP = 0.1f;              // units above the bun's foot: below the pieces that lie on it
 constexpr float THIN_SLICE_STACK_Y = -0.55f;  // under the cheese's model: what lies on it overlaps the bun below
 
-constexpr const char* PHARMACY_PATIENT = "C10";  // at the pharmacy counter
+constexpr const char* PHARMACY_PATIENT = "C13";  // at the pharmacy counter
 constexpr float PHARMACY_VIEW = 30;
 constexpr float BELOW_THE_MOUTH = -0.3f;  // units from a held piece's foot
 
