@@ -208,7 +208,24 @@ TEST_F(ExamPlayed, APatientTakenOffTheBedInTheMiddleOfAFoldCanBeTouchedAgainAndA
     Run("wait 1");
     EXPECT_NE(mia->ParentItem(), bed);
 
+    // A restart in the middle of a fold finds her on the bed in its new pose, and touchable.
     Carry(mia, BedDrop(bed));
+    ASSERT_EQ(mia->ParentItem(), bed);
+    Run("down 0 " + Xy(driver->PlaceToWorld("exam_bed/BtnConfirm")));
+    Run("up 0");
+    ASSERT_TRUE(bed->IsChanging());
+    SitLieBeDItem::State folded = bed->GetState();
+    Attach pose = mia->GetAttachType();
+    Open(CLINICS);
+    bed = Item<SitLieBeDItem>("exam_bed");
+    display = Item<BodyDataItem>("body_data");
+    mia = Item<CharacterItem>("C02");
+    ASSERT_TRUE(bed && display && mia);
+    EXPECT_EQ(bed->GetState(), folded);
+    EXPECT_EQ(mia->ParentItem(), bed);
+    EXPECT_EQ(mia->GetAttachType(), pose);
+    EXPECT_TRUE(mia->Coll()->Enabled());
+    EXPECT_TRUE(display->IsLive());
     ASSERT_TRUE(display->IsLive());
     Scene::Get().RemoveItem(bed, true);
     Run("wait 0.5");
