@@ -78,6 +78,8 @@ TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables
          "ward.toml: cable: a cable's tool clip names no item"},
         {"[[item]]\nid = \"clip\"\nscriptType = 137\nscriptParams = \"monitor\"\n", "",
          "ward.toml: clip: a tool on a cable names its home in scriptParams, but \"monitor\" names no item"},
+        {"[[item]]\nid = \"card\"\nscriptType = 171\nscriptParams = \"star,0,0\"\n", "",
+         "ward.toml: card: a picture card's scriptParams begin with its picture number, not \"star\""},
         {"[[item]]\nid = \"cup\"\n", "[[combine]]\nid1 = \"cup\"\nid2 = \"cup\"\nid3 = \"tea\"\n",
          "combinations.toml: rule 1: id3 names no item: tea"},
     };

@@ -73,6 +73,20 @@
 #include "kinds/hospital/ambulance/stretcher_item.h"
 #include "kinds/hospital/ambulance/telephone_booth_phone_item.h"
 #include "kinds/hospital/lab/dynamo_item.h"
+#include "kinds/hospital/queue/call_number_item.h"
+#include "kinds/hospital/queue/number_card_item.h"
+#include "kinds/hospital/queue/queuing_machine_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
+#include "kinds/hospital/exam/body_data_item.h"
+#include "kinds/hospital/exam/eye_machine_box_item.h"
+#include "kinds/hospital/exam/eye_machine_displayer_item.h"
+#include "kinds/hospital/exam/eye_machine_item.h"
+#include "kinds/hospital/exam/eye_test_tool_item.h"
+#include "kinds/hospital/exam/height_machine_item.h"
+#include "kinds/hospital/exam/needle_tubing_item.h"
+#include "kinds/hospital/exam/oxygen_machine_item.h"
+#include "kinds/hospital/exam/sit_lie_bed_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
 #include "kinds/hospital/lab/medicine_machine_item.h"
@@ -196,6 +210,15 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::OPERATION_DISPLAYER, Make<OperationDisplayerItem>},
         {ItemScriptTypeConst::OPERATION_LAMP, Make<OperationLampItem>},
         {ItemScriptTypeConst::OPERATION_ECG, Make<OperationECGItem>},
+        {ItemScriptTypeConst::SIT_LIE_BED, Make<SitLieBeDItem>},
+        {ItemScriptTypeConst::BODY_DATA_DISPLAYER, Make<BodyDataItem>},
+        {ItemScriptTypeConst::HEIGHT_MACHINE, Make<HeightMachineItem>},
+        {ItemScriptTypeConst::OXYGEN_MACHINE, Make<OxygenMachineItem>},
+        {ItemScriptTypeConst::NEEDLE_TUBING, Make<NeedleTubingItem>},
+        {ItemScriptTypeConst::EYE_MACHINE, Make<EyeMachineItem>},
+        {ItemScriptTypeConst::EYE_MACHINE_BOX, Make<EyeMachineBoxItem>},
+        {ItemScriptTypeConst::EYE_TEST_TOOL, Make<EyeTestToolItem>},
+        {ItemScriptTypeConst::EYE_MACHINE_DISPLAYER, Make<EyeMachineDisplayerItem>},
     };
     return table;
 }

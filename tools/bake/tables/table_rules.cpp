@@ -87,6 +87,7 @@ private:
             Break(r, "the examination bed has lie type 3 and a point seat");
         if (r.scriptType == Script::CHARACTER) CheckCharacter(r);
         if (r.scriptType == Script::ROPE) CheckCable(r);
+        if (r.scriptType == Script::EYE_TEST_TOOL) CheckPictureCard(r);
         if (ROPE_TOOLS.count(r.scriptType) && !ids.count(r.scriptParams))
             Break(r, "a tool on a cable names its home in scriptParams, but \"" + r.scriptParams + "\" names no item");
         if (r.scriptType == Script::BABY && r.topsId != 0 &&
@@ -113,6 +114,16 @@ private:
             Break(r, "a cable's scriptParams are \"tool id,part name\", not \"" + params + "\"");
         else if (!ids.count(params.substr(0, comma)))
             Break(r, "a cable's tool " + params.substr(0, comma) + " names no item");
+    }
+
+    // Two or four fields make a blank card, as the eye-test screen shows it; three fields must begin with a number.
+    void CheckPictureCard(const ItemData& r) {
+        const std::string& params = r.scriptParams;
+        if (std::count(params.begin(), params.end(), ',') != 2) return;
+        std::string first = params.substr(0, params.find(','));
+        bool whole =
+            !first.empty() && std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!whole) Break(r, "a picture card's scriptParams begin with its picture number, not \"" + first + "\"");
     }
 
     bool Garment(int scriptType, int32_t ItemData::*part, int32_t id) const {
