@@ -1,5 +1,5 @@
-#include "support/headless_game.h"
 #include <gtest/gtest.h>
+#include "support/headless_game.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
+#include "framework/consts/item_script_type_const.h"
 
 // The entrance hall and the park as their templates lay them out: every placeholder names a configured item whose
 // drawing is baked, the ground spans the map, and the engine draws the whole place, screen by screen.
@@ -123,7 +124,10 @@ TEST_P(PlacesDrawn, EveryPlaceholderIsADrawnItemAndThePlaceComesOutWhole) {
         ASSERT_NE(item, nullptr) << p.id << ": no drawing " << data->model;
         std::vector<engine::SpriteRenderer*> sprites;
         item->GetComponentsInChildren(sprites, true);
-        EXPECT_FALSE(sprites.empty()) << p.id;
+        // A character's model is only its part tree: its looks are copied from the character template at build.
+        if (data->scriptType != ItemScriptTypeConst::CHARACTER) {
+            EXPECT_FALSE(sprites.empty()) << p.id;
+        }
         ASSERT_NE(item->Find("Model"), nullptr) << p.id;
         EXPECT_NE(item->Find("Model")->GetComponent<engine::Collider>(), nullptr) << p.id << " cannot be touched";
         if (data->canDrag && (data->canHold || data->canPutHead || data->canPutFace || data->canEat)) ++loose;

@@ -16,6 +16,10 @@ AssetBundleManager::AssetBundleManager()
               {ShaderConst::WATER_FILL, engine::Material::WaterFill}} {}
 
 void AssetBundleManager::Init() {
+    // A game started again in this process runs on a new engine with its own clock: the last run's template and its
+    // pages are not that engine's, so the template is loaded anew, and sweeps count from this run's start.
+    characterResource.reset();
+    lastUnloadTime = 0;
     Fire(BaseEvent(LoadEvent::LOAD_COMPLETE));
 }
 

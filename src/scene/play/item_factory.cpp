@@ -1,5 +1,6 @@
 #include "scene/play/item_factory.h"
 
+#include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
@@ -99,6 +100,7 @@ BaseItem* Make(engine::Node& object) {
 const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
     static const std::map<int, Constructor> table{
+        {ItemScriptTypeConst::CHARACTER, Make<CharacterItem>},
         {ItemScriptTypeConst::LAMP, Make<LampItem>},
         {ItemScriptTypeConst::ELETRIC_BRAKE, Make<EletricBrakeItem>},
         {ItemScriptTypeConst::CLICK_CHANGER, Make<ClickChangerItem>},

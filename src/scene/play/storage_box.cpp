@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/character_item.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -114,7 +115,9 @@ void StorageBox::SetFloorColliderEnabled(bool val) {
 }
 
 float StorageBox::CharacterHeight(const BaseItem* item) {
-    // A character's own height is that of its touch collider, which covers it from its feet to its hair.
+    // A character knows its height from its hair and what it wears on its head; other kinds stand as tall as their
+    // touch collider.
+    if (const auto* character = dynamic_cast<const CharacterItem*>(item)) return character->CharacterHeight();
     const engine::Collider* coll = item->Coll();
     if (!coll) return 0.0f;
     return coll->size.y * std::fabs(coll->GetNode()->LossyScale().y);

@@ -1,0 +1,365 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "characters/character_item.h"
+#include "data/item_archive_data.h"
+#include "engine/node.h"
+#include "framework/consts/game_const.h"
+#include "kinds/kind_playtest.h"
+#include "scene/play/storage_box.h"
+
+// The cast under a real finger: carried, dressed, given things to hold, seated, laid in bed, put in the drawer, and
+// found again after a restart.
+namespace {
+
+constexpr int ENTRANCE = 1;
+constexpr int CLINICS = 2;
+constexpr int SURGERY = 3;
+constexpr int CANTEEN = 5;
+constexpr int CAST = 24;
+constexpr float HEAD_MIDDLE = 0.6f;  // units above the chin, inside the head's trigger
+constexpr float HIPS_TO_MIDDLE = 0.6f;
+constexpr const char* HOLD = " 0.3";
+
+using Attach = BaseItem::AttachType;
+using CharacterParts::Hand;
+using CharacterParts::Leg;
+
+struct CharactersPlayed : KindPlaytest {
+    CharacterItem* Person(const std::string& id) { return Item<CharacterItem>(id); }
+
+    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+    static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
+    static glm::vec2 HeadPoint(CharacterItem* c) {
+        return Where(c->GetHead()->Transform()) + glm::vec2(0, HEAD_MIDDLE);
+    }
+    static glm::vec2 HandPoint(CharacterItem* c) { return Where(c->GetRightHand()->lowerArm.Get()); }
+
+    /// A finger that takes `place` by way of `via` to `to`, held there a moment.
+    void DragVia(const std::string& place, glm::vec2 via, glm::vec2 to) {
+        glm::vec2 from = driver->PlaceToWorld(place);
+        Run("down 1 " + Xy(from));
+        for (glm::vec2 stop : {via, to}) {
+            for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (stop - from) * (step / 10.0f)));
+            from = stop;
+        }
+        Run("wait 0.3");
+        Run("up 1");
+        Run("wait 1");
+    }
+    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+    void Look(CharacterItem* c) { Run("camera " + std::to_string(c->GetNode()->Position().x)); }
+
+    /// Picks the character up by the body and carries it to `to` (where its middle ends up); `frame` first brings
+    /// both ends into view.
+    void Carry(CharacterItem* c, glm::vec2 to, bool frame = true) {
+        glm::vec2 from = Where(c->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
+        if (frame) Frame(from, to);
+        Run("drag " + At(from) + " " + At(to) + HOLD);
+        Run("wait 1.5");
+    }
+
+    /// Brings a drag's both ends into view, so that the finger never nears an edge that scrolls.
+    void Frame(glm::vec2 from, glm::vec2 to) { Run("camera " + std::to_string((from.x + to.x) / 2)); }
+
+    /// A finger takes the item at `place` to `to` and lets go.
+    void Bring(const std::string& place, glm::vec2 to) {
+        glm::vec2 from = driver->PlaceToWorld(place);
+        Frame(from, to);
+        Run("drag " + place + " " + At(to) + HOLD);
+        Run("wait 1");
+    }
+
+    /// How many items of each cast id the running game has, in the map and the drawer.
+    std::map<std::string, int> CastCount() {
+        std::map<std::string, int> seen;
+        nlohmann::ordered_json answer = Run("items");
+        for (const auto& item : answer["items"])
+            if (item["scriptType"] == 1) ++seen[item["id"].get<std::string>()];
+        return seen;
+    }
+
+    void OpenDrawer() {
+        // The tab is pressed where it stands: a tap would first scroll the place under it.
+        glm::vec2 tab = Where(Scene::Get().Drawer()->Root()) + glm::vec2(-0.4f, 5.12f);
+        Run("down 9 " + Xy(tab));
+        Run("up 9");
+        Run("wait 0.7");
+    }
+};
+
+}  // namespace
+
+TEST_F(CharactersPlayed, CarriedByTheBodyItsLimbsSwingThenComeToRestAndItBlinks) {
+    Open(ENTRANCE);
+    CharacterItem* leo = Person("C19");
+    ASSERT_TRUE(leo);
+    Look(leo);
+    Hand* right = leo->GetRightHand();
+    Leg* leftLeg = leo->GetLeftLeg();
+    glm::vec2 grip = Where(leo->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
+    Run("down 1 " + std::to_string(grip.x) + " " + std::to_string(grip.y));
+    float armSwing = 0, legSwing = 0;
+    for (int step = 1; step <= 20; ++step) {
+        float dx = step % 10 < 5 ? 0.6f : -0.6f;  // to and fro
+        grip.x += dx;
+        Run("move 1 " + std::to_string(grip.x) + " " + std::to_string(grip.y + 1.0f));
+        armSwing = std::max(armSwing, std::abs(right->upperAngle - Hand::NORMAL_UPPER_ANGLE));
+        legSwing = std::max(legSwing, std::abs(leftLeg->upperAngle));
+    }
+    Picture("character_carried");
+    EXPECT_GT(armSwing, 10.0f) << "the arms swing while the character is carried";
+    EXPECT_GT(legSwing, 10.0f) << "and so do the legs";
+    Run("up 1");
+    Run("wait 3");
+    EXPECT_FLOAT_EQ(right->upperAngle, Hand::NORMAL_UPPER_ANGLE) << "set down, the arms come to rest";
+    EXPECT_FLOAT_EQ(leftLeg->upperAngle, 0.0f);
+
+    bool blinked = false;
+    for (int tenth = 0; tenth < 130 && !blinked; ++tenth) {
+        Run("wait 0.1");
+        blinked = leo->GetFace()->eyeState == CharacterParts::Face::EyeState::Close;
+    }
+    EXPECT_TRUE(blinked) << "a character blinks every 7 to 12 seconds";
+    Run("wait 0.4");
+    EXPECT_EQ(leo->GetFace()->eyeState, CharacterParts::Face::EyeState::Normal) << "and opens its eyes again";
+}
+
+TEST_F(CharactersPlayed, AHatGoesOnAHeadAThingIntoAHandAChildOnAChairAndAllOfItStaysSoThroughTheDrawer) {
+    Open(ENTRANCE);
+    CharacterItem* leo = Person("C19");
+    ASSERT_TRUE(leo);
+    BaseItem* hat = leo->GetLeftHand()->TakeItem();
+    ASSERT_TRUE(hat && hat->Id() == "hat_party") << "Leo starts with a party hat in his hand";
+    EXPECT_EQ(leo->GetLeftHand()->state, Hand::State::Take);
+    Run("camera 15.3");
+    Picture("character_holds_hat");
+
+    // The hat goes from his hand onto his head, which makes him taller.
+    float bareHeight = leo->CharacterHeight();
+    // The hat leaves his hand before it comes to his head, as a child's finger would take it.
+    DragVia("hat_party", HeadPoint(leo) + glm::vec2(3.0f, 0.0f), HeadPoint(leo));
+    EXPECT_EQ(hat->ParentItem(), leo);
+    EXPECT_EQ(hat->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(leo->GetLeftHand()->TakeItem(), nullptr);
+    EXPECT_EQ(leo->GetLeftHand()->state, Hand::State::Default) << "the emptied hand lets its pose go";
+    EXPECT_GT(leo->CharacterHeight(), bareHeight);
+
+    // A clipboard goes into his hand.
+    BaseItem* clipboard = Scene::Get().GetItemById("clipboard");
+    ASSERT_TRUE(clipboard);
+    Bring("clipboard", HandPoint(leo));
+    EXPECT_EQ(clipboard->ParentItem(), leo);
+    EXPECT_EQ(clipboard->GetAttachType(), Attach::RightHandTake);
+    EXPECT_EQ(leo->GetRightHand()->state, Hand::State::Take);
+    Picture("character_hat_and_clipboard");
+
+    // He sits in the armchair with both.
+    BaseItem* armchair = Scene::Get().GetItemById("armchair");
+    ASSERT_TRUE(armchair);
+    Carry(leo, Where(armchair->GetNode()) + glm::vec2(0, 1.2f));
+    EXPECT_EQ(leo->ParentItem(), armchair);
+    EXPECT_EQ(leo->GetAttachType(), Attach::Sit);
+    EXPECT_EQ(leo->GetLeftLeg()->state, Leg::State::Sit);
+    Picture("character_sits");
+
+    // A restart finds it all so.
+    Open(ENTRANCE);
+    leo = Person("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->ParentItem(), Scene::Get().GetItemById("armchair"));
+    EXPECT_EQ(leo->GetLeftLeg()->state, Leg::State::Sit);
+    hat = Scene::Get().GetItemById("hat_party");
+    clipboard = Scene::Get().GetItemById("clipboard");
+    ASSERT_TRUE(hat && clipboard);
+    EXPECT_EQ(hat->ParentItem(), leo);
+    EXPECT_EQ(hat->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(leo->GetRightHand()->TakeItem(), clipboard);
+
+    // He goes into the drawer with his hat and his clipboard; the drawer stacks its people by their heights.
+    Run("camera 15.3");
+    OpenDrawer();
+    Carry(leo, Where(Scene::Get().Drawer()->Root()) + glm::vec2(1.0f, 5.0f), false);
+    EXPECT_EQ(leo->Archive().layer, GameConst::LAYER_STORAGE_BOX);
+    EXPECT_EQ(hat->ParentItem(), leo);
+    EXPECT_EQ(clipboard->ParentItem(), leo);
+    EXPECT_EQ(Scene::Get().Drawer()->Items().size(), 7u) << "six wait there from the start";
+    Picture("drawer_with_leo");
+
+    // In another place, after a restart, he comes out of the drawer as he went in.
+    Open(CLINICS);
+    leo = Person("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->Archive().layer, GameConst::LAYER_STORAGE_BOX);
+    OpenDrawer();
+    Carry(leo, Where(Scene::Get().Drawer()->Root()) + glm::vec2(-6.0f, 2.0f), false);
+    EXPECT_EQ(leo->Archive().layer, GameConst::LAYER_SCENE);
+    EXPECT_EQ(leo->Archive().mapId, CLINICS);
+    hat = Scene::Get().GetItemById("hat_party");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->ParentItem(), leo);
+    EXPECT_EQ(leo->GetRightHand()->TakeItem(), Scene::Get().GetItemById("clipboard"));
+    Look(leo);
+    Picture("character_in_another_place");
+    Open(CLINICS);
+    leo = Person("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->Archive().mapId, CLINICS);
+    EXPECT_EQ(leo->Archive().layer, GameConst::LAYER_SCENE);
+    EXPECT_EQ(leo->GetRightHand()->TakeItem(), Scene::Get().GetItemById("clipboard"));
+}
+
+TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTakenOff) {
+    Open(SURGERY);
+    CharacterItem* rose = Person("C16");
+    BaseItem* bed = Scene::Get().GetItemById("ward_bed_1");
+    ASSERT_TRUE(rose && bed);
+    Carry(rose, Where(bed->GetNode()) + glm::vec2(0.0f, 3.0f));
+    EXPECT_EQ(rose->ParentItem(), bed);
+    EXPECT_EQ(rose->GetAttachType(), Attach::LieLeft);
+    EXPECT_TRUE(rose->IsAsleep());
+    EXPECT_EQ(rose->GetLeftLeg()->state, Leg::State::LieLeft);
+    EXPECT_FALSE(rose->CanPutHead()) << "a sleeper takes nothing on her head";
+    EXPECT_FALSE(rose->CanEatThings());
+    Look(rose);
+    Picture("character_lies");
+
+    Open(SURGERY);
+    rose = Person("C16");
+    ASSERT_TRUE(rose);
+    EXPECT_EQ(rose->ParentItem(), Scene::Get().GetItemById("ward_bed_1")) << "she is still in bed after a restart";
+    EXPECT_TRUE(rose->IsAsleep());
+    Carry(rose, Where(rose->GetNode()) + glm::vec2(-6.0f, 0.5f));
+    EXPECT_EQ(rose->ParentItem(), nullptr);
+    EXPECT_FALSE(rose->IsAsleep()) << "taken off the bed she wakes";
+    EXPECT_EQ(rose->GetLeftLeg()->state, Leg::State::Default);
+}
+
+TEST_F(CharactersPlayed, SpoiledFoodMakesACharacterIllUntilACureAndNormalFoodIsChewed) {
+    Open(CANTEEN);
+    CharacterItem* tom = Person("C13");
+    ASSERT_TRUE(tom);
+    BaseItem* apple = Scene::Get().GetItemById("spoiled_apple");
+    ASSERT_TRUE(apple);
+    Carry(tom, Where(apple->GetNode()) + glm::vec2(2.0f, 1.5f));
+    Sounds();
+    // Held to his mouth, the apple opens it; let go there, it is eaten.
+    glm::vec2 from = driver->PlaceToWorld("spoiled_apple");
+    glm::vec2 mouth = Where(tom->GetFace()->mouth.Get());
+    Frame(from, mouth);
+    Run("down 1 " + Xy(from));
+    for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (mouth - from) * (step / 10.0f)));
+    Run("wait 0.3");
+    EXPECT_EQ(tom->GetFace()->mouthState, CharacterParts::Face::MouthState::Open);
+    Run("up 1");
+    Run("wait 1");
+    EXPECT_TRUE(tom->GetIsIll());
+    EXPECT_EQ(Scene::Get().GetItemById("spoiled_apple"), nullptr) << "the apple is eaten";
+    auto heard = Sounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "sound_eat"), heard.end());
+    EXPECT_EQ(tom->GetFace()->state, CharacterParts::Face::State::Eat);
+    Look(tom);
+    Picture("character_ill_chewing");
+
+    Open(CANTEEN);
+    tom = Person("C13");
+    ASSERT_TRUE(tom);
+    EXPECT_TRUE(tom->GetIsIll()) << "illness lasts over a restart";
+    EXPECT_TRUE(tom->GetFace()->isIll);
+    tom->Cure();
+    Run("wait 0.5");
+    EXPECT_TRUE(tom->GetIsIll()) << "a cure takes a second";
+    Run("wait 0.6");
+    EXPECT_FALSE(tom->GetIsIll());
+    EXPECT_EQ(tom->GetFace()->state, CharacterParts::Face::State::Happy);
+    heard = Sounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "sound_blink"), heard.end());
+    Open(CANTEEN);
+    EXPECT_FALSE(Person("C13")->GetIsIll());
+}
+
+TEST_F(CharactersPlayed, TheCastStandsInTheTownExactlyOnceEachWhereverTheChildGoes) {
+    // Who is not at home in the place shown waits in the drawer, so each place shows everyone met so far once.
+    std::map<std::string, int> atHome;
+    size_t met = 0;
+    for (int place : {ENTRANCE, CLINICS, SURGERY, 4, CANTEEN, 6, ENTRANCE}) {
+        Open(place);
+        std::map<std::string, int> here = CastCount();
+        int inMap = 0;
+        for (const auto& [id, count] : here) {
+            EXPECT_EQ(count, 1) << id << " stands twice in place " << place;
+            if (Scene::Get().GetItemById(id)->Archive().layer == GameConst::LAYER_STORAGE_BOX) continue;
+            ++inMap;
+            atHome[id] = place;
+        }
+        EXPECT_EQ(inMap, 3) << "three live in place " << place;
+        EXPECT_GE(here.size(), met) << "nobody is lost on the way";
+        met = here.size();
+    }
+    EXPECT_EQ(met, static_cast<size_t>(CAST));
+    EXPECT_EQ(atHome.size(), static_cast<size_t>(CAST - 6)) << "six live in the drawer";
+}
+
+TEST_F(CharactersPlayed, DressedInNewClothesACharacterDropsTheOldOnesAndKeepsTheNewLook) {
+    Open(ENTRANCE);
+    CharacterItem* leo = Person("C19");
+    ASSERT_TRUE(leo);
+    Look(leo);
+    auto count = [](const std::string& id) {
+        int n = 0;
+        for (BaseItem* item : Scene::Get().Items())
+            if (item->Id() == id) ++n;
+        return n;
+    };
+    ASSERT_EQ(leo->GetTopsId(), 3);
+    ASSERT_EQ(leo->GetPantsId(), 1);
+    ASSERT_EQ(leo->GetShoesId(), 1);
+    glm::vec2 at = Where(leo->GetNode());
+    BaseItem* coat = Scene::Get().CreateItem("tops_13", at + glm::vec2(0.0f, 1.0f), GameConst::LAYER_SCENE);
+    ASSERT_TRUE(coat);
+    Sounds();
+
+    struct Step {
+        const char* what;
+        std::function<void()> dress;
+        const char* dropped;  // the garment that falls off
+        int tops, pants, shoes;
+        bool shoesShown;
+    };
+    const std::vector<Step> steps{
+        {"a new tops", [&] { leo->ChangeTops(coat); }, "tops_03", 13, 1, 1, true},
+        {"new pants", [&] { leo->ChangePants(8); }, "pants_01", 13, 8, 1, true},
+        {"new shoes", [&] { leo->ChangeShoes(4); }, "shoes_01", 13, 8, 4, true},
+        {"pants that cover the feet take the shoes off", [&] { leo->ChangePants(34); }, "shoes_04", 13, 34, 0, false},
+    };
+    for (const Step& step : steps) {
+        int before = count(step.dropped);
+        step.dress();
+        Run("wait 1.5");
+        EXPECT_EQ(count(step.dropped), before + 1) << step.what << ": the old garment falls off";
+        EXPECT_EQ(leo->GetTopsId(), step.tops) << step.what;
+        EXPECT_EQ(leo->GetPantsId(), step.pants) << step.what;
+        EXPECT_EQ(leo->GetShoesId(), step.shoes) << step.what;
+        EXPECT_EQ(leo->GetLeftLeg()->shoe->Find("Sprite")->ActiveSelf(), step.shoesShown) << step.what;
+        auto heard = Sounds();
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "sound_explode"), heard.end()) << step.what;
+    }
+    EXPECT_EQ(coat->ParentItem(), leo);
+    EXPECT_EQ(coat->GetAttachType(), Attach::Wear) << "the new tops is worn";
+    Picture("character_dressed");
+
+    Open(ENTRANCE);
+    leo = Person("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_EQ(leo->GetTopsId(), 13);
+    EXPECT_EQ(leo->GetPantsId(), 34);
+    EXPECT_EQ(leo->GetShoesId(), 0);
+    EXPECT_FALSE(leo->GetLeftLeg()->shoe->Find("Sprite")->ActiveSelf());
+    BaseItem* worn = Scene::Get().GetItemById("tops_13");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->ParentItem(), leo) << "the worn tops is still his after a restart";
+}
