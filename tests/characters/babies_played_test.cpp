@@ -15,6 +15,7 @@ namespace {
 constexpr int NURSERY = 4;
 constexpr float MIDDLE = 0.6f;  // units above a standing baby's feet: its belly
 constexpr float LYING_MIDDLE = 0.7f;
+constexpr float CHEST = 1.2f;  // units above a grown-up's feet
 constexpr float NEAR = 0.05f;  // units
 constexpr const char* HOLD = " 0.3";
 
@@ -120,6 +121,19 @@ TEST_F(BabiesPlayed, BabiesSleepInTheirCotsWakeSmilingSitOnTheSeatAndChangeGarme
     EXPECT_NE(std::find(heard.begin(), heard.end(), "sound_explode"), heard.end());
     Run("camera " + std::to_string(Where(juno).x));
     Picture("baby_dressed");
+
+    // Her old garment, let go on a grown-up's chest, dresses nobody: it is a baby's.
+    CharacterItem* nurse = nullptr;
+    for (BaseItem* item : Scene::Get().Items())
+        if (item->ScriptType() == 1 && item->Archive().layer == 0) nurse = dynamic_cast<CharacterItem*>(item);
+    ASSERT_TRUE(nurse);
+    int nurseTops = nurse->GetTopsId();
+    grab = Where(old) + glm::vec2(0.0f, 0.2f);
+    Run("camera " + std::to_string((grab.x + Where(nurse).x) / 2));
+    Run("drag " + At(grab) + " " + At(Where(nurse) + glm::vec2(0.0f, CHEST)) + HOLD);
+    Run("wait 1.5");
+    EXPECT_EQ(nurse->GetTopsId(), nurseTops);
+    EXPECT_EQ(Count("baby_clothing_04"), 1) << "it falls to the floor as it is";
 
     // A restart finds them all so.
     Open(NURSERY);
