@@ -16,13 +16,16 @@ namespace {
 
 constexpr int ENTRANCE = 1;
 constexpr int CLINICS = 2;
+constexpr const char* KID = "C09";  // a boy who stands on open floor
 constexpr float CHEST = 0.9f;       // units above a character's feet: where a tops is let go
 constexpr float KNEES = 0.3f;       // where pants are let go
 constexpr float ANKLES = 0.1f;      // where shoes are let go
 constexpr float LEGS_ONLY = -0.1f;  // an unfolded tops let go here touches his legs and not his body
+constexpr float HEAD_TOP = 1.15f;   // units above the chin, in the hair
 constexpr float GRAB = 0.15f;       // the finger takes a folded garment this far above its foot
-constexpr float ASIDE = 2.5f;       // units from the character where a new garment waits
-constexpr float SPACING = 0.8f;
+constexpr float ASIDE = 1.0f;       // units from the character where a new garment waits
+constexpr float SPACING = 0.7f;
+constexpr int SPOTS = 3;
 constexpr const char* HOLD = " 0.3";
 
 using Attach = BaseItem::AttachType;
@@ -33,8 +36,8 @@ struct ClothesPlayed : KindPlaytest {
 
     /// A garment laid on the floor beside `c`, as a child would find one.
     BaseItem* Lay(const std::string& id, CharacterItem* c) {
-        // Each a little further off, so that none lands on another.
-        glm::vec2 at = Where(c) - glm::vec2(ASIDE + SPACING * static_cast<float>(laid++), -0.5f);
+        // Each a little further off, so that none lands on another, on the open floor to the character's left.
+        glm::vec2 at = Where(c) - glm::vec2(ASIDE + SPACING * static_cast<float>(laid++ % SPOTS), -0.5f);
         BaseItem* made = Scene::Get().CreateItem(id, at, GameConst::LAYER_SCENE);
         EXPECT_TRUE(made) << id;
         Run("wait 1.5");
@@ -68,9 +71,10 @@ struct ClothesPlayed : KindPlaytest {
         Run("up 9");
         Run("wait 0.7");
     }
+    /// Takes the character by the top of its head, where nothing stands in front of it.
     void Carry(CharacterItem* c, glm::vec2 to) {
-        glm::vec2 from = glm::vec2(c->GetBody()->Transform()->Position()) + glm::vec2(0.0f, 0.6f);
-        Run("drag " + At(from) + " " + At(to) + HOLD);
+        glm::vec2 from = glm::vec2(c->GetHead()->Transform()->Position()) + glm::vec2(0.0f, HEAD_TOP);
+        Run("drag " + At(from) + " " + At(to + glm::vec2(0.0f, HEAD_TOP)) + HOLD);
         Run("wait 1.5");
     }
 };
@@ -86,12 +90,12 @@ void ExpectWorn(CharacterItem* c, const std::string& tops) {
 }  // namespace
 
 TEST_F(ClothesPlayed, DroppedOnACharacterGarmentsDressItAndTheOldOnesFallOffAsItemsThatStaySoThroughAll) {
-    Open(ENTRANCE);
-    auto* leo = Item<CharacterItem>("C19");
+    Open(CLINICS);
+    auto* leo = Item<CharacterItem>(KID);
     ASSERT_TRUE(leo);
-    ASSERT_EQ(leo->GetTopsId(), 3);
+    ASSERT_EQ(leo->GetTopsId(), 7);
     ASSERT_EQ(leo->GetPantsId(), 1);
-    ASSERT_EQ(leo->GetShoesId(), 1);
+    ASSERT_EQ(leo->GetShoesId(), 2);
 
     // Picked up, a tops unfolds; carried over the character's hand, the hand does not reach for it.
     auto* coat = dynamic_cast<ClothingItem*>(Lay("tops_13", leo));
@@ -135,9 +139,9 @@ TEST_F(ClothesPlayed, DroppedOnACharacterGarmentsDressItAndTheOldOnesFallOffAsIt
     BaseItem* shoes = Lay("shoes_04", leo);
     ASSERT_TRUE(pants && shoes);
     const Step steps[] = {
-        {"tops on the chest", coat, CHEST, "tops_03", 13, 1, 1, true},
-        {"pants on the legs", pants, KNEES, "pants_01", 13, 8, 1, false},
-        {"shoes at the feet", shoes, ANKLES, "shoes_01", 13, 8, 4, false},
+        {"tops on the chest", coat, CHEST, "tops_07", 13, 1, 2, true},
+        {"pants on the legs", pants, KNEES, "pants_01", 13, 8, 2, false},
+        {"shoes at the feet", shoes, ANKLES, "shoes_02", 13, 8, 4, false},
     };
     for (const Step& step : steps) {
         int before = Count(step.dropped);
@@ -174,14 +178,14 @@ TEST_F(ClothesPlayed, DroppedOnACharacterGarmentsDressItAndTheOldOnesFallOffAsIt
     EXPECT_EQ(Count("shoes_07"), 1);
 
     // A restart finds it all so: what he wears, and what fell off him where it fell.
-    Open(ENTRANCE);
-    leo = Item<CharacterItem>("C19");
+    Open(CLINICS);
+    leo = Item<CharacterItem>(KID);
     ASSERT_TRUE(leo);
     EXPECT_EQ(leo->GetTopsId(), 13);
     EXPECT_EQ(leo->GetPantsId(), 8);
     EXPECT_EQ(leo->GetShoesId(), 4);
     ExpectWorn(leo, "tops_13");
-    for (const char* id : {"tops_03", "pants_01", "shoes_01", "tops_04"}) {
+    for (const char* id : {"tops_07", "pants_01", "shoes_02", "tops_04"}) {
         BaseItem* old = FreeOne(id);
         ASSERT_TRUE(old) << id << " still lies where it fell";
         if (auto* oldTops = dynamic_cast<ClothingItem*>(old)) {
@@ -190,19 +194,20 @@ TEST_F(ClothesPlayed, DroppedOnACharacterGarmentsDressItAndTheOldOnesFallOffAsIt
     }
 
     // Through the drawer into another place, and a restart there, he keeps his clothes.
-    Run("camera 15.3");
+    Run("camera " + std::to_string(Where(leo).x));
     OpenDrawer();
     Carry(leo, glm::vec2(Scene::Get().Drawer()->Root()->Position()) + glm::vec2(1.0f, 5.0f));
     ASSERT_EQ(leo->Archive().layer, GameConst::LAYER_STORAGE_BOX);
-    Open(CLINICS);
-    leo = Item<CharacterItem>("C19");
+    Open(ENTRANCE);
+    leo = Item<CharacterItem>(KID);
     ASSERT_TRUE(leo);
+    Run("camera 15.3");
     OpenDrawer();
     Carry(leo, glm::vec2(Scene::Get().Drawer()->Root()->Position()) + glm::vec2(-6.0f, 2.0f));
-    EXPECT_EQ(leo->Archive().mapId, CLINICS);
+    EXPECT_EQ(leo->Archive().mapId, ENTRANCE);
     ExpectWorn(leo, "tops_13");
-    Open(CLINICS);
-    leo = Item<CharacterItem>("C19");
+    Open(ENTRANCE);
+    leo = Item<CharacterItem>(KID);
     ASSERT_TRUE(leo);
     EXPECT_EQ(leo->GetTopsId(), 13);
     EXPECT_EQ(leo->GetPantsId(), 8);
