@@ -141,7 +141,11 @@ bool BabyItem::TryBabyBed() {
 
 void BabyItem::PlaceOn(BaseItem* carrier, float angle) {
     glm::vec2 at = glm::vec2(GetNode()->Position());
-    PlacePointData place = CheckPlatform(at, LayerConst::PLATFORM, carrier->GetPlatform(), false, true, angle);
+    // The place search keeps a turned item's length centred on the point it is given; a baby lying on its back has
+    // all of its length to the left of its feet, so the search is asked for its middle and the feet go beside that.
+    glm::vec2 toMiddle{angle == LIE_ANGLE ? -UnzoomedHeight() / 2 : 0.0f, 0.0f};
+    PlacePointData place =
+        CheckPlatform(at + toMiddle, LayerConst::PLATFORM, carrier->GetPlatform(), false, true, angle);
     engine::Node* fallback = carrier->Model() ? carrier->Model() : carrier->GetNode();
-    FreeFall(at, place.result ? place.position : glm::vec2(fallback->Position()), true);
+    FreeFall(at, place.result ? place.position - toMiddle : glm::vec2(fallback->Position()), true);
 }
