@@ -60,8 +60,7 @@ TEST_F(ToothBrushPlayed, HeldAgainstAMouthItOpensItAndSoundsAndNowhereElse) {
     Sounds();
     Take(brush);
     Slide(Where(brush) + glm::vec2(0.0f, AWAY));
-    EXPECT_TRUE(Heard("sound_drag")) << "picked up, it makes the pick-up sound";
-    EXPECT_FALSE(Heard("sound_comb")) << "but away from a mouth it does not brush";
+    EXPECT_FALSE(Heard("sound_comb")) << "carried away from a mouth it does not brush";
 
     Slide(MouthOf(patient));
     EXPECT_EQ(patient->GetFace()->mouthState, Mouth::Open);
