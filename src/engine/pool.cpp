@@ -4,12 +4,24 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/render/particle_system.h"
 #include "engine/schedule.h"
 
 namespace engine {
 namespace {
 constexpr float CULL_PASS_SECONDS = 1.0f;
+
+/// A copy handed out again starts its effects afresh, not with the particles of its last showing, where that was.
+void RestartParticles(Node* copy) {
+    std::vector<ParticleSystem*> emitters;
+    copy->GetComponentsInChildren(emitters, true);
+    for (ParticleSystem* emitter : emitters) {
+        emitter->Clear();
+        if (emitter->playOnStart) emitter->Play();
+    }
 }
+
+}  // namespace
 
 struct ObjectPool::TemplatePool {
     std::string name;
@@ -23,7 +35,6 @@ struct ObjectPool::TemplatePool {
     };
     std::vector<Idle> idle;
     std::unordered_map<const Node*, uint64_t> despawnTicket;  // the hand-out that a delayed return belongs to
-    uint64_t nextTicket = 1;
 };
 
 ObjectPool::ObjectPool(Node* holderNode) : holder(holderNode) {
@@ -51,7 +62,9 @@ void ObjectPool::AddTemplate(const std::string& name, const Node* templ, std::sh
     }
 }
 
-bool ObjectPool::Has(const std::string& name) const { return pools.count(name) > 0; }
+bool ObjectPool::Has(const std::string& name) const {
+    return pools.count(name) > 0;
+}
 
 Node* ObjectPool::Copy(TemplatePool& pool) {
     Node* copy = pool.templ->Clone(holder.Get());
@@ -66,6 +79,7 @@ Node* ObjectPool::Spawn(const std::string& name) {
     TemplatePool& pool = *it->second;
     std::erase_if(pool.out, [](const Handle<Node>& h) { return !h; });
     Node* copy = nullptr;
+    bool reused = true;
     if (!pool.idle.empty()) {
         copy = pool.idle.back().node;
         pool.idle.pop_back();
@@ -76,12 +90,14 @@ Node* ObjectPool::Spawn(const std::string& name) {
         copy->SetParent(holder.Get(), false);
     } else {
         copy = Copy(pool);
+        reused = false;
     }
     copy->RenewIdentity();
     copy->SetParent(Engine::Get().SceneRoot(), true);
     copy->SetActive(true);
+    if (reused) RestartParticles(copy);
     pool.out.emplace_back(copy);
-    pool.despawnTicket[copy] = pool.nextTicket++;
+    pool.despawnTicket[copy] = nextTicket++;
     return copy;
 }
 
@@ -103,13 +119,17 @@ bool ObjectPool::Despawn(Node* copy) {
 void ObjectPool::DespawnAfter(Node* copy, float seconds) {
     auto it = owner.find(copy);
     if (it == owner.end() || !holder) return;
-    TemplatePool* pool = it->second;
+    const TemplatePool* pool = it->second;
     auto ticket = pool->despawnTicket.find(copy);
     if (ticket == pool->despawnTicket.end()) return;
     uint64_t handOut = ticket->second;
-    holder->Schedule().Invoke(seconds, [this, pool, copy, handOut] {
-        auto now = pool->despawnTicket.find(copy);
-        if (now != pool->despawnTicket.end() && now->second == handOut) Despawn(copy);
+    // The pool may be cleared before the delay ends: look the copy up again then. Tickets are never reused, so a
+    // later copy at the same address is not taken for this one.
+    holder->Schedule().Invoke(seconds, [this, copy, handOut] {
+        auto at = owner.find(copy);
+        if (at == owner.end()) return;
+        auto now = at->second->despawnTicket.find(copy);
+        if (now != at->second->despawnTicket.end() && now->second == handOut) Despawn(copy);
     });
 }
 

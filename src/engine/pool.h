@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class ObjectPool {
 public:
     struct Settings {
         int preload = 0;
-        int limit = 0;  // copies at most; 0 for no limit. At the limit the copy handed out earliest is taken back.
+        int limit = 0;      // copies at most; 0 for no limit. At the limit the copy handed out earliest is taken back.
         int cullAbove = 0;  // idle copies kept; more are destroyed after the cull delay
         int cullMaxPerPass = 0;
         float cullDelaySeconds = 10.0f;
@@ -53,6 +54,7 @@ private:
     Handle<Node> holder;
     std::unordered_map<std::string, std::unique_ptr<TemplatePool>> pools;
     std::unordered_map<const Node*, TemplatePool*> owner;  // every copy, out or idle
+    uint64_t nextTicket = 1;                               // hand-outs, counted over every template and every clearing
 };
 
 }  // namespace engine

@@ -1,17 +1,16 @@
 #include "operation/operation_component.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
+#include "engine/schedule.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
 #include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/effects/game_pool_manager.h"
 #include "operation/operation_displayer_item.h"
 
@@ -19,12 +18,6 @@ void OperationComponent::OnRemove() {
     for (const engine::Handle<engine::Node>& effect : efcs)
         if (engine::Node* shown = effect.Get()) GamePoolManager::Instance().Despawn(shown);
     efcs.clear();
-}
-
-size_t OperationComponent::ShownSparkles() const {
-    return static_cast<size_t>(std::count_if(efcs.begin(), efcs.end(), [this](const engine::Handle<engine::Node>& e) {
-        return e && e->ActiveInHierarchy() && e->IsDescendantOf(GetNode());
-    }));
 }
 
 engine::Collider* OperationComponent::CastAt(glm::vec2 point, int layer) const {
@@ -48,10 +41,12 @@ bool OperationComponent::IsBackButton(const engine::Collider* hit) {
 
 void OperationComponent::ShowFinished(glm::vec3 world) {
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
-    world.z += static_cast<float>(SPARKLE_Z);
-    engine::Node* effect = EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                                                                world, FINISHED_SECONDS);
+    // The sparkle's time is kept by this copy, not by the pool, so that it ends with the game whatever comes first.
+    engine::Node* effect = GamePoolManager::Instance().Spawn(std::string(PathConst::EFFECT) + EffectConst::BLINK_1);
     if (!effect) return;
+    world.z += static_cast<float>(SPARKLE_Z);
+    effect->SetPosition(world);
+    effect->SetLocalScale(glm::vec2(1.0f));
     // A copy that comes back from the pool still holds the particles of its last showing, where that was.
     std::vector<engine::ParticleSystem*> emitters;
     effect->GetComponentsInChildren(emitters, true);
@@ -60,5 +55,9 @@ void OperationComponent::ShowFinished(glm::vec3 world) {
         emitter->Play();
     }
     effect->SetParent(GetNode(), true);
-    efcs.emplace_back(effect);
+    engine::Handle<engine::Node> shown(effect);
+    efcs.push_back(shown);
+    GetNode()->Schedule().Invoke(FINISHED_SECONDS, [shown] {
+        if (engine::Node* sparkle = shown.Get()) GamePoolManager::Instance().Despawn(sparkle);
+    });
 }

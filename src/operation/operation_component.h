@@ -32,8 +32,6 @@ public:
     /// Gives every sparkle still showing back to its pool.
     void OnRemove() override;
 
-    /// The sparkles this game started that are still out of their pool.
-    size_t ShownSparkles() const;
     /// Every sparkle this game started: one for each piece of work finished.
     const std::vector<engine::Handle<engine::Node>>& Sparkles() const { return efcs; }
 

@@ -23,6 +23,7 @@
 void OperationDisplayerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     if (!model) return;
+    model->SetLocalZ(MODEL_Z);
     main.Reset(model->Find(MENU_TEMPLATE));
     for (int k = 1; k <= GAME_COUNT; ++k)
         games[static_cast<size_t>(k - 1)].Reset(model->Find("Game" + std::to_string(k)));
@@ -62,6 +63,8 @@ void OperationDisplayerItem::CloseDisplayer() {
 
 void OperationDisplayerItem::SetRunningState() {
     if (!model) return;
+    // At rest there: a slide still under way would otherwise carry it off again.
+    curVal = targetVal = MIN_Y;
     model->SetLocalPosition(glm::vec2(model->LocalPosition().x, MIN_Y));
     state = State::Running;
     ChangeType(Type::Main);

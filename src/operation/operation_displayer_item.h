@@ -47,6 +47,9 @@ private:
     static constexpr float SPEED = 5.0f;   // model units per second
     static constexpr float MIN_Y = 4.8f;   // the model's local y when open, in view
     static constexpr float MAX_Y = 14.3f;  // when closed, out of view
+    // The screen hangs in front of every item of the place, the people too, so that it is seen and touched first;
+    // the drawer (at -1) and whatever a finger drags (at -5) stay in front of it.
+    static constexpr double MODEL_Z = -0.5;
 
     void Show(engine::Node* content, OperationComponent* behaviour);
     OperationComponent* MakeBehaviour(Type val, engine::Node& copy) const;

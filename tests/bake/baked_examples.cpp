@@ -6,8 +6,6 @@
 
 #include <vector>
 
-#include "bake_context.h"
-
 namespace testing_bake {
 
 namespace {
@@ -42,13 +40,8 @@ std::filesystem::path ContentDir() {
 }
 
 const std::filesystem::path& BakedExamples() {
-    static const std::filesystem::path output = [] {
-        auto folder = FreshFolder("examples");
-        bake::BakeContext context{ContentDir(), folder, {}, {}};
-        bake::BakeModels(context);
-        for (const auto& problem : context.problems) ADD_FAILURE() << problem;
-        return folder;
-    }();
+    // The build bakes the content with this same code before the tests run, and stops at any problem.
+    static const std::filesystem::path output = MENDWELL_RESOURCES;
     return output;
 }
 

@@ -6,7 +6,7 @@ namespace testing_bake {
 
 /// A fresh empty folder below the system's temporary folder, removed at exit.
 std::filesystem::path FreshFolder(const std::string& name);
-/// The example content of the project, baked once per test run into a folder of its own.
+/// The content of the project as the build baked it.
 const std::filesystem::path& BakedExamples();
 std::filesystem::path ContentDir();
 

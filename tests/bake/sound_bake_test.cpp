@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -64,7 +66,7 @@ program = 12
 TEST(SoundBake, RemakesOnlyWhatChangedRefusesBadRecipesAndForgetsRemovedOnes) {
     if (!fs::exists(BAKE)) GTEST_SKIP() << "no bake at " << BAKE;
     fs::path root = fs::temp_directory_path() /
-                    ("mendwell_sound_bake_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                    ("mendwell_sound_bake_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "content" / "sounds");
     fs::path recipes = root / "content" / "sounds" / "test.toml";

@@ -222,7 +222,7 @@ TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTake
     CharacterItem* rose = Person("C16");
     BaseItem* bed = Scene::Get().GetItemById("ward_bed_1");
     ASSERT_TRUE(rose && bed);
-    Carry(rose, Where(rose->GetNode()) + glm::vec2(-4.0f, 1.5f));  // out from in front of the bed first
+    Carry(rose, Where(bed->GetNode()) + glm::vec2(-5.5f, 1.5f));  // clear of the beds first
     Carry(rose, Where(bed->GetNode()) + glm::vec2(0.0f, 3.0f));
     Picture("character_laid");
     EXPECT_EQ(rose->ParentItem(), bed);

@@ -55,7 +55,14 @@ TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPa
     auto table = BakedTable("item.bytes");
     TableScramble::Apply(table);
     ASSERT_GT(table.size(), 100u);
-    for (size_t cut = 0; cut < table.size(); ++cut) {
+    // Every cut within the head and the first records and near the end, and a spread in between: the table grows
+    // with the content, and every cut costs a read of all before it.
+    constexpr size_t EVERY_BYTE = 1024;
+    constexpr size_t STRIDE = 97;
+    std::vector<size_t> cuts;
+    for (size_t cut = 0; cut < table.size(); ++cut)
+        if (cut < EVERY_BYTE || cut + EVERY_BYTE >= table.size() || cut % STRIDE == 0) cuts.push_back(cut);
+    for (size_t cut : cuts) {
         std::vector<uint8_t> part(table.begin(), table.begin() + static_cast<long>(cut));
         try {
             ConfigTable::ReadItemTable(part);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,7 +54,7 @@ class AudioTest : public ::testing::Test {
         engine::AudioDevice::Start(engine::AudioOutput::Silent);
         if (engine::AudioDevice::IsAudible()) GTEST_SKIP() << "a real sound device was started before these tests";
         dir = fs::temp_directory_path() /
-              ("mendwell_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+              ("mendwell_audio_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         WriteTone(dir / "half_second.wav", 0.5);
         engine::Log::TakeProblems();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/pool.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
 
 using namespace engine;
@@ -50,6 +53,38 @@ TEST_F(PoolFixture, DespawnTakesBackOnlyItsOwnCopiesAndDelayedReturnsSkipRecycle
     EXPECT_EQ(pool.Spawn("nothing"), nullptr);
 }
 
+TEST_F(PoolFixture, ADelayedReturnAfterTheTemplatesAreClearedDoesNothing) {
+    pool.AddTemplate("fx", templ.get(), nullptr, {});
+    pool.DespawnAfter(pool.Spawn("fx"), 0.5f);
+    pool.Clear();  // a change of screen
+    pool.AddTemplate("fx", templ.get(), nullptr, {});
+    Node* fresh = pool.Spawn("fx");
+    Frames(40);
+    EXPECT_TRUE(fresh->ActiveSelf()) << "the return was for a copy of the cleared pool";
+    EXPECT_EQ(pool.OutCount("fx"), 1);
+}
+
+TEST_F(PoolFixture, AnEffectHandedOutAgainStartsWithNoneOfItsOldParticles) {
+    EmitterSettings burst;
+    burst.burst = 5;
+    burst.rate = 0;
+    burst.lifetime = {3, 3};
+    templ->AddComponent<ParticleSystem>(burst, 1);
+    pool.AddTemplate("fx", templ.get(), nullptr, {});
+    Node* copy = pool.Spawn("fx");
+    Frames(2);
+    auto* emitter = copy->GetComponent<ParticleSystem>();
+    ASSERT_EQ(emitter->Simulation().Particles().size(), 5u);
+    pool.Despawn(copy);
+    copy->SetPosition({10, 0, 0});
+    ASSERT_EQ(pool.Spawn("fx"), copy);
+    EXPECT_TRUE(emitter->Simulation().Particles().empty()) << "the last showing's particles are gone";
+    EXPECT_TRUE(emitter->IsPlaying());
+    Frames(2);
+    ASSERT_EQ(emitter->Simulation().Particles().size(), 5u);
+    EXPECT_GT(emitter->Simulation().Particles()[0].position.x, 5.0f) << "born where it is shown now";
+}
+
 TEST_F(PoolFixture, ACopyDestroyedWithItsParentIsForgotten) {
     pool.AddTemplate("fx", templ.get(), nullptr, {0, 2, 0, 0});
     Node* item = Node::Create("Item");
@@ -75,7 +110,7 @@ TEST_F(PoolFixture, IdleCopiesAboveTheLimitAreCulledAfterTheDelay) {
 
 TEST(Resources, PathsIgnoreCaseAndEndingsAndUnusedOnesAreSwept) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "mendwell_resources_test";
+    fs::path dir = fs::temp_directory_path() / ("mendwell_resources_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "audio");
     fs::create_directories(dir / "config");

@@ -38,6 +38,12 @@ TEST_F(AudioFixture, AOneShotIsTrimmedAndARepeatWithinATenthOfASecondIsDropped) 
     audio.PlaySound("   ");
     audio.PlaySound("sound_none");
     EXPECT_TRUE(engine::AudioDevice::TakePlayedClips().empty());
+
+    engine->Frame(0.05);
+    audio.Clear();
+    audio.PlaySound("sound_drag");
+    EXPECT_EQ(engine::AudioDevice::TakePlayedClips(), (std::vector<std::string>{"sound_drag"}))
+        << "a new screen guards no repeat of what the last one played";
 }
 
 TEST_F(AudioFixture, TheFifteenthOneShotOfAFrameCutsOffTheFirst) {

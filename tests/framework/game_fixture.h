@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +42,7 @@ struct GameFixture : ::testing::Test {
     static constexpr double FRAME = 1.0 / 60.0;
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("mendwell-framework-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                   ("mendwell-framework-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::vector<std::string> steps;
     FakeConfig config{&steps};
     std::unique_ptr<engine::Engine> engine;

@@ -5,12 +5,14 @@
 #include "engine/audio/audio_device.h"
 #include "engine/log.h"
 #include "framework/consts/attribute_name.h"
+#include "framework/consts/place_type_const.h"
 #include "kinds/everyday/garden/sprinkler_item.h"
 #include "kinds/everyday/garden/watering_pot_item.h"
 #include "kinds/everyday/household/fan_item.h"
 #include "kinds/everyday/household/shower_nozzle_item.h"
 #include "kinds/everyday/household/water_bottle_item.h"
 #include "kinds/everyday/rides/kiddie_ride_item.h"
+#include "kinds/everyday/rides/swim_ring_item.h"
 #include "kinds/everyday/rides/swing_item.h"
 #include "kinds/everyday/screens/speaker_item.h"
 #include "kinds/everyday/screens/tv_item.h"
@@ -121,4 +123,24 @@ TEST_F(BareEverydayParts, GardenToolsWithoutWaterOrMoundsInReachDoNothing) {
     Seconds(5);
     sprinkler->QuicklyTouch(touch);
     EXPECT_EQ(sprinkler->GetState(), SprinklerItem::State::Close);
+}
+
+TEST_F(BareEverydayParts, TheSwimRingTakesABabyAndNothingElseThatIsPlaced) {
+    auto ringConfig = Config("ring", [](ItemData& c) {
+        c.scriptType = ItemScriptTypeConst::SWIM_RING;
+        c.model = "swim_ring";
+        c.canPlaceTypes = std::vector<int32_t>{PlaceTypeConst::NULL_TYPE};
+    });
+    auto* ring = MakeModel<SwimRingItem>(ringConfig, {4, 0});
+    auto* baby = Make(Config("baby",
+                             [](ItemData& c) {
+                                 c.scriptType = ItemScriptTypeConst::BABY;
+                                 c.placeType = PlaceTypeConst::CHARACTER;
+                             }),
+                      {8, 0});
+    auto* duck = Make(Config("duck", [](ItemData& c) { c.placeType = PlaceTypeConst::NORMAL; }), {10, 0});
+    ASSERT_TRUE(ring && baby && duck);
+    EXPECT_TRUE(ring->CanPlaceItem(baby));
+    EXPECT_FALSE(ring->CanPlaceItem(duck));
+    EXPECT_FALSE(ring->CanPlaceItem(nullptr));
 }

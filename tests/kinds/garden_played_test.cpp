@@ -46,6 +46,7 @@ struct GardenPlayed : KindPlaytest {
         Run(fmt::format("down 0 {} {}", grip.x, grip.y));
         Run(fmt::format("move 0 {} {}", spoutOverTarget.x + fromFoot.x, spoutOverTarget.y + fromFoot.y));
         Run("wait " + std::to_string(seconds));
+        Picture("garden_watering_" + holder);
         Run("up 0");
         Run("wait 1");
     }

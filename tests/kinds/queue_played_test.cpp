@@ -12,7 +12,7 @@ namespace {
 constexpr int ENTRANCE = 1, CLINICS = 2;
 constexpr const char* RECEPTION_VIEW = "camera 12";
 constexpr int TICKETS = 10;
-constexpr const char* IN_THE_CABIN = "5.6,1.5";
+constexpr glm::vec2 IN_THE_CABIN{4.4f, 1.2f};
 constexpr double RIDE_SECONDS = 4;
 
 struct QueuePlayed : PlayedKinds {
@@ -30,12 +30,19 @@ struct QueuePlayed : PlayedKinds {
         return Run("node " + place + "/0")["sprite"].get<std::string>() +
                Run("node " + place + "/1")["sprite"].get<std::string>();
     }
-    /// Takes the ticket out of the slot onto the floor beside the machine; its place.
-    std::string TakeTicket(float x) {
+    /// A finger takes the ticket in the slot by its top, above whoever waits at the machine, and brings its foot to
+    /// `to`; its place.
+    std::string TakeTicket(glm::vec2 to) {
+        constexpr float TOP = 0.95f;  // of the ticket's height
         json ticket = InSlot();
         EXPECT_FALSE(ticket.is_null());
         if (ticket.is_null()) return {};
-        Run("drag " + Place(ticket) + " " + At(x, 0.6f) + " 0.3");
+        json box = ticket["box"];
+        glm::vec2 grip((box[0].get<float>() + box[2].get<float>()) / 2,
+                       box[1].get<float>() + (box[3].get<float>() - box[1].get<float>()) * TOP);
+        glm::vec2 target = to + grip - glm::vec2(ticket["x"].get<float>(), ticket["y"].get<float>());
+        Run("drag " + At(grip.x, grip.y) + " " + At(target.x, target.y) + " 0.3");
+        Wait(1);
         return Place(ticket);
     }
     void Remove(const std::string& place) {
@@ -54,7 +61,7 @@ TEST_F(QueuePlayed, TheMachinePrintsTheNextFreeNumberAsEachTicketIsTakenAndRunsD
     Picture("ticket_machine");
     std::vector<std::string> taken;
     for (int n = 1; n <= TICKETS; ++n) {
-        taken.push_back(TakeTicket(10.0f + 0.4f * static_cast<float>(n)));
+        taken.push_back(TakeTicket(glm::vec2(14.0f + 0.4f * static_cast<float>(n), 0.6f)));
         EXPECT_EQ(Shows(taken.back()), (n < 10 ? "0" : "") + std::to_string(n));
         if (n < TICKETS) {
             EXPECT_EQ(Shows(Place(InSlot())), (n < 9 ? "0" : "") + std::to_string(n + 1)) << "at once";
@@ -74,20 +81,17 @@ TEST_F(QueuePlayed, TheMachinePrintsTheNextFreeNumberAsEachTicketIsTakenAndRunsD
 TEST_F(QueuePlayed, ATicketThrownAwayOnAnotherFloorFreesItsNumber) {
     Start(ENTRANCE);
     Run("camera 9");
-    json first = InSlot();
-    ASSERT_FALSE(first.is_null());
-    Run("drag " + Place(first) + " " + IN_THE_CABIN + " 0.3");
-    Wait(1);
-    ASSERT_EQ(Item(Place(first))["mapId"], 101) << "the ticket rides in the lift";
+    std::string first = TakeTicket(IN_THE_CABIN);
+    ASSERT_EQ(Item(first)["mapId"], 101) << "the ticket rides in the lift";
     Run("tap elevator_1/Btns/2");
     Wait(RIDE_SECONDS);
     ASSERT_EQ(Run("items")["screen"], CLINICS);
-    Remove(Place(first));
+    Remove(first);
 
     Run("scene 1");
     Run(RECEPTION_VIEW);
     EXPECT_EQ(Shows(Place(InSlot())), "02") << "printed when the first was taken";
-    TakeTicket(10.4f);
+    TakeTicket(glm::vec2(14.4f, 0.6f));
     EXPECT_EQ(Shows(Place(InSlot())), "01") << "the number thrown away upstairs is free again";
 }
 

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "characters/character_item.h"
+#include "characters/parts/hand.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -131,4 +133,27 @@ TEST_F(RopeToolsPlayed, AClipLetGoByWhatItWasPutOnGoesHomeByItself) {
     Wait(1);
     EXPECT_FALSE(Clip()->IsFlyingHome());
     EXPECT_LT(glm::distance(ClipAt(), HomeAt()), 1e-4f);
+}
+
+TEST_F(RopeToolsPlayed, AClipLetGoOnAPatientsHandStaysThere) {
+    Start(SURGERY);
+    auto* patient = dynamic_cast<CharacterItem*>(Scene::Get().GetItemById("C16"));
+    ASSERT_NE(patient, nullptr);
+    Run("camera " + std::to_string(patient->GetNode()->Position().x + 2));
+    glm::vec2 hand(patient->GetRightHand()->lowerArm->Position());
+    json grab = Run("node pulse_clip");
+    glm::vec2 from(grab["x"].get<float>(), grab["y"].get<float>() + 0.3f);
+    Run("down 0 " + Xy(from.x, from.y));
+    for (int step = 1; step <= 30; ++step) {
+        glm::vec2 at = from + (hand - from) * (static_cast<float>(step) / 30.0f);
+        Run("move 0 " + Xy(at.x, at.y));
+    }
+    Wait(0.3);
+    Run("up 0");
+    Wait(1);
+    EXPECT_EQ(Clip()->ParentItem(), patient) << "the patient holds the clip";
+    EXPECT_FALSE(Clip()->IsFlyingHome());
+    Picture("clip_on_patient");
+    Start(SURGERY);
+    EXPECT_EQ(Clip()->ParentItem(), Scene::Get().GetItemById("C16")) << "and still after a restart";
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/node.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/animation/frame_animation.h"
 #include "framework/animation/sprite_assets.h"
@@ -44,6 +45,13 @@ struct ScreensPlayed : KindPlaytest {
         for (size_t i = 0; i < list->frames.size(); ++i)
             if (list->frames[i].sprite == sprite) return static_cast<int>(i);
         return -1;
+    }
+
+    /// Whether the music box's effect is emitting.
+    static bool Rising(BaseItem* speaker) {
+        std::vector<engine::ParticleSystem*> systems;
+        speaker->Model()->Find("DragEfc")->GetComponentsInChildren(systems, true);
+        return std::any_of(systems.begin(), systems.end(), [](auto* system) { return system->IsPlaying(); });
     }
 
     static FrameAnimation* Cartoon(BaseItem* tv) { return tv->Model()->Find("Light")->GetComponent<FrameAnimation>(); }
@@ -131,6 +139,9 @@ TEST_F(ScreensPlayed, TheMusicBoxGoesRoundItsPiecesAndSilenceAndPlaysOnAfterARes
         Run("tap speaker");
         EXPECT_EQ(speaker->MusicIndex(), step.piece);
         auto sounds = Sounds();
+        Run("wait 1");
+        EXPECT_EQ(Rising(speaker), step.piece != 0) << "the music rises from the box while it plays";
+        if (step.piece == 2) Picture("speaker_playing");
         if (*step.heard) {
             EXPECT_NE(std::find(sounds.begin(), sounds.end(), step.heard), sounds.end()) << step.heard;
         }

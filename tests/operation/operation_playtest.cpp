@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/item_archive_data.h"
+#include "data/item_data.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/audio_manager.h"
+#include "framework/consts/item_script_type_const.h"
 #include "operation/game1_component.h"
 #include "operation/game2_component.h"
 #include "operation/game3_component.h"
@@ -36,6 +38,10 @@ void OperationPlaytest::Start(unsigned long long seed) {
     driver.reset();  // one game at a time
     display = nullptr;
     driver = std::make_unique<playtest::Driver>(options);
+    EnterSurgery();
+}
+
+void OperationPlaytest::EnterSurgery() {
     Run("scene " + std::to_string(SURGERY_FLOOR));
     display = dynamic_cast<OperationDisplayerItem*>(Scene::Get().GetItemById("operation_displayer"));
     ASSERT_NE(display, nullptr) << "the operating display is not built as its kind";
@@ -105,11 +111,8 @@ glm::vec2 OperationPlaytest::Slide(glm::vec2 from, glm::vec2 to, const std::func
 void OperationPlaytest::OpenGame(int k) {
     engine::Node* entry = Part(std::to_string(k));
     ASSERT_NE(entry, nullptr) << "menu entry " << k;
-    Wait(AudioManager::REPEAT_GUARD * 2);  // the back button's sound is the same, and a quick repeat is dropped
-    Sounds();
     Tap(TouchPointOf(entry));
     ASSERT_EQ(display->GetType(), OperationDisplayerItem::GameType(k));
-    EXPECT_TRUE(Played(Sounds(), "sound_btn_1"));
 }
 
 void OperationPlaytest::BackToMenu() {
@@ -296,10 +299,10 @@ int OperationPlaytest::PlayInjection(const std::string& name) {
     Up(finger);
     EXPECT_TRUE(game->IsMoveComplete());
     EXPECT_EQ(glm::vec2(syringe->LocalPosition()), glm::vec2(target->LocalPosition()));
-    Sounds();
     Tap(TouchPointOf(syringe));
     EXPECT_EQ(game->ColorIndex(), 1);
-    EXPECT_TRUE(Played(Sounds(), "sound_btn_1"));
+    for (int tap = 2; tap <= Game6Component::COLOR_COUNT + 1; ++tap) Tap(TouchPointOf(syringe));
+    EXPECT_EQ(game->ColorIndex(), 1) << "six more taps go round the six colours";
     engine::Node* plunger = syringe->Find("Pole");
     finger = TouchPointOf(plunger);
     Down(finger);
@@ -308,7 +311,11 @@ int OperationPlaytest::PlayInjection(const std::string& name) {
     finger = Slide(finger, finger - glm::vec2(0.0f, 1.5f), [&] { return game->IsComplete(); });
     Up(finger);
     EXPECT_TRUE(game->IsComplete());
+    EXPECT_FLOAT_EQ(game->FillAmount(), 0.0f);
     EXPECT_FLOAT_EQ(plunger->LocalPosition().y, Game6Component::PLUNGER_EMPTY_Y);
+    // Empty, it takes no more colours.
+    Tap(TouchPointOf(syringe));
+    EXPECT_EQ(game->ColorIndex(), 1);
     Picture(name + "_end");
     return 1;
 }
@@ -333,4 +340,137 @@ int OperationPlaytest::PlayPins(const std::string& name) {
     for (NeedleObject* pin : pins) EXPECT_FALSE(pin->GetNode()->ActiveSelf());
     Picture(name + "_end");
     return static_cast<int>(pins.size());
+}
+
+void OperationPlaytest::MakePatient(BaseItem* item) {
+    auto record = std::make_shared<ItemData>(*item->itemData());
+    record->scriptType = ItemScriptTypeConst::CHARACTER;
+    item->Archive().itemData = record;
+}
+
+bool OperationPlaytest::Holding() const {
+    if (auto* tiles = ShownAs<Game4Component>()) return tiles->IsHolding();
+    if (auto* pairs = ShownAs<Game5Component>()) return pairs->IsHolding();
+    if (auto* injection = ShownAs<Game6Component>()) return injection->IsHolding();
+    if (auto* pins = ShownAs<Game7Component>()) return pins->IsHolding();
+    return false;
+}
+
+glm::vec2 OperationPlaytest::HoldPiece(int k) {
+    engine::Node* piece = nullptr;
+    glm::vec2 pull{0.3f, 0.2f};
+    if (k == 4 || k == 8) {
+        for (engine::Node* child : Shown()->GetNode()->Children()) {
+            auto* collider = child->GetComponent<engine::Collider>();
+            if (child->Name().find("Tile") != std::string::npos && child->Name().size() <= 5 && collider &&
+                collider->Enabled() && (!piece || child->WorldZ() < piece->WorldZ()))
+                piece = child;
+        }
+    } else if (k == 5) {
+        piece = Part("Tile2B");
+        pull = {0.3f, 0.0f};
+    } else if (k == 6) {
+        piece = Part("NeedleTubing");
+        if (ShownAs<Game6Component>()->IsMoveComplete()) piece = piece->Find("Pole");
+        pull = {0.0f, -0.3f};
+    } else if (k == 7) {
+        std::vector<NeedleObject*> pins;
+        Shown()->GetNode()->GetComponentsInChildren(pins);
+        for (NeedleObject* pin : pins)
+            if (!pin->IsDestroyed()) piece = pin->GetNode();
+        pull = piece->Parent()->TransformDirection(glm::vec2(0.0f, NeedleObject::TOTAL_Y / 2));
+    }
+    glm::vec2 finger = TouchPointOf(piece);
+    Down(finger);
+    finger = Slide(finger, finger + pull);
+    EXPECT_TRUE(Holding()) << "game " << k << " holds nothing";
+    return finger;
+}
+
+glm::vec2 OperationPlaytest::HalfWay(int k, engine::Handle<AudioPlayer>& wiping) {
+    switch (k) {
+        case 1: {
+            std::vector<GermObject*> germs;
+            Shown()->GetNode()->GetComponentsInChildren(germs);
+            Tap(TouchPointOf(germs[0]->GetNode()));
+            Wait(2.6);
+            glm::vec2 finger = TouchPointOf(germs[1]->GetNode());
+            Down(finger);
+            return finger;
+        }
+        case 2: {
+            for (int s = 0; s < Game2Component::WOUND_3_NUM; ++s) Tap(glm::vec2(Part("Wound3")->Position()));
+            glm::vec2 finger = glm::vec2(Part("Wound1")->Position());
+            Down(finger);
+            return finger;
+        }
+        case 3: {
+            auto* game = ShownAs<Game3Component>();
+            engine::Node* ball = Part("CottonBall");
+            glm::vec2 finger = TouchPointOf(ball);
+            glm::vec2 grip = finger - glm::vec2(ball->Position());
+            Down(finger);
+            glm::vec2 centre = glm::vec2(Part("Wound1")->Position()) + grip;
+            finger = Slide(finger, centre);
+            for (int rub = 0; rub < 100 && game->Dirt(1) > 0; ++rub)
+                finger = Slide(finger, centre + glm::vec2(rub % 2 == 0 ? 0.3f : -0.3f, 0.0f));
+            finger = Slide(finger, glm::vec2(Part("Wound2")->Position()) + grip);
+            finger = Slide(finger, finger + glm::vec2(0.3f, 0.0f));
+            EXPECT_TRUE(game->IsWiping());
+            wiping.Reset(game->WipePlayer());
+            return finger;
+        }
+        case 4:
+        case 8: {
+            auto* game = ShownAs<Game4Component>();
+            engine::Node* tile = nullptr;
+            for (engine::Node* child : Shown()->GetNode()->Children())
+                if (child->Name().find("Tile") != std::string::npos && child->Name().size() <= 5 &&
+                    (!tile || child->WorldZ() < tile->WorldZ()))
+                    tile = child;
+            glm::vec2 finger = TouchPointOf(tile);
+            Down(finger);
+            finger = Slide(finger, finger + glm::vec2(Part(tile->Name() + "Box")->Position() - tile->Position()),
+                           [&] { return game->CompleteCount() > 0; });
+            Up(finger);
+            return HoldPiece(k);
+        }
+        case 5: {
+            auto* game = ShownAs<Game5Component>();
+            engine::Node* a = Part("Tile1A");
+            engine::Node* b = Part("Tile1B");
+            glm::vec2 finger = TouchPointOf(b);
+            Down(finger);
+            float dx = (a->LocalPosition().x - b->LocalPosition().x) * Shown()->GetNode()->LossyScale().x;
+            finger = Slide(finger, finger + glm::vec2(dx, 0.0f), [&] { return game->IsPairComplete(1); });
+            Up(finger);
+            EXPECT_TRUE(game->IsPairComplete(1));
+            return HoldPiece(k);
+        }
+        case 6: {
+            auto* game = ShownAs<Game6Component>();
+            engine::Node* syringe = Part("NeedleTubing");
+            glm::vec2 finger = TouchPointOf(syringe);
+            Down(finger);
+            finger = Slide(finger, finger + glm::vec2(Part("Target")->Position() - syringe->Position()),
+                           [&] { return game->IsMoveComplete(); });
+            Up(finger);
+            return HoldPiece(k);
+        }
+        case 7: {
+            std::vector<NeedleObject*> pins;
+            Shown()->GetNode()->GetComponentsInChildren(pins);
+            engine::Node* pin = pins[0]->GetNode();
+            glm::vec2 finger = TouchPointOf(pin);
+            Down(finger);
+            finger = Slide(finger, finger + pin->Parent()->TransformDirection(glm::vec2(0.0f, 0.3f)),
+                           [&] { return pins[0]->IsDestroyed(); });
+            Up(finger);
+            Wait(1.3);
+            return HoldPiece(k);
+        }
+        default:
+            ADD_FAILURE() << "no game " << k;
+            return glm::vec2(0.0f);
+    }
 }

@@ -8,7 +8,9 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "framework/audio/audio_player.h"
 #include "framework/consts/layer_const.h"
+#include "items/base_item.h"
 #include "operation/operation_component.h"
 #include "operation/operation_displayer_item.h"
 #include "playtest/driver.h"
@@ -22,6 +24,8 @@ protected:
     static constexpr float STEP = 0.05f;  // units a finger moves in one frame while it drags
 
     void Start(unsigned long long seed);
+    /// Goes (again) to the surgery floor and finds its display.
+    void EnterSurgery();
     /// Brings the display down at once and waits until it rests, showing the menu.
     void OpenDisplay();
     void Run(const std::string& line);
@@ -61,6 +65,16 @@ protected:
     /// Plays the shown game k to its end with fingers, every piece of it finished, and keeps pictures of it at its
     /// start, half way and finished under `name`. Returns the number of pieces it had.
     int PlayGame(int k, const std::string& name);
+
+    /// Plays game k part of the way, one piece finished where it has several, and leaves finger 0 down on the next
+    /// piece, holding it where the game drags. Gives the finger's place; `wiping` is the wiping sound's player.
+    glm::vec2 HalfWay(int k, engine::Handle<AudioPlayer>& wiping);
+    /// Finger 0 down on the piece that game k drags (4, 5, 6, 7 or 8) and moved a little with it held.
+    glm::vec2 HoldPiece(int k);
+    /// Whether the shown game holds a piece under a finger.
+    bool Holding() const;
+    /// The item is taken for a patient: its record says it is a character.
+    static void MakePatient(BaseItem* item);
 
     std::unique_ptr<playtest::Driver> driver;
     OperationDisplayerItem* display = nullptr;

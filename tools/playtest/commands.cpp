@@ -12,6 +12,7 @@ void RegisterAllCommands() {
     RegisterItemCommands();
     RegisterPictureCommands();
     RegisterBenchCommands();
+    RegisterOperationCommands();
 }
 
 }  // namespace playtest

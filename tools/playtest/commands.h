@@ -16,6 +16,7 @@ void RegisterScreenCommands();
 void RegisterItemCommands();
 void RegisterPictureCommands();
 void RegisterBenchCommands();
+void RegisterOperationCommands();
 
 void RegisterAllCommands();
 

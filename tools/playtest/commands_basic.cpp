@@ -48,7 +48,7 @@ json FingerCommand(const char* type, Driver& d, const Args& args) {
     bool withPoint = std::string(type) == "down" || std::string(type) == "move";
     Need(args, withPoint ? 3 : 1, withPoint ? "down|move F X Y" : "up|cancel F");
     int finger = FingerOf(args[0]);
-    glm::vec2 at{0.0f};
+    glm::vec2 at = d.LastPoint(finger);
     if (withPoint)
         at = {static_cast<float>(ParseNumber(args[1], "x")), static_cast<float>(ParseNumber(args[2], "y"))};
     d.Finger(type, finger, at);

@@ -1,11 +1,12 @@
-// `bench` drags an item across a place while drawing, and `monkey` lets random fingers loose on the game.
+// `bench` drags an item (the first draggable one, or the one named) across a place, or sweeps a finger across a
+// named item that stays put, while drawing; `monkey` lets random fingers loose on the game.
 #include <algorithm>
 #include <chrono>
 
 #include "app/game_app.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/random_source.h"
 #include "engine/render/graphics.h"
-#include "engine/physics/collider.h"
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -19,13 +20,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float DRAG_FROM = 0.15f;  // of the screen's width: the finger sweeps between the two edge zones
 constexpr float DRAG_TO = 0.85f;
-constexpr int SWEEP_FRAMES = 120;   // one way across
+constexpr int SWEEP_FRAMES = 120;  // one way across
 constexpr int MONKEY_FINGERS = 5;
-constexpr int MONKEY_SCENE_EVERY = 900;   // frames, on average, between changes of screen
-constexpr int MONKEY_BLUR_EVERY = 1200;   // frames, on average, between losses of focus
+constexpr int MONKEY_SCENE_EVERY = 900;  // frames, on average, between changes of screen
+constexpr int MONKEY_BLUR_EVERY = 1200;  // frames, on average, between losses of focus
 constexpr int MONKEY_SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -33,7 +36,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-BaseItem* DraggableItem() {
+/// The item of that id, or the first one that a finger can drag.
+BaseItem* DraggableItem(const std::string& id) {
+    if (!id.empty()) return Scene::Get().GetItemById(id);
     for (BaseItem* item : Scene::Get().Items())
         if (item && item->itemData() && item->itemData()->canDrag && !item->ParentItem() && item->Coll() &&
             item->Coll()->IsLive())
@@ -41,15 +46,42 @@ BaseItem* DraggableItem() {
     return nullptr;
 }
 
+/// Where the finger sweeps, in screen pixels: across the screen between the edge zones, dragging the item (the first
+/// that can be carried, or the one named); or, for a named item that cannot be carried, across its own touch box (a
+/// drawing board painted on).
+struct Sweep {
+    BaseItem* item = nullptr;
+    bool carried = false;  // the finger goes down on the item and carries it along the sweep
+    glm::vec2 from{0.0f}, to{0.0f};
+};
+
+Sweep SweepFor(Driver& d, const Args& args, glm::vec2 screen) {
+    Sweep sweep;
+    sweep.item = DraggableItem(args.size() > 1 ? args[1] : std::string());
+    if (!sweep.item || !sweep.item->Coll()) throw CommandError("no item to drag or touch here: go to a place first");
+    if (sweep.item->itemData() && sweep.item->itemData()->canDrag) {
+        sweep.carried = true;
+        sweep.from = {screen.x * DRAG_FROM, screen.y * 0.4f};
+        sweep.to = {screen.x * DRAG_TO, screen.y * 0.4f};
+        return sweep;
+    }
+    engine::Corners box = sweep.item->Coll()->WorldCorners();
+    glm::vec2 centre = sweep.item->Coll()->WorldCentre();
+    float left = std::min({box[0].x, box[1].x, box[2].x, box[3].x});
+    float right = std::max({box[0].x, box[1].x, box[2].x, box[3].x});
+    sweep.from = d.App().WorldToScreen({centre.x + (left - centre.x) * DRAG_TO, centre.y});
+    sweep.to = d.App().WorldToScreen({centre.x + (right - centre.x) * DRAG_TO, centre.y});
+    return sweep;
+}
+
 json Bench(Driver& d, const Args& args) {
     int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
     engine::Graphics* graphics = d.App().GetGraphics();
     if (!graphics) throw CommandError("nothing can be drawn here");
-    BaseItem* item = DraggableItem();
-    if (!item) throw CommandError("no item to drag here: go to a place first");
     engine::Engine& engine = d.App().Engine();
-    glm::vec2 size = glm::vec2(engine.Config().screenSize);
-    glm::vec2 start = d.App().WorldToScreen(item->Coll()->WorldCentre());
+    Sweep sweep = SweepFor(d, args, glm::vec2(engine.Config().screenSize));
+    std::string id = sweep.item->Id();
+    glm::vec2 start = sweep.carried ? d.App().WorldToScreen(sweep.item->Coll()->WorldCentre()) : sweep.from;
     engine.PushInput({engine::InputEvent::Type::Down, 0, start});
     std::vector<double> logic, frame, floor;
     bool drawing = engine.Drawing();
@@ -57,8 +89,7 @@ json Bench(Driver& d, const Args& args) {
     for (int i = 0; i < frames; ++i) {
         float phase = static_cast<float>(i % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES;
         float across = phase <= 1.0f ? phase : 2.0f - phase;
-        glm::vec2 at{size.x * (DRAG_FROM + (DRAG_TO - DRAG_FROM) * across), size.y * 0.4f};
-        engine.PushInput({engine::InputEvent::Type::Move, 0, at});
+        engine.PushInput({engine::InputEvent::Type::Move, 0, sweep.from + (sweep.to - sweep.from) * across});
         auto t0 = Clock::now();
         d.App().Frame(Driver::FRAME_SECONDS);
         auto t1 = Clock::now();
@@ -75,7 +106,10 @@ json Bench(Driver& d, const Args& args) {
     engine.PushInput({engine::InputEvent::Type::Up, 0, start});
     d.Frames(1);
     engine.SetDrawing(drawing);
-    return {{"frames", frames}, {"item", item->Id()}, {"logic_ms", Median(logic)}, {"frame_ms", Median(frame)},
+    return {{"frames", frames},
+            {"item", id},
+            {"logic_ms", Median(logic)},
+            {"frame_ms", Median(frame)},
             {"floor_ms", Median(floor)}};
 }
 
@@ -96,7 +130,8 @@ json Monkey(Driver& d, const Args& args) {
                 engine.PushInput({engine::InputEvent::Type::Down, source, at});
                 down[f] = 1;
             } else if (down[f] && roll < 6) {
-                engine.PushInput({roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
+                engine.PushInput(
+                    {roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
                 down[f] = 0;
             } else if (down[f]) {
                 engine.PushInput({engine::InputEvent::Type::Move, source, at});

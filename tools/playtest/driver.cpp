@@ -126,9 +126,16 @@ void Driver::Finger(const std::string& type, int finger, glm::vec2 world) {
     else
         event.type = engine::InputEvent::Type::Cancel;
     event.source = DRIVER_FINGER_SOURCE + finger;
+    if (event.type == engine::InputEvent::Type::Down || event.type == engine::InputEvent::Type::Move)
+        lastPoints[finger] = world;
     event.position = app->WorldToScreen(world);
     app->Engine().PushInput(event);
     Frames(1);
+}
+
+glm::vec2 Driver::LastPoint(int finger) const {
+    auto found = lastPoints.find(finger);
+    return found == lastPoints.end() ? glm::vec2(0.0f) : found->second;
 }
 
 std::optional<json> Driver::Run(const std::string& line) {

@@ -48,6 +48,8 @@ public:
     glm::vec2 PlaceToWorld(const std::string& place);
     /// A finger event in world units, then one frame.
     void Finger(const std::string& type, int finger, glm::vec2 world);
+    /// Where the finger last went down or moved to, which is where it lifts; the origin for a finger never down.
+    glm::vec2 LastPoint(int finger) const;
 
     using Command = std::function<nlohmann::ordered_json(Driver&, const Args&)>;
     /// Adds a command; the families of the game add theirs as they arrive.
@@ -64,6 +66,7 @@ private:
     DriverOptions options;
     std::string tempFolder;
     std::unique_ptr<GameApp> app;
+    std::map<int, glm::vec2> lastPoints;  // world units, by finger
     bool anyFailed = false;
 };
 

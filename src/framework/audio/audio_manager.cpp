@@ -45,7 +45,7 @@ void AudioManager::PlaySound(std::string_view requested, int priority) {
     if (clipName.empty() || !playSound) return;
     double now = engine::Time::Now();
     auto last = playTimes.find(clipName);
-    // A time ahead of now is from an earlier run of the game in this process.
+    // A time ahead of now is from an earlier run of the game in this process that cleared nothing.
     if (last != playTimes.end() && now >= last->second && now - last->second <= REPEAT_GUARD) return;
     playTimes[clipName] = now;
     StartPlaySound(LoadAudioClip(clipName), priority);
@@ -153,5 +153,6 @@ void AudioManager::Clear() {
     musicPlayer->SetClip(nullptr);
     for (auto& player : soundsPlayers) player.source->SetClip(nullptr);
     clips.clear();
+    playTimes.clear();  // a new screen, or a new game in the same process, starts with no repeats to guard
     audioSources.clear();
 }

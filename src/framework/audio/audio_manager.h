@@ -47,7 +47,7 @@ public:
     /// Each frame, with the camera's world x: the volume of each playing 3D player by its owner's distance.
     void UpdateAudioPlayers(float x);
     void IsMute(bool val);
-    /// On every screen change: forgets the clips and destroys the pool.
+    /// On every screen change: forgets the clips and the repeat guard, and destroys the pool.
     void Clear();
 
     /// Volume of a 3D sound `distance` units from the camera.

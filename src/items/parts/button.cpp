@@ -33,6 +33,12 @@ bool Button::IsPressedAt(glm::vec2 point) const {
     return false;
 }
 
+void Button::ShowPressed(bool pressed) const {
+    if (!node) return;
+    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
+    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
+}
+
 void ButtonRow::Find(engine::Node* model, const char* path) {
     buttons.clear();
     engine::Node* row = model ? model->Find(path) : nullptr;
@@ -46,15 +52,7 @@ void ButtonRow::Find(engine::Node* model, const char* path) {
 engine::Node* ButtonRow::PressedAt(glm::vec2 point) const {
     engine::Node* first = buttons.First();
     if (!first || !first->Parent()) return nullptr;
-    auto hit = engine::PhysicsWorld::RaycastFirst(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
-                                                  engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
-    engine::Node* button = hit && hit->collider ? hit->collider->GetNode() : nullptr;
+    engine::Node* button = Button::NodeAt(point);
     engine::Node* row = button ? button->Parent() : nullptr;
     return row && row->Name() == first->Parent()->Name() ? button : nullptr;
-}
-
-void Button::ShowPressed(bool pressed) const {
-    if (!node) return;
-    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
-    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
 }

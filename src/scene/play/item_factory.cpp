@@ -18,9 +18,17 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/faucet_item.h"
+#include "kinds/everyday/drinks/feeder_item.h"
+#include "kinds/everyday/drinks/kettle_item.h"
+#include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "kinds/everyday/drinks/water_item.h"
+#include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/elevator/alertor_item.h"
 #include "kinds/everyday/elevator/elevator_button_item.h"
 #include "kinds/everyday/elevator/elevator_item.h"
+#include "kinds/everyday/food/food_item.h"
 #include "kinds/everyday/garden/flowerpot_item.h"
 #include "kinds/everyday/garden/grow_plant_item.h"
 #include "kinds/everyday/garden/mound_item.h"
@@ -29,13 +37,6 @@
 #include "kinds/everyday/household/fan_item.h"
 #include "kinds/everyday/household/shower_nozzle_item.h"
 #include "kinds/everyday/household/water_bottle_item.h"
-#include "kinds/everyday/drinks/cup_item.h"
-#include "kinds/everyday/drinks/faucet_item.h"
-#include "kinds/everyday/drinks/feeder_item.h"
-#include "kinds/everyday/drinks/kettle_item.h"
-#include "kinds/everyday/drinks/water_dispenser_item.h"
-#include "kinds/everyday/drinks/water_item.h"
-#include "kinds/everyday/food/food_item.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
 #include "kinds/everyday/makers/copying_machine_item.h"
@@ -76,21 +77,23 @@
 #include "kinds/hospital/ambulance/ride_item.h"
 #include "kinds/hospital/ambulance/stretcher_item.h"
 #include "kinds/hospital/ambulance/telephone_booth_phone_item.h"
-#include "kinds/hospital/queue/call_number_item.h"
-#include "kinds/hospital/queue/number_card_item.h"
-#include "kinds/hospital/queue/queuing_machine_item.h"
-#include "kinds/hospital/thermometers/thermometer_b_item.h"
-#include "kinds/hospital/thermometers/thermometer_item.h"
+#include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
 #include "kinds/hospital/lab/medicine_machine_item.h"
 #include "kinds/hospital/lab/medicine_packer_item.h"
-#include "kinds/hospital/tools/link_rope_item.h"
-#include "kinds/hospital/tools/rope_item.h"
+#include "kinds/hospital/lab/test_tube_item.h"
+#include "kinds/hospital/queue/call_number_item.h"
+#include "kinds/hospital/queue/number_card_item.h"
+#include "kinds/hospital/queue/queuing_machine_item.h"
 #include "kinds/hospital/theatre/operation_bed_item.h"
 #include "kinds/hospital/theatre/operation_ecg_item.h"
 #include "kinds/hospital/theatre/operation_lamp_item.h"
 #include "kinds/hospital/theatre/operation_machine_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
+#include "kinds/hospital/tools/link_rope_item.h"
+#include "kinds/hospital/tools/rope_item.h"
 #include "operation/operation_displayer_item.h"
 
 namespace {
@@ -131,6 +134,14 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::ROPE, Make<RopeItem>},
+        {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
+        {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
+        {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
+        {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
+        {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
+        {ItemScriptTypeConst::DYNAMO, Make<DynamoItem>},
+        {ItemScriptTypeConst::TEST_TUBE, Make<TestTubeItem>},
         {ItemScriptTypeConst::ELEVATOR, Make<ElevatorItem>},
         {ItemScriptTypeConst::ELEVATOR_BUTTON, Make<ElevatorButtonItem>},
         {ItemScriptTypeConst::ALERTOR, Make<AlertorItem>},
@@ -183,6 +194,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
         {ItemScriptTypeConst::WATER, Make<WaterItem>},
         {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
+        {ItemScriptTypeConst::BEVERAGE, Make<BeverageItem>},
         {ItemScriptTypeConst::ROPE, Make<RopeItem>},
         {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
         {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},

@@ -9,30 +9,38 @@
 
 void PaintBrushItem::TouchDown(TouchEventData& touch) {
     BaseItem::TouchDown(touch);
-    CheckPaintBoard(touch);
+    fingerId = touch.fingerId;
+    if (IsDrag()) CheckPaintBoard();
 }
 
-void PaintBrushItem::TouchMove(TouchEventData& touch) {
-    BaseItem::TouchMove(touch);
-    CheckPaintBoard(touch);
+void PaintBrushItem::OnMove() {
+    BaseItem::OnMove();
+    if (IsDrag()) CheckPaintBoard();
 }
 
 void PaintBrushItem::TouchUp(TouchEventData& touch) {
     BaseItem::TouchUp(touch);
-    if (PaintBoardItem* board = targetBoard.Get()) board->PaintUp(touch, itemData()->color);
+    if (PaintBoardItem* board = targetBoard.Get()) board->PaintUp(AtTip(), itemData()->color);
     targetBoard.Reset(nullptr);
 }
 
-void PaintBrushItem::CheckPaintBoard(const TouchEventData& touch) {
+TouchEventData PaintBrushItem::AtTip() const {
+    TouchEventData tip;
+    tip.curPos = glm::vec2(GetNode()->Position());
+    tip.fingerId = fingerId;
+    return tip;
+}
+
+void PaintBrushItem::CheckPaintBoard() {
     if (PaintBoardItem* board = targetBoard.Get()) {
-        board->PaintMove(touch, itemData()->color);
+        board->PaintMove(AtTip(), itemData()->color);
         return;
     }
-    auto hit = engine::PhysicsWorld::RaycastFirst(glm::vec2(GetNode()->Position()), glm::vec2(0.0f), 0.0f,
-                                                  engine::LayerBit(LayerConst::ITEM));
+    auto hit =
+        engine::PhysicsWorld::RaycastFirst(AtTip().curPos, glm::vec2(0.0f), 0.0f, engine::LayerBit(LayerConst::ITEM));
     engine::Node* part = hit && hit->collider ? hit->collider->GetNode() : nullptr;
     auto* board = part && part->Parent() ? part->Parent()->GetComponent<PaintBoardItem>() : nullptr;
     if (!board) return;
     targetBoard.Reset(board);
-    board->PaintDown(touch, itemData()->color);
+    board->PaintDown(AtTip(), itemData()->color);
 }

@@ -1,5 +1,7 @@
 #include "kinds/hospital/ambulance/ride_item.h"
 
+#include "characters/character_item.h"
+#include "data/item_archive_data.h"
 #include "engine/node.h"
 #include "engine/time.h"
 
@@ -17,4 +19,31 @@ void RideItem::LateTick() {
     angle -= TYRE_TURN_SPEED * engine::Time::Delta();
     for (const auto& tyre : {leftTyre, rightTyre})
         if (engine::Node* t = tyre.Get()) t->SetLocalRotation(angle);
+}
+
+bool RideItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
+    if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
+    auto* rider = dynamic_cast<CharacterItem*>(item);
+    if (!rideCharacter && rider && rider->IsCharacter()) {
+        rideCharacter.Reset(rider);
+        TurnRider(true);
+    }
+    return true;
+}
+
+void RideItem::ReleaseAttachItem(BaseItem* item) {
+    BaseItem::ReleaseAttachItem(item);
+    if (!item || item != rideCharacter.Get()) return;
+    TurnRider(false);
+    rideCharacter.Reset();
+}
+
+void RideItem::FlipHorizontal(bool turnToFront) {
+    BaseItem::FlipHorizontal(turnToFront);
+    if (rideCharacter) TurnRider(true);
+}
+
+void RideItem::TurnRider(bool toBack) {
+    constexpr int FACING_LEFT = -1;
+    if (CharacterItem* rider = rideCharacter.Get()) rider->SetHalfSideToBack(toBack, Archive().dirX == FACING_LEFT);
 }

@@ -1,5 +1,6 @@
 #include "kinds/hospital/theatre/operation_bed_item.h"
 
+#include "characters/character_item.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/math.h"
@@ -102,6 +103,8 @@ void OperationBedItem::ReleaseAttachItem(BaseItem* item) {
     bool patient = IsPatient(item) && item->ParentItem() == this;
     BaseItem::ReleaseAttachItem(item);
     if (!patient) return;
+    if (auto* character = dynamic_cast<CharacterItem*>(item))
+        character->ChangeFaceAnimation(CharacterItem::FaceState::Happy);
     if (OperationDisplayerItem* display = Displayer()) display->CloseDisplayer();
     if (OperationECGItem* monitor = Ecg()) monitor->IsRunning(false);
 }

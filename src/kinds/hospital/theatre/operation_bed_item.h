@@ -7,7 +7,7 @@ class OperationECGItem;
 
 /// The operating table. Taps raise and lower it through three heights, one second a step. A character laid on it
 /// brings the operating display down with its game menu and starts the heart monitor; taking the character off
-/// sends the display up again and stops the monitor.
+/// sends the display up again, stops the monitor and leaves the patient smiling.
 class OperationBedItem : public BaseItem {
 public:
     /// The height and the way of the next change: the middle height is met going up and going down.

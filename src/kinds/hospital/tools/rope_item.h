@@ -15,7 +15,7 @@ class HingeJoint;
 class RopeItem : public BaseItem {
 public:
     static constexpr float BEHIND_TOOL = 0.00001f;  // world z of the cable behind the tool part it is tied to
-    static constexpr float CABLE_WIDTH = 0.1f;      // world units of the line, as wide as the drawn links
+    static constexpr float CABLE_WIDTH = 0.12f;     // world units of the line, as wide as the drawn links
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void ResetState() override;

@@ -1,0 +1,229 @@
+#include <algorithm>
+#include <memory>
+
+#include "characters/character_item.h"
+#include "characters/parts/face.h"
+#include "data/item_archive_data.h"
+#include "data/item_data.h"
+#include "framework/animation/frame_animation.h"
+#include "framework/consts/item_script_type_const.h"
+#include "kind_playtest.h"
+#include "kinds/hospital/theatre/operation_bed_item.h"
+#include "kinds/hospital/theatre/operation_ecg_item.h"
+#include "kinds/hospital/theatre/operation_lamp_item.h"
+#include "kinds/hospital/theatre/operation_machine_item.h"
+#include "operation/operation_displayer_item.h"
+
+// The operating theatre's table, heart monitor, lamp and instrument arm, played with a finger on the surgery floor
+// and found again after a restart.
+namespace {
+
+constexpr int SURGERY_FLOOR = 3;
+constexpr float OPEN_Y = 4.8f;           // the display's model when down
+constexpr float CLOSED_Y = 14.3f;        // and when up, out of view
+constexpr float HIPS_TO_MIDDLE = 1.45f;  // a finger takes a character this far above its feet
+constexpr float ABOVE_TABLE = 3.0f;      // and lets go of it this far above the table's foot
+
+using TheatrePlayed = KindPlaytest;
+
+bool Played(const std::vector<std::string>& sounds, const std::string& name) {
+    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+}
+
+/// The toy is taken for a patient: its record says it is a character.
+BaseItem* Patient(const std::string& id) {
+    BaseItem* item = Scene::Get().GetItemById(id);
+    if (!item) return nullptr;
+    auto record = std::make_shared<ItemData>(*item->itemData());
+    record->scriptType = ItemScriptTypeConst::CHARACTER;
+    item->Archive().itemData = record;
+    if (BaseItem* holder = item->ParentItem()) holder->ReleaseAttachItem(item);
+    return item;
+}
+
+}  // namespace
+
+TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsItsHeight) {
+    Open(SURGERY_FLOOR);
+    auto* bed = Item<OperationBedItem>("operation_bed");
+    ASSERT_TRUE(bed);
+    Run("camera " + std::to_string(bed->GetNode()->Position().x));
+    // The table's head end, clear of the nurse who stands by it.
+    glm::vec2 head = glm::vec2(bed->GetNode()->Position()) + glm::vec2(-1.6f, 1.3f);
+    const std::string end = std::to_string(head.x) + "," + std::to_string(head.y);
+    struct Step {
+        OperationBedItem::State state;
+        float y;
+    };
+    const Step steps[] = {{OperationBedItem::State::Y_2_3, OperationBedItem::Y_2},
+                          {OperationBedItem::State::Y_3, OperationBedItem::Y_3},
+                          {OperationBedItem::State::Y_2_1, OperationBedItem::Y_2},
+                          {OperationBedItem::State::Y_1, OperationBedItem::Y_1}};
+    EXPECT_FLOAT_EQ(bed->Model()->LocalPosition().y, OperationBedItem::Y_1);
+    for (const Step& step : steps) {
+        Sounds();
+        Run("tap " + end);
+        EXPECT_TRUE(Played(Sounds(), "sound_operation_bed_1"));
+        EXPECT_EQ(bed->GetState(), step.state);
+        EXPECT_TRUE(bed->IsChanging());
+        // A tap while it moves changes nothing.
+        Run("tap " + end);
+        EXPECT_FALSE(Played(Sounds(), "sound_operation_bed_1"));
+        EXPECT_EQ(bed->GetState(), step.state);
+        Run("wait 1");
+        EXPECT_NEAR(bed->Model()->LocalPosition().y, step.y, 1e-4);
+    }
+    Run("tap " + end);
+    Run("tap " + end);
+    Run("wait 1");
+    Run("tap " + end);
+    Run("wait 1.2");
+    Picture("operation_bed_high");
+    Open(SURGERY_FLOOR);
+    bed = Item<OperationBedItem>("operation_bed");
+    ASSERT_TRUE(bed);
+    EXPECT_EQ(bed->GetState(), OperationBedItem::State::Y_3);
+    EXPECT_FLOAT_EQ(bed->Model()->LocalPosition().y, OperationBedItem::Y_3);
+}
+
+TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorAndLeavingSendsItUp) {
+    Open(SURGERY_FLOOR);
+    auto* bed = Item<OperationBedItem>("operation_bed");
+    auto* display = Item<OperationDisplayerItem>("operation_displayer");
+    auto* monitor = Item<OperationECGItem>("heart_monitor");
+    ASSERT_TRUE(bed && display && monitor);
+    Run("camera " + std::to_string(bed->GetNode()->Position().x));
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
+    for (int i = 0; i < OperationECGItem::READINGS; ++i) EXPECT_EQ(monitor->Number(i), 0);
+    Picture("theatre_idle");
+
+    // Something that is no character opens nothing.
+    BaseItem* pillow = Scene::Get().GetItemById("towel");
+    ASSERT_TRUE(pillow);
+    if (BaseItem* holder = pillow->ParentItem()) holder->ReleaseAttachItem(pillow);
+    ASSERT_TRUE(bed->AttachItem(pillow, DepthType::Ahead, BaseItem::AttachType::Place, false));
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_FALSE(monitor->Running());
+    bed->ReleaseAttachItem(pillow);
+
+    // A finger lays the nurse on the table.
+    auto* patient = Item<CharacterItem>("C16");
+    ASSERT_TRUE(patient);
+    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
+    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
+    Sounds();
+    Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
+        std::to_string(onTable.y) + " 0.3");
+    ASSERT_EQ(patient->ParentItem(), bed);
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
+    EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
+    EXPECT_TRUE(monitor->Running());
+    EXPECT_TRUE(Played(Sounds(), "sound_ecg"));
+    const int starts[][2] = {{10, 29}, {30, 59}, {60, 89}, {10, 88}};
+    for (int i = 0; i < OperationECGItem::READINGS; ++i) {
+        EXPECT_GE(monitor->Number(i), starts[i][0]);
+        EXPECT_LE(monitor->Number(i), starts[i][1]);
+    }
+    // It slides at 5 units a second, 1.9 s from top to bottom.
+    Run("wait 1");
+    float halfway = display->Model()->LocalPosition().y;
+    EXPECT_GT(halfway, OPEN_Y);
+    EXPECT_LT(halfway, CLOSED_Y);
+    Run("wait 1");
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, OPEN_Y);
+    auto* trace = monitor->Model()->Find("ECG")->GetComponent<FrameAnimation>();
+    EXPECT_TRUE(trace->isPlaying);
+    Run("wait 3");
+    for (int i = 0; i < OperationECGItem::READINGS; ++i) {
+        EXPECT_GE(monitor->Number(i), OperationECGItem::MIN_NUM);
+        EXPECT_LE(monitor->Number(i), OperationECGItem::MAX_NUM);
+    }
+    Picture("theatre_patient");
+
+    // A second patient brings the menu back; taking either off sends the display up and stops the monitor.
+    display->ChangeType(OperationDisplayerItem::Type::Game4);
+    BaseItem* second = Patient("pillow");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(bed->AttachItem(second, DepthType::Ahead, BaseItem::AttachType::Place, false));
+    EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
+    // The display hangs over the table while it is down: its close button sends it up, and then a finger takes
+    // the nurse off.
+    Run("tap operation_displayer/BtnUp");
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_TRUE(monitor->Running());
+    Run("wait 2");
+    Run("drag C16 " + std::to_string(bed->GetNode()->Position().x - 4) + ",2.5 0.3");
+    EXPECT_NE(patient->ParentItem(), bed);
+    EXPECT_EQ(patient->GetFace()->state, CharacterParts::Face::State::Happy);
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_EQ(display->Shown(), nullptr);
+    EXPECT_FALSE(monitor->Running());
+    EXPECT_FALSE(trace->isPlaying);
+    EXPECT_EQ(trace->CurrentFrame(), 0);
+    for (int i = 0; i < OperationECGItem::READINGS; ++i) EXPECT_EQ(monitor->Number(i), 0);
+    Run("wait 2");
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
+
+    // A patient found lying at a scene build opens the display at once.
+    bed->ReleaseAttachItem(second);
+    ASSERT_TRUE(bed->AttachItem(second, DepthType::Ahead, BaseItem::AttachType::Place, true));
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, OPEN_Y);
+    EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
+}
+
+TEST_F(TheatrePlayed, TheLampOpensBeforeItLightsAndDarkensAtOnceWhenClosedAndTheArmFollowsTheFinger) {
+    Open(SURGERY_FLOOR);
+    auto* lamp = Item<OperationLampItem>("operation_lamp");
+    auto* arm = Item<OperationMachineItem>("instrument_arm");
+    ASSERT_TRUE(lamp && arm);
+    Run("camera " + std::to_string(lamp->GetNode()->Position().x));
+    ASSERT_EQ(lamp->GetState(), OperationLampItem::State::Open);
+    float lit = Scene::Get().LampLight();
+    EXPECT_GT(lit, 0.0f);
+    EXPECT_TRUE(Shown(lamp, "Light"));
+
+    Run("tap operation_lamp");
+    EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Close);
+    EXPECT_FALSE(Shown(lamp, "Light"));
+    EXPECT_LT(Scene::Get().LampLight(), lit);
+    Run("wait 1");
+    Run("tap operation_lamp");
+    EXPECT_TRUE(lamp->IsAnimating());
+    EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Close);  // it lights once it is open
+    EXPECT_FALSE(Shown(lamp, "Light"));
+    Sounds();
+    Run("tap operation_lamp");  // while it turns: nothing
+    EXPECT_FALSE(Played(Sounds(), "sound_lamp_open_close"));
+    Run("wait 1");
+    EXPECT_FALSE(lamp->IsAnimating());
+    EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Open);
+    EXPECT_TRUE(Shown(lamp, "Light"));
+    EXPECT_FLOAT_EQ(Scene::Get().LampLight(), lit);
+
+    // The arm: the head and the pole move with the finger, each stopping at its limit.
+    float poleX = arm->PoleX();
+    float headY = arm->MachineY();
+    glm::vec2 head = glm::vec2(arm->Model()->Find("Pole1/Pole2/Machine")->Position());
+    Run("drag " + std::to_string(head.x) + "," + std::to_string(head.y) + " " + std::to_string(head.x + 0.5f) + "," +
+        std::to_string(head.y - 0.4f));
+    EXPECT_TRUE(arm->IsClickMachine());
+    EXPECT_NEAR(arm->PoleX(), std::min(poleX + 0.5f, OperationMachineItem::MAX_POLE_X), 1e-3);
+    EXPECT_NEAR(arm->MachineY(), std::max(headY - 0.4f, OperationMachineItem::MIN_MACHINE_Y), 1e-3);
+    head = glm::vec2(arm->Model()->Find("Pole1/Pole2/Machine")->Position());
+    Run("drag " + std::to_string(head.x) + "," + std::to_string(head.y) + " " + std::to_string(head.x + 3.0f) + "," +
+        std::to_string(head.y - 3.0f));
+    EXPECT_FLOAT_EQ(arm->PoleX(), OperationMachineItem::MAX_POLE_X);
+    EXPECT_FLOAT_EQ(arm->MachineY(), OperationMachineItem::MIN_MACHINE_Y);
+    Picture("theatre_arm_lamp");
+
+    Run("tap operation_lamp");
+    Open(SURGERY_FLOOR);
+    lamp = Item<OperationLampItem>("operation_lamp");
+    arm = Item<OperationMachineItem>("instrument_arm");
+    ASSERT_TRUE(lamp && arm);
+    EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Close);
+    EXPECT_FALSE(Shown(lamp, "Light"));
+    EXPECT_FLOAT_EQ(arm->PoleX(), OperationMachineItem::MAX_POLE_X);
+    EXPECT_FLOAT_EQ(arm->MachineY(), OperationMachineItem::MIN_MACHINE_Y);
+}
