@@ -1,5 +1,6 @@
 #include "scene/play/item_factory.h"
 
+#include "characters/baby_item.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/consts/item_script_type_const.h"
@@ -7,8 +8,12 @@
 #include "kinds/everyday/bins/closestool_item.h"
 #include "kinds/everyday/bins/trashcan_b_item.h"
 #include "kinds/everyday/bins/trashcan_item.h"
+#include "kinds/everyday/care/tooth_brush_item.h"
 #include "kinds/everyday/clocks/clock_a_item.h"
 #include "kinds/everyday/clocks/clock_b_item.h"
+#include "kinds/everyday/clothes/baby_clothing_item.h"
+#include "kinds/everyday/clothes/clothing_item.h"
+#include "kinds/everyday/clothes/shoes_item.h"
 #include "kinds/everyday/containers/container_item.h"
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
@@ -118,6 +123,11 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
     static const std::map<int, Constructor> table{
         {ItemScriptTypeConst::CHARACTER, Make<CharacterItem>},
+        {ItemScriptTypeConst::BABY, Make<BabyItem>},
+        {ItemScriptTypeConst::CLOTHING, Make<ClothingItem>},
+        {ItemScriptTypeConst::BABY_CLOTHING, Make<BabyClothingItem>},
+        {ItemScriptTypeConst::SHOES, Make<ShoesItem>},
+        {ItemScriptTypeConst::TOOTH_BRUSH, Make<ToothBrushItem>},
         {ItemScriptTypeConst::LAMP, Make<LampItem>},
         {ItemScriptTypeConst::ELETRIC_BRAKE, Make<EletricBrakeItem>},
         {ItemScriptTypeConst::CLICK_CHANGER, Make<ClickChangerItem>},

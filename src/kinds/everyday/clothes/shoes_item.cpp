@@ -1,0 +1,46 @@
+#include "kinds/everyday/clothes/shoes_item.h"
+
+#include <string>
+#include <vector>
+
+#include "characters/character_item.h"
+#include "characters/character_looks.h"
+#include "engine/node.h"
+#include "framework/consts/item_script_type_const.h"
+#include "framework/events/base_event.h"
+#include "framework/events/event_names.h"
+#include "framework/events/global_event_system.h"
+#include "items/item_component_trigger.h"
+
+void ShoesItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    engine::Node* body = model ? model->Find("Body") : nullptr;
+    if (!body || !itemData()) return;
+    for (const char* side : {"Left", "Right"}) {
+        std::string look = std::string("Model/Body/") + side + "Leg/UpperLeg/LowerLeg/Shoe";
+        CharacterLooks::Copy(CharacterLooks::PathOf(look, itemData()->shoesId), body->Find(side), true);
+    }
+}
+
+void ShoesItem::CheckColls() {
+    if (TryPutOn()) return;
+    BaseItem::CheckColls();
+}
+
+bool ShoesItem::TryPutOn() {
+    if (!itemData()) return false;
+    float ownY = GetNode()->Position().y;
+    for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
+        ItemComponentTrigger* trigger = c.trigger.Get();
+        if (!trigger || (trigger->type != ItemComponentTrigger::Type::LeftLeg &&
+                         trigger->type != ItemComponentTrigger::Type::RightLeg))
+            continue;
+        auto* owner = dynamic_cast<CharacterItem*>(trigger->owner.Get());
+        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
+        if (owner->GetNode()->Position().y - ownY <= -MAX_DROP_HEIGHT) continue;
+        if (!owner->ChangeShoes(itemData()->shoesId)) continue;
+        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Index())));
+        return true;
+    }
+    return false;
+}
