@@ -264,6 +264,8 @@ public:
     void RotateToAngle(float angle);
     void ResetAngle();
     void ClearColls();
+    /// Files what the item already touches as it is picked up, as if those contacts began now.
+    void FileContactsAtPickUp();
     void StopDragEffect();
     static void SetEffectLoop(engine::Node* effect, bool val);
     static int GenarateDragIndex();

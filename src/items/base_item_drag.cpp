@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
@@ -52,6 +53,7 @@ void BaseItem::TouchDown(TouchEventData& touch) {
     dragIndex = GenarateDragIndex();
     SetComponentTriggerEnabled(true);
     if (coll) coll->isTrigger = true;
+    FileContactsAtPickUp();
     lastTouchPoint = touch.curPos;
     dragDifVal = glm::vec2(GetNode()->Position()) - touch.curPos;
     originalDifValX = dragDifVal.x;
@@ -67,6 +69,16 @@ void BaseItem::TouchDown(TouchEventData& touch) {
     PlayDragEffect(DRAG_EFFECT_Z);
     PlayDragSound();
     AudioManager::Instance().PlaySound(AudioConst::DRAG);
+}
+
+// What the item already touches when it is picked up counts as touched now, so that a hat lifted off a hand can go
+// straight onto that character's head, and a patient lifted off a step can be put back on it. What it carries is
+// no contact of its own.
+void BaseItem::FileContactsAtPickUp() {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    if (!world || !coll) return;
+    for (engine::Collider* other : world->ContactsOf(coll.Get()))
+        if (other && !other->GetNode()->IsDescendantOf(GetNode())) OnContactEnter(other);
 }
 
 void BaseItem::TouchMove(TouchEventData& touch) {

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
+#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
 #include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
@@ -235,7 +236,9 @@ bool BaseItem::TryEat() {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || trigger->type != TriggerType::Mouth) continue;
         BaseItem* owner = trigger->owner.Get();
-        if (!IsOwnerUsable(this, owner) || !owner->IsCharacter() || !owner->CanEatThings()) continue;
+        // A character or a kind derived from one: the baby eats too.
+        bool person = owner && (owner->IsCharacter() || owner->ScriptType() == ItemScriptTypeConst::BABY);
+        if (!IsOwnerUsable(this, owner) || !person || !owner->CanEatThings()) continue;
         owner->EatThings(this);
         RequestRemoval(Index());
         return true;

@@ -39,18 +39,6 @@ struct CharactersPlayed : KindPlaytest {
     }
     static glm::vec2 HandPoint(CharacterItem* c) { return Where(c->GetRightHand()->lowerArm.Get()); }
 
-    /// A finger that takes `place` by way of `via` to `to`, held there a moment.
-    void DragVia(const std::string& place, glm::vec2 via, glm::vec2 to) {
-        glm::vec2 from = driver->PlaceToWorld(place);
-        Run("down 1 " + Xy(from));
-        for (glm::vec2 stop : {via, to}) {
-            for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (stop - from) * (step / 10.0f)));
-            from = stop;
-        }
-        Run("wait 0.3");
-        Run("up 1");
-        Run("wait 1");
-    }
     static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     void Look(CharacterItem* c) { Run("camera " + std::to_string(c->GetNode()->Position().x)); }
@@ -145,8 +133,8 @@ TEST_F(CharactersPlayed, AHatGoesOnAHeadAThingIntoAHandAChildOnAChairAndAllOfItS
 
     // The hat goes from his hand onto his head, which makes him taller.
     float bareHeight = leo->CharacterHeight();
-    // The hat leaves his hand before it comes to his head, as a child's finger would take it.
-    DragVia("hat_party", HeadPoint(leo) + glm::vec2(3.0f, 0.0f), HeadPoint(leo));
+    // Straight up from his hand, whose reach it touches as it is picked up.
+    Bring("hat_party", HeadPoint(leo));
     EXPECT_EQ(hat->ParentItem(), leo);
     EXPECT_EQ(hat->GetAttachType(), Attach::PutHead);
     EXPECT_EQ(leo->GetLeftHand()->TakeItem(), nullptr);
