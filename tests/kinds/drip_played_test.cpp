@@ -4,12 +4,14 @@
 
 #include "characters/character_item.h"
 #include "engine/node.h"
+#include "framework/consts/game_const.h"
 #include "items/item_component_trigger.h"
 #include "kinds/hospital/tools/infusion_bag_item.h"
 #include "kinds/hospital/tools/infusion_bracelet_item.h"
 #include "kinds/hospital/tools/infusion_support_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "scene/play/storage_box.h"
 
 // The ward's drip, with fingers alone: a poorly patient brought to stand by the drip stand is cured by its line, which
 // stays on and drains the hanging bag; a restart keeps everyone and everything where it was.
@@ -95,4 +97,36 @@ TEST_F(DripPlayed, APatientStandingByTheDripIsCuredByItsLineWhichDrainsTheBagAnd
     Drag(Where(Line()) + glm::vec2(0, 0.2f), glm::vec2(BY_THE_STAND_X + 2.0f, 1.5f));
     EXPECT_EQ(Line()->ParentItem(), Line()->Home());
     EXPECT_FALSE(Line()->AttachedToCharacter());
+}
+
+// A patient put in the drawer with the line on her: the line stays in the ward and goes back to its clip, the bag
+// stops draining, and she can be taken out again.
+TEST_F(DripPlayed, APatientPutInTheDrawerWithTheLineOnLeavesTheLineHomeAndTheBagUndrained) {
+    Start(WARD);
+    glm::vec2 middle = glm::vec2(Patient()->GetBody()->Transform()->Position()) + glm::vec2(0, HIPS_TO_MIDDLE);
+    Run("camera " + std::to_string((middle.x + BY_THE_STAND_X) / 2));
+    Drag(middle, glm::vec2(BY_THE_STAND_X, FLOOR_Y + HIPS_TO_MIDDLE + 1.0f));
+    Run("camera " + std::to_string(BY_THE_STAND_X));
+    Drag(Where(Line()) + glm::vec2(0, 0.3f), Part(Patient(), ItemComponentTrigger::Type::RightHand));
+    ASSERT_EQ(Line()->ParentItem(), Patient());
+
+    // The drawer's tab, pressed where it stands, and she is carried into it by the top of her head.
+    glm::vec2 root = glm::vec2(Scene::Get().Drawer()->Root()->Position());
+    Run("down 9 " + std::to_string(root.x - 0.4f) + " " + std::to_string(root.y + 5.12f));
+    Run("up 9");
+    Wait(0.7);
+    root = glm::vec2(Scene::Get().Drawer()->Root()->Position());
+    glm::vec2 head = glm::vec2(Patient()->GetHead()->Transform()->Position()) + glm::vec2(0.0f, 1.1f);
+    Drag(head, root + glm::vec2(1.0f, 5.0f));
+    Wait(1);
+    ASSERT_EQ(Patient()->Archive().layer, GameConst::LAYER_STORAGE_BOX);
+    EXPECT_EQ(Line()->ParentItem(), Line()->Home());
+    EXPECT_FALSE(Line()->AttachedToCharacter());
+    float level = Stand()->GetInfusionBag()->FillAmount();
+    Wait(2);
+    EXPECT_FLOAT_EQ(Stand()->GetInfusionBag()->FillAmount(), level);
+    EXPECT_TRUE(Patient()->CanTouch()) << "she is not left untouchable";
+    Start(WARD);
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(Line()->ParentItem(), Line()->Home());
 }
