@@ -6,6 +6,7 @@
 #include "items/item_component_trigger.h"
 #include "kinds/hospital/tools/b_machine_displayer_item.h"
 #include "kinds/hospital/tools/b_machine_item.h"
+#include "kinds/hospital/tools/rope_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
 
@@ -49,6 +50,9 @@ TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenT
     ASSERT_NE(Patient(), nullptr);
     Run("camera " + std::to_string((Where(Probe()).x + Where(Patient()).x) / 2));
     EXPECT_EQ(Screen()->Shown(), -1) << "dark until the probe sees someone";
+    auto* cable = dynamic_cast<RopeItem*>(Scene::Get().GetItemById("scan_probe_cable"));
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->Target(), Probe()->Model()->Find("Tie")) << "the probe hangs on its cable";
 
     int tops = Patient()->GetTopsId();
     bool shirt = tops >= BMachineDisplayerItem::FIRST_SHIRT && tops <= BMachineDisplayerItem::LAST_SHIRT;
