@@ -112,3 +112,23 @@ TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHom
     EXPECT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Unfold);
     EXPECT_EQ(Tool()->ParentItem(), Case());
 }
+
+// Put down on the bed again, the case shuts with the stethoscope hidden inside it.
+TEST_F(StethoscopePlayed, PutDownOnTheBedTheCaseShutsOverItsStethoscope) {
+    Start(CLINICS);
+    glm::vec2 bed = Where(Case());
+    Run("camera " + std::to_string(bed.x + 3));
+    glm::vec2 hand = Part(Person(HOLDER), Type::RightHand);
+    Run("drag " + At(bed.x, bed.y + 0.3f) + " " + At(hand.x, hand.y) + HOLD);
+    Wait(1);
+    ASSERT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Unfold);
+    EXPECT_TRUE(Tool()->GetNode()->ActiveInHierarchy());
+    glm::vec2 grip = Where(Case()) + glm::vec2(0, 0.3f);
+    Run("drag " + At(grip.x, grip.y) + " " + At(bed.x, bed.y + 0.5f) + HOLD);
+    Wait(1.5);
+    EXPECT_NE(Case()->ParentItem(), Person(HOLDER));
+    EXPECT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Fold);
+    EXPECT_EQ(Tool()->ParentItem(), Case());
+    EXPECT_FALSE(Tool()->GetNode()->ActiveInHierarchy()) << "shut inside";
+    Picture("stethoscope_case_shut_again");
+}
