@@ -4,10 +4,6 @@
 #include "engine/node.h"
 #include "engine/random.h"
 
-void BMachineDisplayerItem::Init(std::shared_ptr<ItemArchiveData> data) {
-    BaseItem::Init(std::move(data));
-}
-
 void BMachineDisplayerItem::ShowDisplayer(CharacterItem* item) {
     engine::Node* screen = model ? model->Find("Displayer") : nullptr;
     if (!screen) return;

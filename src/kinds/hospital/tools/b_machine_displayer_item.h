@@ -9,7 +9,6 @@ public:
     static constexpr int FIRST_SHIRT = 5, LAST_SHIRT = 11;  // tops ids whose patients show a baby or a heart
     static constexpr int TUMMY = 2;                         // the picture of anyone else
 
-    void Init(std::shared_ptr<ItemArchiveData> data) override;
     /// With a patient, shows a picture chosen afresh for their tops; with none, the screen goes dark.
     void ShowDisplayer(CharacterItem* item);
     /// The index of the picture shown, or -1 when dark.
