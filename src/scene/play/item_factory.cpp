@@ -100,6 +100,20 @@
 #include "kinds/hospital/queue/call_number_item.h"
 #include "kinds/hospital/queue/number_card_item.h"
 #include "kinds/hospital/queue/queuing_machine_item.h"
+#include "kinds/hospital/tools/b_machine_displayer_item.h"
+#include "kinds/hospital/tools/b_machine_item.h"
+#include "kinds/hospital/tools/bandage_item.h"
+#include "kinds/hospital/tools/breathing_machine_item.h"
+#include "kinds/hospital/tools/breathing_mask_item.h"
+#include "kinds/hospital/tools/defibrillator_displayer_item.h"
+#include "kinds/hospital/tools/defibrillator_item.h"
+#include "kinds/hospital/tools/infusion_bag_item.h"
+#include "kinds/hospital/tools/infusion_bracelet_item.h"
+#include "kinds/hospital/tools/infusion_support_item.h"
+#include "kinds/hospital/tools/link_rope_item.h"
+#include "kinds/hospital/tools/rope_item.h"
+#include "kinds/hospital/tools/stethoscope_box_item.h"
+#include "kinds/hospital/tools/stethoscope_item.h"
 #include "kinds/hospital/theatre/operation_bed_item.h"
 #include "kinds/hospital/theatre/operation_ecg_item.h"
 #include "kinds/hospital/theatre/operation_lamp_item.h"
@@ -211,6 +225,18 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::BEVERAGE, Make<BeverageItem>},
         {ItemScriptTypeConst::ROPE, Make<RopeItem>},
         {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
+        {ItemScriptTypeConst::STETHOSCOPE, Make<StethoscopeItem>},
+        {ItemScriptTypeConst::STETHOSCOPE_BOX, Make<StethoscopeBoxItem>},
+        {ItemScriptTypeConst::INFUSION_SUPPORT, Make<InfusionSupportItem>},
+        {ItemScriptTypeConst::INFUSION_BAG, Make<InfusionBagItem>},
+        {ItemScriptTypeConst::INFUSION_BRACELET, Make<InfusionBraceletItem>},
+        {ItemScriptTypeConst::DEFIBRILLATORITEM, Make<DefibrillatorItem>},
+        {ItemScriptTypeConst::DEFIBRILLATOR_DISPLAYER, Make<DefibrillatorDisplayerItem>},
+        {ItemScriptTypeConst::BREATHING_MACHINE, Make<BreathingMachineItem>},
+        {ItemScriptTypeConst::BREATHING_MASK, Make<BreathingMaskItem>},
+        {ItemScriptTypeConst::B_MACHINE, Make<BMachineItem>},
+        {ItemScriptTypeConst::B_MACHINE_DISPLAYER, Make<BMachineDisplayerItem>},
+        {ItemScriptTypeConst::BANDAGE, Make<BandageItem>},
         {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
         {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
         {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},

@@ -1,0 +1,84 @@
+#include <string>
+#include <vector>
+
+#include "characters/character_item.h"
+#include "engine/node.h"
+#include "items/item_component_trigger.h"
+#include "kinds/hospital/tools/b_machine_displayer_item.h"
+#include "kinds/hospital/tools/b_machine_item.h"
+#include "kinds/hospital/tools/rope_item.h"
+#include "played_kinds.h"
+#include "scene/play/scene.h"
+
+// The nursery's scanning probe under a real finger: slid over a patient's tummy the screen shows a picture chosen by
+// what she wears; let go on her the probe stays there and the screen goes dark; let go elsewhere it flies home.
+namespace {
+
+constexpr int NURSERY = 4;
+constexpr const char* PATIENT = "C05";  // who stands by the screen
+using Type = ItemComponentTrigger::Type;
+
+struct ScanPlayed : PlayedKinds {
+    BMachineItem* Probe() { return dynamic_cast<BMachineItem*>(Scene::Get().GetItemById("scan_probe")); }
+    BMachineDisplayerItem* Screen() {
+        return dynamic_cast<BMachineDisplayerItem*>(Scene::Get().GetItemById("scan_screen"));
+    }
+    CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
+    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
+    static glm::vec2 Chest(CharacterItem* person) {
+        std::vector<ItemComponentTrigger*> triggers;
+        person->GetNode()->GetComponentsInChildren(triggers, true);
+        for (ItemComponentTrigger* trigger : triggers)
+            if (trigger->type == Type::Body) return glm::vec2(trigger->GetNode()->Position());
+        ADD_FAILURE() << "no chest";
+        return glm::vec2(0);
+    }
+    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    void MoveTo(glm::vec2 from, glm::vec2 to) {
+        for (int step = 1; step <= 10; ++step)
+            Run("move 0 " + Xy(from + (to - from) * (static_cast<float>(step) / 10)));
+        Wait(0.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenTheProbeIsLetGo) {
+    Start(NURSERY);
+    ASSERT_NE(Probe(), nullptr);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_NE(Patient(), nullptr);
+    Run("camera " + std::to_string((Where(Probe()).x + Where(Patient()).x) / 2));
+    EXPECT_EQ(Screen()->Shown(), -1) << "dark until the probe sees someone";
+    auto* cable = dynamic_cast<RopeItem*>(Scene::Get().GetItemById("scan_probe_cable"));
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->Target(), Probe()->Model()->Find("Tie")) << "the probe hangs on its cable";
+
+    int tops = Patient()->GetTopsId();
+    bool shirt = tops >= BMachineDisplayerItem::FIRST_SHIRT && tops <= BMachineDisplayerItem::LAST_SHIRT;
+    glm::vec2 grip = Where(Probe()) + glm::vec2(0, 0.5f);
+    Run("down 0 " + Xy(grip));
+    glm::vec2 chest = Chest(Patient());
+    MoveTo(grip, chest);
+    int shown = Screen()->Shown();
+    if (shirt)
+        EXPECT_TRUE(shown == 0 || shown == 1) << "tops " << tops;
+    else
+        EXPECT_EQ(shown, BMachineDisplayerItem::TUMMY) << "tops " << tops;
+    Picture("scan_showing");
+
+    // Off her, the screen goes dark; let go on her, the probe stays and the screen stays dark.
+    MoveTo(chest, chest + glm::vec2(0, 2.5f));
+    EXPECT_EQ(Screen()->Shown(), -1);
+    MoveTo(chest + glm::vec2(0, 2.5f), chest);
+    EXPECT_NE(Screen()->Shown(), -1);
+    Run("up 0");
+    Wait(1);
+    EXPECT_EQ(Screen()->Shown(), -1);
+    EXPECT_EQ(Probe()->ParentItem(), Patient()) << "left on her, it stays";
+    Picture("scan_probe_left_on_her");
+
+    Start(NURSERY);
+    EXPECT_EQ(Probe()->ParentItem(), Patient()) << "and is still there after a restart";
+    EXPECT_EQ(Screen()->Shown(), -1);
+}
