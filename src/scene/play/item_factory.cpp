@@ -18,13 +18,13 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/drinks/cup_item.h"
 #include "kinds/everyday/drinks/faucet_item.h"
 #include "kinds/everyday/drinks/feeder_item.h"
 #include "kinds/everyday/drinks/kettle_item.h"
 #include "kinds/everyday/drinks/water_dispenser_item.h"
 #include "kinds/everyday/drinks/water_item.h"
-#include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/elevator/alertor_item.h"
 #include "kinds/everyday/elevator/elevator_button_item.h"
 #include "kinds/everyday/elevator/elevator_item.h"
@@ -77,12 +77,6 @@
 #include "kinds/hospital/ambulance/ride_item.h"
 #include "kinds/hospital/ambulance/stretcher_item.h"
 #include "kinds/hospital/ambulance/telephone_booth_phone_item.h"
-#include "kinds/hospital/lab/dynamo_item.h"
-#include "kinds/hospital/queue/call_number_item.h"
-#include "kinds/hospital/queue/number_card_item.h"
-#include "kinds/hospital/queue/queuing_machine_item.h"
-#include "kinds/hospital/thermometers/thermometer_b_item.h"
-#include "kinds/hospital/thermometers/thermometer_item.h"
 #include "kinds/hospital/exam/body_data_item.h"
 #include "kinds/hospital/exam/eye_machine_box_item.h"
 #include "kinds/hospital/exam/eye_machine_displayer_item.h"
@@ -92,6 +86,7 @@
 #include "kinds/hospital/exam/needle_tubing_item.h"
 #include "kinds/hospital/exam/oxygen_machine_item.h"
 #include "kinds/hospital/exam/sit_lie_bed_item.h"
+#include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
 #include "kinds/hospital/lab/medicine_machine_item.h"
@@ -100,6 +95,12 @@
 #include "kinds/hospital/queue/call_number_item.h"
 #include "kinds/hospital/queue/number_card_item.h"
 #include "kinds/hospital/queue/queuing_machine_item.h"
+#include "kinds/hospital/theatre/operation_bed_item.h"
+#include "kinds/hospital/theatre/operation_ecg_item.h"
+#include "kinds/hospital/theatre/operation_lamp_item.h"
+#include "kinds/hospital/theatre/operation_machine_item.h"
+#include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/thermometers/thermometer_item.h"
 #include "kinds/hospital/tools/b_machine_displayer_item.h"
 #include "kinds/hospital/tools/b_machine_item.h"
 #include "kinds/hospital/tools/bandage_item.h"
@@ -114,14 +115,6 @@
 #include "kinds/hospital/tools/rope_item.h"
 #include "kinds/hospital/tools/stethoscope_box_item.h"
 #include "kinds/hospital/tools/stethoscope_item.h"
-#include "kinds/hospital/theatre/operation_bed_item.h"
-#include "kinds/hospital/theatre/operation_ecg_item.h"
-#include "kinds/hospital/theatre/operation_lamp_item.h"
-#include "kinds/hospital/theatre/operation_machine_item.h"
-#include "kinds/hospital/thermometers/thermometer_b_item.h"
-#include "kinds/hospital/thermometers/thermometer_item.h"
-#include "kinds/hospital/tools/link_rope_item.h"
-#include "kinds/hospital/tools/rope_item.h"
 #include "operation/operation_displayer_item.h"
 
 namespace {
@@ -223,8 +216,6 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::WATER, Make<WaterItem>},
         {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
         {ItemScriptTypeConst::BEVERAGE, Make<BeverageItem>},
-        {ItemScriptTypeConst::ROPE, Make<RopeItem>},
-        {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
         {ItemScriptTypeConst::STETHOSCOPE, Make<StethoscopeItem>},
         {ItemScriptTypeConst::STETHOSCOPE_BOX, Make<StethoscopeBoxItem>},
         {ItemScriptTypeConst::INFUSION_SUPPORT, Make<InfusionSupportItem>},
@@ -237,10 +228,6 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::B_MACHINE, Make<BMachineItem>},
         {ItemScriptTypeConst::B_MACHINE_DISPLAYER, Make<BMachineDisplayerItem>},
         {ItemScriptTypeConst::BANDAGE, Make<BandageItem>},
-        {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
-        {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
-        {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
-        {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
         {ItemScriptTypeConst::OPERATION_BED, Make<OperationBedItem>},
         {ItemScriptTypeConst::OPERATION_MACHINE, Make<OperationMachineItem>},
         {ItemScriptTypeConst::OPERATION_DISPLAYER, Make<OperationDisplayerItem>},
