@@ -17,6 +17,10 @@ void ToothToolItem::ResetState() {
 void ToothToolItem::LateTick() {
     HadRopeItem::LateTick();
     UpdatePutBackAnim();
+    // A patient picked up (on her way to the drawer, say) or gone no longer reports leaving the tool: the treatment
+    // ends here, so that no mouth stays open and no sound goes on for her.
+    CharacterItem* patient = targetItem.Get();
+    if (hadTarget && (!patient || patient->IsDrag() || patient->IsDestroying())) ResetTarget(true);
 }
 
 void ToothToolItem::TouchDown(TouchEventData& touch) {
@@ -38,6 +42,7 @@ void ToothToolItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     if (!patient) return;
     ResetTarget(false);
     targetItem.Reset(patient);
+    hadTarget = true;
     patient->SetMouthState(CharacterItem::MouthState::Open);
     if (auto* screen = displayer.As<ToothMachineDisplayerItem>()) screen->AddToothTool(this);
 }
@@ -53,6 +58,7 @@ void ToothToolItem::OnItemCompTriggerExit(const ColliderData& collData) {
 void ToothToolItem::ResetTarget(bool stopDisplayer) {
     if (CharacterItem* patient = targetItem.Get()) patient->SetMouthState(CharacterItem::MouthState::Normal);
     targetItem.Reset();
+    hadTarget = false;
     if (!stopDisplayer) return;
     if (auto* screen = displayer.As<ToothMachineDisplayerItem>()) screen->RemoveToothTool(this);
 }

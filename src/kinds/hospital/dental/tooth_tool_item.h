@@ -29,4 +29,5 @@ private:
 
     PartnerItem displayer;
     engine::Handle<CharacterItem> targetItem;
+    bool hadTarget = false;  // a patient was being treated, whether or not she is still there
 };
