@@ -12,10 +12,10 @@
 #include "engine/render/effect_reader.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/model_resource.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/ui_graphics_painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_template.h"
-#include "engine/resources/resources.h"
 #include "engine/window_input.h"
 #include "framework/client/client.h"
 #include "framework/game_scene.h"
@@ -37,6 +37,10 @@ public:
 };
 
 constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
+// The first screens of every start: the start notice and the curtain in front of the title.
+constexpr const char* FIRST_SCREENS[] = {StartScene::NOTICE_PATH, LoadingView::PATH};
+// How the game's drawing devices blend; on one that differs, the first screens are decoded a second time.
+constexpr bool USUAL_ALPHA_PREMULTIPLIED = true;
 
 /// The first screen that the game draws is the curtain in front of the title, then the title.
 bool FirstScreenShown() {
@@ -51,6 +55,11 @@ bool FirstScreenShown() {
 }  // namespace
 
 GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
+    // The first screens' pages decode while the window and its drawing device come up.
+    if (options.startGame)
+        for (const char* first : FIRST_SCREENS)
+            engine::PrefetchModelPages(options.engine.resourcesFolder + "/" + first + ".json",
+                                       USUAL_ALPHA_PREMULTIPLIED);
     engine::AudioDevice::Start(options.window ? engine::AudioOutput::Speakers : engine::AudioOutput::Silent);
     engine = std::make_unique<engine::Engine>(options.engine);
     engine::PhysicsWorld::Install(*engine);

@@ -19,7 +19,7 @@ void SetText(engine::Node* root, const char* path, const std::string& text) {
 
 }  // namespace
 
-Health::Health(PrivacyPanel* panel) : privacyPanel(panel) {}
+Health::Health(engine::Node* panelCanvas) : canvas(panelCanvas) {}
 
 void Health::OnCreate() {
     const AdSettings& settings = AdManager::settings;
@@ -39,9 +39,13 @@ void Health::CheckYinSi() {
     if (SaveManager::Instance().GetInt(YIN_SI) == 1) {
         if (panel) panel->ClosePrivacy();
         GetNode()->Schedule().Invoke(NEXT_SECONDS, [this] { Next(); });
-    } else if (panel) {
-        panel->ShowPrivacy();
+        return;
     }
+    if (!panel && canvas.Get()) {
+        panel = PrivacyPanel::Create(canvas.Get(), GetNode());
+        privacyPanel.Reset(panel);
+    }
+    if (panel) panel->ShowPrivacy();
 }
 
 void Health::Next() {

@@ -6,7 +6,6 @@
 #include "framework/consts/layer_const.h"
 #include "host/health.h"
 #include "host/host_canvas.h"
-#include "host/privacy_panel.h"
 
 void StartScene::Register(engine::Engine& engine) {
     engine.RegisterScene(NAME, [] { Build(); });
@@ -18,7 +17,5 @@ void StartScene::Build() {
     canvas->AddComponent<engine::UICanvas>();
     engine::Node* notice = HostCanvas::Copy(NOTICE_PATH, canvas);
     if (!notice) notice = engine::Node::Create("startnotice", canvas);
-    // The panel first: the start scene decides at once whether it asks.
-    PrivacyPanel* panel = PrivacyPanel::Create(canvas, notice);
-    notice->AddComponent<Health>(panel);
+    notice->AddComponent<Health>(canvas);
 }

@@ -22,6 +22,7 @@ constexpr int CANTEEN = 5;
 constexpr int CAST = 24;
 constexpr float HEAD_MIDDLE = 0.6f;  // units above the chin, inside the head's trigger
 constexpr float HIPS_TO_MIDDLE = 0.6f;
+constexpr float HEAD_TOP = 1.15f;  // units above the chin, in the hair
 constexpr const char* HOLD = " 0.3";
 
 using Attach = BaseItem::AttachType;
@@ -54,14 +55,17 @@ struct CharactersPlayed : KindPlaytest {
 
     void Look(CharacterItem* c) { Run("camera " + std::to_string(c->GetNode()->Position().x)); }
 
-    /// Picks the character up by the body and carries it to `to` (where its middle ends up); `frame` first brings
-    /// both ends into view.
+    /// Picks the character up by the top of its head, where nothing stands in front of it, and carries it so that its
+    /// middle ends up at `to`; `frame` first brings both ends into view.
     void Carry(CharacterItem* c, glm::vec2 to, bool frame = true) {
-        glm::vec2 from = Where(c->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
-        if (frame) Frame(from, to);
-        Run("drag " + At(from) + " " + At(to) + HOLD);
+        glm::vec2 grip = Grip(c);
+        glm::vec2 middle = Where(c->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
+        glm::vec2 end = to + (grip - middle);
+        if (frame) Frame(grip, end);
+        Run("drag " + At(grip) + " " + At(end) + HOLD);
         Run("wait 1.5");
     }
+    static glm::vec2 Grip(CharacterItem* c) { return Where(c->GetHead()->Transform()) + glm::vec2(0, HEAD_TOP); }
 
     /// Brings a drag's both ends into view, so that the finger never nears an edge that scrolls.
     void Frame(glm::vec2 from, glm::vec2 to) { Run("camera " + std::to_string((from.x + to.x) / 2)); }
@@ -101,7 +105,7 @@ TEST_F(CharactersPlayed, CarriedByTheBodyItsLimbsSwingThenComeToRestAndItBlinks)
     Look(leo);
     Hand* right = leo->GetRightHand();
     Leg* leftLeg = leo->GetLeftLeg();
-    glm::vec2 grip = Where(leo->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
+    glm::vec2 grip = Grip(leo);
     Run("down 1 " + std::to_string(grip.x) + " " + std::to_string(grip.y));
     float armSwing = 0, legSwing = 0;
     for (int step = 1; step <= 20; ++step) {
@@ -218,7 +222,9 @@ TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTake
     CharacterItem* rose = Person("C16");
     BaseItem* bed = Scene::Get().GetItemById("ward_bed_1");
     ASSERT_TRUE(rose && bed);
+    Carry(rose, Where(bed->GetNode()) + glm::vec2(-5.5f, 1.5f));  // clear of the beds first
     Carry(rose, Where(bed->GetNode()) + glm::vec2(0.0f, 3.0f));
+    Picture("character_laid");
     EXPECT_EQ(rose->ParentItem(), bed);
     EXPECT_EQ(rose->GetAttachType(), Attach::LieLeft);
     EXPECT_TRUE(rose->IsAsleep());
@@ -233,7 +239,7 @@ TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTake
     ASSERT_TRUE(rose);
     EXPECT_EQ(rose->ParentItem(), Scene::Get().GetItemById("ward_bed_1")) << "she is still in bed after a restart";
     EXPECT_TRUE(rose->IsAsleep());
-    Carry(rose, Where(rose->GetNode()) + glm::vec2(-6.0f, 0.5f));
+    Bring("C16", Where(rose->GetNode()) + glm::vec2(-5.0f, 1.5f));  // taken by the middle of her lying body
     EXPECT_EQ(rose->ParentItem(), nullptr);
     EXPECT_FALSE(rose->IsAsleep()) << "taken off the bed she wakes";
     EXPECT_EQ(rose->GetLeftLeg()->state, Leg::State::Default);

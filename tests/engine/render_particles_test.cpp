@@ -83,3 +83,22 @@ TEST(Particles, SizeAndColourFollowTheirCurves) {
     sim.Submit(list, nullptr, {}, 1);
     EXPECT_EQ(list.Size(), sim.Particles().size());
 }
+
+TEST(Particles, AStartColourTintsTheParticlesBornAfterItAndOnlyThose) {
+    EmitterSettings plain = Sparkle();
+    plain.colorOverLife.clear();
+    ParticleSimulation sim(plain, 1);
+    sim.Play();
+    StepFrames(sim, 2);
+    size_t white = sim.Particles().size();
+    EmitterSettings tinted = plain;
+    tinted.startColor = {1, 0.5f, 0, 1};
+    sim.SetSettings(tinted);
+    StepFrames(sim, 10);
+    ASSERT_GT(sim.Particles().size(), white);
+    engine::DrawList list;
+    sim.Submit(list, nullptr, {}, 1);
+    ASSERT_EQ(list.Size(), sim.Particles().size());
+    EXPECT_EQ(sim.Particles().front().tint, (engine::Color{1, 1, 1, 1})) << "the living keep what they were born with";
+    EXPECT_EQ(sim.Particles().back().tint, tinted.startColor);
+}

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/render/sprite_renderer.h"
 
 #include "framework/behaviours/blink_object.h"
 #include "framework/behaviours/button_object.h"
@@ -12,6 +13,7 @@
 #include "framework/behaviours/zoom_in_out_object.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/devtools/map_editor.h"
+#include "framework/devtools/sync_color.h"
 #include "game_fixture.h"
 
 namespace {
@@ -96,6 +98,19 @@ TEST_F(GameFixture, TheMapEditorMovesTheCameraWithTheFirstHeldArrow) {
     engine->Frame(0.1);
     EXPECT_NEAR(camera->Position().x - start.x, -0.2f, 1e-4f) << "left is looked at first";
     EXPECT_FLOAT_EQ(camera->Position().y, start.y);
+}
+
+TEST_F(BehaviourFixture, SyncColorKeepsTheMaterialTintedWithTheRenderersColourEveryFrame) {
+    auto* renderer = node->AddComponent<engine::SpriteRenderer>();
+    renderer->color = {0.5f, 0.25f, 1.0f, 0.8f};
+    node->AddComponent<SyncColor>();
+    Frames(1);
+    EXPECT_EQ(renderer->materialColor, renderer->color);
+    renderer->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    Frames(1);
+    EXPECT_EQ(renderer->materialColor, renderer->color);
+    engine::Node::Create("Bare")->AddComponent<SyncColor>();
+    Frames(1);  // without a renderer the aid does nothing
 }
 
 TEST_F(BehaviourFixture, AnEyeWaitsWholeSecondsBetweenBlinksAndShutsHalfWay) {

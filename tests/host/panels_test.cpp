@@ -47,6 +47,7 @@ TEST_F(Panels, TheStartSceneFillsItsNoticeRecordsConsentAndGivesWayToTheGameAfte
     EXPECT_FALSE(notice->Find("splansh/适龄/8")->ActiveSelf());
     EXPECT_FALSE(notice->Find("splansh/适龄/16")->ActiveSelf());
     EXPECT_FALSE(Shown(engine::Node::FindInScene("Canvas/PrivacyPanel"))) << "consent is recorded without asking";
+    EXPECT_EQ(engine::Node::FindInScene("Canvas/PrivacyPanel"), nullptr) << "a panel not shown is not even loaded";
     EXPECT_EQ(SaveManager::Instance().GetInt(Health::YIN_SI), 1);
     Frames(1);
     EXPECT_EQ(Engine().SceneName(), Health::GAME_SCENE);

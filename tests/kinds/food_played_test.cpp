@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <string>
 
+#include "characters/character_item.h"
+#include "data/item_archive_data.h"
+#include "data/item_data.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/food/food_item.h"
 
@@ -18,6 +22,10 @@ constexpr const char* LOW_DROP = "27.6,3.0";
 constexpr double SETTLE = 1.5;                // seconds for a fall and its hops
 constexpr float BUN_GRIP = 0.1f;              // units above the bun's foot: below the pieces that lie on it
 constexpr float THIN_SLICE_STACK_Y = -0.55f;  // under the cheese's model: what lies on it overlaps the bun below
+
+constexpr const char* PHARMACY_PATIENT = "C13";  // at the pharmacy counter
+constexpr float PHARMACY_VIEW = 30;
+constexpr float BELOW_THE_MOUTH = -0.3f;  // units from a held piece's foot
 
 using FoodPlayed = KindPlaytest;
 
@@ -104,4 +112,111 @@ TEST_F(FoodPlayed, ACookieBreaksOnlyWhenItFallsFromHighUpAndStaysBrokenOverARest
     Open(CANTEEN);
     EXPECT_FALSE(Scene::Get().GetItemById("chip_cookie"));
     EXPECT_TRUE(Scene::Get().GetItemById("cookie_halves"));
+}
+
+TEST_F(FoodPlayed, FoodDroppedOnAMouthIsEatenAndGoneForGood) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient && Item<FoodItem>("fried_egg"));
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Sounds();
+    Run("drag fried_egg " + std::string(PHARMACY_PATIENT) + "/Body/Head/Face/Mouth 0.3");
+    Run("wait 0.2");
+    EXPECT_FALSE(Scene::Get().GetItemById("fried_egg"));
+    EXPECT_EQ(patient->GetFace()->state, CharacterItem::FaceState::Eat);
+    auto sounds = Sounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_eat"), sounds.end());
+    Picture("food_eaten");
+
+    Open(CANTEEN);
+    EXPECT_FALSE(Scene::Get().GetItemById("fried_egg"));
+}
+
+TEST_F(FoodPlayed, ABurnerBrownsBreadToToastInElevenStepsAndTheToastKeepsItsColourOverARestart) {
+    constexpr float STEP = 0.61f;  // seconds: just over one browning step
+    constexpr Color32 TOAST{255, 190, 160, 255};
+    Open(CANTEEN);
+    auto* bread = Item<FoodItem>("bread_slice");
+    ASSERT_TRUE(bread);
+    EXPECT_EQ(Item<FoodItem>("cheese")->Archive().bodyColor, (Color32{0, 0, 0, 255}));  // white food stores none
+    bread->StartBurn();
+    for (int step = 1; step <= 10; ++step) bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), (Color32{255, 195, 165, 255}));
+    bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    bread->Burn(STEP);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    Run("camera 16");
+    Picture("food_toast");
+
+    Open(CANTEEN);
+    bread = Item<FoodItem>("bread_slice");
+    ASSERT_TRUE(bread);
+    EXPECT_EQ(bread->BodyColor(), TOAST);
+    EXPECT_EQ(Item<FoodItem>("cheese")->BodyColor(), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(FoodPlayed, CheeseOnBreadMakesASandwichAndAPattyInABunABurger) {
+    Open(CANTEEN);
+    Run("camera " + std::to_string(CANTEEN_VIEW));
+    Run("drag bread_slice " + std::string(STACK_PLACE) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    Run("drag cheese " + Above(Item<FoodItem>("bread_slice")) + " 0.3");
+    Run("wait 0.2");
+    EXPECT_FALSE(Scene::Get().GetItemById("bread_slice"));
+    EXPECT_TRUE(Scene::Get().GetItemById("cheese_sandwich"));
+    Run("drag burger_bun " + std::string(STACK_MOVED) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    Run("drag patty " + Above(Item<FoodItem>("burger_bun")) + " 0.3");
+    Run("wait 0.2");
+    EXPECT_TRUE(Scene::Get().GetItemById("burger"));
+    Picture("food_sandwich_and_burger");
+}
+
+TEST_F(FoodPlayed, HeldInAPatientsHandABunTakesAPattyOnTopAndKeepsItThere) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient);
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Run("drag burger_bun " + std::string(PHARMACY_PATIENT) + "/Body/LeftHand/UpperArm/LowerArm 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    auto* bun = Item<FoodItem>("burger_bun");
+    ASSERT_TRUE(bun);
+    ASSERT_EQ(bun->ParentItem(), patient);
+    Run("drag patty " + Above(bun, BELOW_THE_MOUTH) + " 0.3");  // not so high that she eats it
+    Run("wait " + std::to_string(SETTLE));
+    auto* patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(patty);
+    EXPECT_EQ(patty->ParentItem(), bun);
+    EXPECT_EQ(bun->ParentItem(), patient);
+    EXPECT_FALSE(Scene::Get().GetItemById("burger"));
+    Picture("food_stack_in_hand");
+}
+
+TEST_F(FoodPlayed, APieceHeldInAHandThatTurnsIntoItsPreparedFormAsItIsStackedOnStaysInThatHand) {
+    Open(CANTEEN);
+    auto* patient = Item<CharacterItem>(PHARMACY_PATIENT);
+    ASSERT_TRUE(patient);
+    Run("camera " + std::to_string(PHARMACY_VIEW));
+    Run("drag burger_bun " + std::string(PHARMACY_PATIENT) + "/Body/LeftHand/UpperArm/LowerArm 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    auto* bun = Item<FoodItem>("burger_bun");
+    ASSERT_TRUE(bun && bun->ParentItem() == patient);
+    BaseItem::AttachType hand = bun->GetAttachType();
+    // A bun whose prepared form is the whole burger, as a record may say.
+    auto prepared = std::make_shared<ItemData>(*bun->itemData());
+    prepared->changeId = "burger";
+    bun->Archive().itemData = prepared;
+
+    Run("drag patty " + Above(bun, BELOW_THE_MOUTH) + " 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    EXPECT_FALSE(Scene::Get().GetItemById("burger_bun"));
+    BaseItem* burger = Scene::Get().GetItemById("burger");
+    ASSERT_TRUE(burger);
+    EXPECT_EQ(burger->ParentItem(), patient);
+    EXPECT_EQ(burger->GetAttachType(), hand);
+    auto* patty = Item<FoodItem>("patty");
+    ASSERT_TRUE(patty);
+    EXPECT_EQ(patty->ParentItem(), burger);
+    Picture("food_prepared_in_hand");
 }

@@ -153,6 +153,7 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
     EXPECT_TRUE(monitor->Running());
     Run("wait 2");
+    patient->ResetBlinkTime();  // a blink, due at any time, would end the smile before it is looked at
     Run("drag C16 " + std::to_string(bed->GetNode()->Position().x - 4) + ",2.5 0.3");
     EXPECT_NE(patient->ParentItem(), bed);
     EXPECT_EQ(patient->GetFace()->state, CharacterParts::Face::State::Happy);

@@ -1,6 +1,7 @@
 // Changing screens and moving the camera, through the game's own controller.
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/game_app.h"
 #include "framework/camera/camera_manager.h"
@@ -16,8 +17,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int START_FRAMES = 600;        // the game reaches its first screen within ten seconds
-constexpr int CHANGE_FRAMES = 60 * 60;   // a change that takes longer than a minute has failed
+constexpr int START_FRAMES = 600;       // the game reaches its first screen within ten seconds
+constexpr int CHANGE_FRAMES = 60 * 60;  // a change that takes longer than a minute has failed
 constexpr int SCREEN_CODES[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
 SceneController* Controller(Driver& d) {
@@ -43,9 +44,16 @@ json SceneCommand(Driver& d, const Args& args) {
     SceneController* controller = Controller(d);
     d.RunUntil([&] { return TakesTouches(*controller); }, START_FRAMES);
     controller->ChangeScene(static_cast<SceneType>(code));
-    // From the opaque curtain to a screen that is ready, in frames and in the time the machine took.
-    if (!d.RunUntil([&] { auto* c = controller->GetLoadingView(); return !c || !c->isAppear; }, CHANGE_FRAMES))
-        throw CommandError("the curtain never closed");
+    // The curtain closes at the pace that a player sees, so that what the game prepares meanwhile counts as it would
+    // in the window. Then, from the opaque curtain to a screen that is ready, in frames and in the time the machine
+    // took.
+    auto closed = [&] {
+        auto* c = controller->GetLoadingView();
+        if (!c || !c->isAppear) return true;
+        std::this_thread::sleep_for(std::chrono::duration<double>(Driver::FRAME_SECONDS));
+        return false;
+    };
+    if (!d.RunUntil(closed, CHANGE_FRAMES)) throw CommandError("the curtain never closed");
     auto start = std::chrono::steady_clock::now();
     int frames = 0;
     bool ready = d.RunUntil(

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/tessellator.h"
 
 namespace engine {
@@ -39,33 +40,6 @@ constexpr Uint32 RGBA = SDL_PIXELFORMAT_RGBA32;
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-void Premultiply(std::span<uint8_t> rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        unsigned a = rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
-    }
-}
-
-/// For straight-alpha blending: gives each clear pixel the mean colour of its visible neighbours, so that filtering
-/// at an edge mixes in the edge's own colour rather than black.
-void BleedEdges(std::span<uint8_t> rgba, int width, int height) {
-    std::vector<uint8_t> source(rgba.begin(), rgba.end());
-    auto at = [&](int x, int y) { return (static_cast<size_t>(y) * width + x) * 4; };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (source[at(x, y) + 3] != 0) continue;
-            unsigned sum[3] = {0, 0, 0}, count = 0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
-                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
-                    if (source[at(nx, ny) + 3] == 0) continue;
-                    for (size_t c = 0; c < 3; ++c) sum[c] += source[at(nx, ny) + c];
-                    ++count;
-                }
-            if (count == 0) continue;
-            for (size_t c = 0; c < 3; ++c) rgba[at(x, y) + c] = static_cast<uint8_t>(sum[c] / count);
-        }
 }
 
 Uint8 ToByte(float channel) {
@@ -106,7 +80,7 @@ bool WritableTexture::Upload() {
     staging.resize(static_cast<size_t>(w) * h * 4);
     if (layout == PixelLayout::Rgba) {
         std::copy(pixels.begin(), pixels.end(), staging.begin());
-        Premultiply(staging);
+        PreparePixels(staging, w, h, true);
     } else {
         for (int y = 0; y < h; ++y) {
             const uint8_t* from = &pixels[Offset(0, h - 1 - y)];
@@ -200,62 +174,51 @@ TexturePtr Display::TextureFromPixels(int width, int height, std::span<const uin
         Log::Error("texture {} has no pixels", name);
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_STATIC, width, height);
+    DecodedPicture picture{
+        width, height, {rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4}, false, {}};
+    PreparePixels(picture.rgba, width, height, state->premultiplied);
+    return Upload(picture, name);
+}
+
+TexturePtr Display::Upload(const DecodedPicture& picture, const std::string& name) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     if (!texture) {
-        Log::Error("cannot make texture {} of {}x{}: {}", name, width, height, SDL_GetError());
+        Log::Error("cannot make texture {} of {}x{}: {}", name, picture.width, picture.height, SDL_GetError());
         return nullptr;
     }
-    std::vector<uint8_t> pixels(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4);
-    if (state->premultiplied)
-        Premultiply(pixels);
-    else
-        BleedEdges(pixels, width, height);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
     SDL_SetTextureBlendMode(texture, state->blend);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto native = std::make_unique<Texture::Native>(Texture::Native{texture, state->alive});
-    return std::make_shared<Texture>(std::move(native), width, height, name);
+    return std::make_shared<Texture>(std::move(native), picture.width, picture.height, name);
 }
 
-namespace {
-
-TexturePtr FromSurface(Display& display, SDL_Surface* loaded, const std::string& name) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, RGBA, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("cannot convert picture {}: {}", name, SDL_GetError());
-        return nullptr;
-    }
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, rgba->w * 4,
-                    pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    int w = rgba->w, h = rgba->h;
-    SDL_FreeSurface(rgba);
-    return display.TextureFromPixels(w, h, pixels, name);
+void Display::PrefetchTexture(const std::string& path) {
+    PictureDecoder::Start(path, state->premultiplied);
 }
 
-}  // namespace
+bool Display::Premultiplied() const {
+    return state->premultiplied;
+}
 
 TexturePtr Display::LoadTexture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("cannot load picture {}: {}", path, IMG_GetError());
+    std::optional<DecodedPicture> started = PictureDecoder::Take(path, state->premultiplied);
+    DecodedPicture picture = started ? std::move(*started) : DecodePicture(path, state->premultiplied);
+    if (picture.rgba.empty()) {
+        Log::Error("cannot load picture {}: {}", path, picture.error);
         return nullptr;
     }
-    return FromSurface(*this, loaded, path);
+    return Upload(picture, path);
 }
 
 TexturePtr Display::TextureFromBytes(std::span<const uint8_t> bytes, const std::string& name) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!loaded) {
-        Log::Error("cannot read picture {}: {}", name, IMG_GetError());
+    DecodedPicture picture = DecodePictureBytes(bytes, state->premultiplied);
+    if (picture.rgba.empty()) {
+        Log::Error("cannot read picture {}: {}", name, picture.error);
         return nullptr;
     }
-    return FromSurface(*this, loaded, name);
+    return Upload(picture, name);
 }
 
 WritableTexturePtr Display::CreateWritable(int width, int height, PixelLayout layout, const std::string& name) {

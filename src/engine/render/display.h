@@ -16,6 +16,8 @@
 
 namespace engine {
 
+struct DecodedPicture;
+
 struct DisplaySettings {
     std::string title = "Mendwell";
     glm::ivec2 logicalSize{1280, 720};  // the screen in logical pixels, fixed for the run
@@ -53,6 +55,10 @@ class Display {
 
     /// A PNG (or any picture SDL_image reads) with straight alpha; null, with a logged error, when it cannot be read.
     TexturePtr LoadTexture(const std::string& path);
+    /// Starts decoding a picture off the main thread, so that a LoadTexture of it later costs only the upload.
+    void PrefetchTexture(const std::string& path);
+    /// Whether pictures are drawn premultiplied by their alpha, as the device's blending allows.
+    bool Premultiplied() const;
     TexturePtr TextureFromBytes(std::span<const uint8_t> bytes, const std::string& name);
     /// Straight-alpha RGBA pixels, the top row first.
     TexturePtr TextureFromPixels(int width, int height, std::span<const uint8_t> rgba, const std::string& name);
@@ -77,6 +83,8 @@ class Display {
     struct State;
     explicit Display(std::unique_ptr<State> state);
     void DrawInto(const DrawList& list, const ViewTransform& view, const SceneLight& light);
+    /// Pixels made ready for this display.
+    TexturePtr Upload(const DecodedPicture& picture, const std::string& name);
 
     std::unique_ptr<State> state;
 };

@@ -8,6 +8,12 @@ namespace engine {
 ParticleSystem::ParticleSystem(EmitterSettings settings, uint64_t randomSeed, SpritePtr picture)
     : simulation(std::move(settings), randomSeed), sprite(std::move(picture)), seed(randomSeed) {}
 
+void ParticleSystem::SetStartColor(Color color) {
+    EmitterSettings settings = simulation.Settings();
+    settings.startColor = color;
+    simulation.SetSettings(std::move(settings));
+}
+
 void ParticleSystem::SetLooping(bool loop) {
     EmitterSettings settings = simulation.Settings();
     if (settings.loop == loop) return;

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Emits particles from its node's world position; they move in the world and are drawn at the node's world z.
 class ParticleSystem : public Behaviour, public Drawable {
-  public:
+public:
     ParticleSystem(EmitterSettings settings, uint64_t seed, SpritePtr sprite = nullptr);
 
     bool playOnStart = true;
@@ -24,6 +24,8 @@ class ParticleSystem : public Behaviour, public Drawable {
     bool IsAlive() const { return simulation.Alive(); }
     bool Looping() const { return simulation.Settings().loop; }
     void SetLooping(bool loop);
+    /// The tint of the particles born from now on.
+    void SetStartColor(Color color);
     const ParticleSimulation& Simulation() const { return simulation; }
 
     void OnFirstFrame() override;
@@ -31,7 +33,7 @@ class ParticleSystem : public Behaviour, public Drawable {
     void Submit(DrawContext& context) const override;
     std::unique_ptr<Component> Clone() const override;
 
-  private:
+private:
     ParticleSimulation simulation;
     SpritePtr sprite;
     uint64_t seed;

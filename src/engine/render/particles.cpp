@@ -75,6 +75,7 @@ void ParticleSimulation::Emit(glm::vec2 origin) {
     p.size = Pick(settings.size);
     p.rotation = Pick(settings.rotation);
     p.spin = Pick(settings.spin);
+    p.tint = settings.startColor;
     particles.push_back(p);
 }
 
@@ -137,7 +138,7 @@ void ParticleSimulation::Submit(DrawList& list, const Texture* texture, const Te
                         p.position - across - up};
         quad.texture = texture;
         quad.rect = rect;
-        quad.color = ColorAt(life);
+        quad.color = Multiply(p.tint, ColorAt(life));
         quad.z = z;
         list.Add(quad);
     }

@@ -43,6 +43,7 @@ struct EmitterSettings {
     float drag = 0;                       // fraction of speed lost per second
     Range size{0.2f, 0.2f};               // world units across at birth
     std::vector<CurveKey> sizeOverLife;   // multiplies the birth size; none keeps it
+    Color startColor{1, 1, 1, 1};         // a particle's tint from its birth on, times the colour over its life
     std::vector<ColorKey> colorOverLife;  // with alpha; none keeps white
     Range rotation{0, 0};                 // degrees at birth
     Range spin{0, 0};                     // degrees a second
@@ -58,11 +59,12 @@ struct Particle {
     float size = 0;
     float rotation = 0;  // degrees
     float spin = 0;
+    Color tint{1, 1, 1, 1};  // the start colour it was born with
 };
 
 /// A deterministic simulation of one emitter: the same settings, seed and steps give the same particles.
 class ParticleSimulation {
-  public:
+public:
     ParticleSimulation(EmitterSettings settings, uint64_t seed);
 
     void Play();  // starts a cycle, with its burst
@@ -83,7 +85,7 @@ class ParticleSimulation {
     float SizeAt(float lifeFraction) const;
     Color ColorAt(float lifeFraction) const;
 
-  private:
+private:
     float Random();  // 0..1
     float Pick(const Range& range) { return range.min + (range.max - range.min) * Random(); }
     void Emit(glm::vec2 origin);

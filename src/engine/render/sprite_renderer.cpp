@@ -32,7 +32,7 @@ void SpriteRenderer::Submit(DrawContext& context) const {
                     owner->TransformPoint({high.x, low.y}), owner->TransformPoint(low)};
     quad.texture = sprite->texture.get();
     quad.rect = sprite->rect;
-    quad.color = color;
+    quad.color = Multiply(color, materialColor);
     quad.z = owner->WorldZ();
     quad.material = material;
     quad.lit = lit;
@@ -48,6 +48,7 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     copy->sprite = sprite;
     copy->color = color;
     copy->material = material;
+    copy->materialColor = materialColor;
     copy->lit = lit;
     copy->fillAxis = fillAxis;
     copy->fillAmount = fillAmount;

@@ -10,11 +10,12 @@ namespace engine {
 
 /// Draws a sprite at its node, at the node's world z.
 class SpriteRenderer : public Component, public Drawable {
-  public:
+public:
     SpritePtr sprite;  // none draws nothing
     Color color;
     Material material = Material::Plain;
-    bool lit = true;  // darkens with the room's light
+    Color materialColor = WHITE;  // the material's own tint, drawn times `color`
+    bool lit = true;              // darkens with the room's light
     FillAxis fillAxis = FillAxis::Vertical;
     float fillAmount = 1;   // 0..1, for the fill materials
     float waterHeight = 0;  // world y, for the water materials

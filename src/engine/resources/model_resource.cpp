@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 #include "engine/animation/animation.h"
 #include "engine/log.h"
@@ -9,8 +10,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_properties.h"
 #include "engine/render/display.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_list.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/background_work.h"
 #include "engine/resources/model_template.h"
 
 namespace engine {
@@ -113,6 +116,8 @@ void RegisterModelReader(Resources& resources, Display& display) {
         if (!model) return nullptr;
         auto resource = std::make_shared<ModelResource>();
         std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        // Side by side: a wide drawing's pages decode at once rather than one after another.
+        for (const auto& page : model->pages) display.PrefetchTexture((folder / page.file).string());
         for (const auto& page : model->pages) {
             TexturePtr texture = display.LoadTexture((folder / page.file).string());
             if (!texture) Log::Error("model {} lacks its page {}", model->path, page.file);
@@ -121,6 +126,26 @@ void RegisterModelReader(Resources& resources, Display& display) {
         Assemble(*resource, *model);
         return resource;
     });
+    resources.RegisterPrefetch(".json", [&display](const std::string& file) {
+        return PrefetchModelPages(file, display.Premultiplied());
+    });
+}
+
+std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premultiply) {
+    auto pages = std::make_shared<std::vector<std::string>>();
+    std::shared_future<void> listed = BackgroundWork::Run([nodeFile, pages, premultiply] {
+        auto model = LoadModelTemplate(nodeFile);
+        if (!model) return;
+        std::filesystem::path folder = std::filesystem::path(nodeFile).parent_path();
+        for (const auto& page : model->pages) {
+            pages->push_back((folder / page.file).string());
+            PictureDecoder::Start(pages->back(), premultiply);
+        }
+    });
+    return [listed, pages] {
+        listed.wait();  // the list is short work; its decodes are not waited for
+        for (const std::string& page : *pages) PictureDecoder::Forget(page);
+    };
 }
 
 std::shared_ptr<ModelResource> ModelFromText(std::string_view text, std::string_view origin) {

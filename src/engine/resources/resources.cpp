@@ -39,11 +39,14 @@ void Resources::Rescan() {
         Log::Error("no resources folder at {}", folder);
         return;
     }
-    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+    // The folder's own prefix is cut off as text: asking the file system for each relative path costs a start-up
+    // some tens of milliseconds.
+    const fs::path root = fs::path(folder);
+    for (auto it = fs::recursive_directory_iterator(root, error); it != fs::recursive_directory_iterator();
          it.increment(error)) {
         if (error) break;
         if (!it->is_regular_file()) continue;
-        fs::path relative = fs::relative(it->path(), folder, error);
+        fs::path relative = it->path().lexically_relative(root);
         std::string key = Lower((relative.parent_path() / relative.stem()).generic_string());
         // A model's page files share its stem; the node file, which names them, is what a path means.
         std::string ending = Lower(relative.extension().string());
@@ -54,6 +57,10 @@ void Resources::Rescan() {
 }
 
 void Resources::RegisterReader(const std::string& ending, Reader reader) { readers[Lower(ending)] = std::move(reader); }
+
+void Resources::RegisterPrefetch(const std::string& ending, Prefetch prefetch) {
+    prefetches[Lower(ending)] = std::move(prefetch);
+}
 
 std::string Resources::FileOf(std::string_view path) const {
     auto it = files.find(Lower(path));
@@ -89,12 +96,35 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path) {
     }
     resource->path = key;
     cache[key] = resource;
+    if (key == ahead) {
+        releaseAhead();
+        ahead.clear();
+        releaseAhead = nullptr;
+    }
     return resource;
+}
+
+void Resources::LoadAhead(std::string_view path) {
+    std::string key = Lower(path);
+    if (key == ahead || cache.count(key)) return;
+    auto found = files.find(key);
+    if (found == files.end()) return;
+    auto prefetch = prefetches.find(Lower(fs::path(found->second).extension().string()));
+    if (prefetch == prefetches.end()) return;
+    if (releaseAhead) releaseAhead();
+    ahead = key;
+    releaseAhead = prefetch->second(found->second);
 }
 
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<LoadRequest>();
     request->path = std::string(path);
+    std::string key = Lower(path);
+    auto found = files.find(key);
+    if (found != files.end() && !cache.count(key)) {
+        auto prefetch = prefetches.find(Lower(fs::path(found->second).extension().string()));
+        if (prefetch != prefetches.end()) request->release = prefetch->second(found->second);
+    }
     pending.push_back(request);
     return request;
 }
@@ -105,6 +135,9 @@ void Resources::BeginFrame() {
     pending.clear();
     for (auto& request : due) {
         request->resource = Load(request->path);
+        // Read from the cache, or after a load that took its own way, it leaves the prefetched work untaken.
+        if (request->release) request->release();
+        request->release = nullptr;
         request->done = true;
     }
 }

@@ -30,11 +30,13 @@ public:
     std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 };
 
+
 /// An asynchronous load: done in a later frame, with the resource or nothing.
 struct LoadRequest {
     std::string path;
     bool done = false;
     std::shared_ptr<Resource> resource;
+    std::function<void()> release;  // lets go of whatever work started ahead of the read did not take
     bool IsDone() const { return done; }
 };
 
@@ -44,12 +46,18 @@ class Resources : public Service {
 public:
     /// Makes a resource of one file ending from the file's path on disk; nullptr when the file is unreadable.
     using Reader = std::function<std::shared_ptr<Resource>(const std::string& file)>;
+    /// Starts, off the main thread, what a reader of the file will need (decoded pictures, say), and hands back how
+    /// to let go of what the read does not take. Called on the main thread; it must not wait.
+    using Prefetch = std::function<std::function<void()>(const std::string& file)>;
 
     explicit Resources(std::string folder);
     static Resources& Get();
 
     /// Which reader handles an ending such as ".json"; files of other endings load as bytes.
     void RegisterReader(const std::string& ending, Reader reader);
+    /// Lets an asynchronous load of that ending prepare its read at once, off the main thread, so that the loads asked
+    /// for in one frame prepare side by side and the next frame's reads find most of their work done.
+    void RegisterPrefetch(const std::string& ending, Prefetch prefetch);
 
     /// Loads now; nullptr (and a logged problem) when the path names nothing or the file is unreadable.
     std::shared_ptr<Resource> Load(std::string_view path);
@@ -57,8 +65,12 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
-    /// Loads in a later frame.
+    /// Loads in the next frame.
     std::shared_ptr<LoadRequest> LoadAsync(std::string_view path);
+    /// Starts preparing, off the main thread, a load that is about to be asked for (a place's drawing while the
+    /// curtain closes in front of the last screen). Only the latest such guess is held: another one lets go of what
+    /// the last one prepared unless it has been loaded since.
+    void LoadAhead(std::string_view path);
     bool Exists(std::string_view path) const;
     /// Every path that begins with a prefix, in order ("prefabs/model/" lists the models).
     std::vector<std::string> PathsUnder(std::string_view prefix) const;
@@ -78,8 +90,11 @@ private:
     std::string folder;
     std::unordered_map<std::string, std::string> files;  // lower-case path -> file
     std::unordered_map<std::string, Reader> readers;
+    std::unordered_map<std::string, Prefetch> prefetches;
     std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
     std::vector<std::shared_ptr<LoadRequest>> pending;
+    std::string ahead;  // the path of the latest guess, until it is loaded
+    std::function<void()> releaseAhead;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
+#include "scene/play/map.h"
 #include "scene/play/scene.h"
 #include "scene/screens/game_view.h"
 #include "scene/screens/loading_view.h"
@@ -68,6 +69,8 @@ void SceneController::ChangeScene(SceneType type) {
                           EventObjectHandler::Of<&SceneController::OnLoadingViewAppear>(this));
         loadingView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
     }
+    // A place's wide drawing decodes while the curtain closes, rather than after.
+    if (IsPlayScene(type)) Map::Prefetch(model.mapConfig[static_cast<size_t>(type) - 1].id);
     LoadingView* curtain = loadingView.get();
     curtain->IsAppear(true, CURTAIN_APPEAR_SPEED);
     curtain->Open();

@@ -19,6 +19,7 @@
 #include "kinds/everyday/drinks/kettle_item.h"
 #include "kinds/everyday/drinks/water_dispenser_item.h"
 #include "kinds/everyday/drinks/water_item.h"
+#include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/elevator/alertor_item.h"
 #include "kinds/everyday/elevator/elevator_button_item.h"
 #include "kinds/everyday/elevator/elevator_item.h"
@@ -195,6 +196,13 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::FAUCET, Make<FaucetItem>},
         {ItemScriptTypeConst::WATER, Make<WaterItem>},
         {ItemScriptTypeConst::KETTLE, Make<KettleItem>},
+        {ItemScriptTypeConst::BEVERAGE, Make<BeverageItem>},
+        {ItemScriptTypeConst::ROPE, Make<RopeItem>},
+        {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
+        {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},
+        {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
+        {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
+        {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
         {ItemScriptTypeConst::OPERATION_BED, Make<OperationBedItem>},
         {ItemScriptTypeConst::OPERATION_MACHINE, Make<OperationMachineItem>},
         {ItemScriptTypeConst::OPERATION_DISPLAYER, Make<OperationDisplayerItem>},

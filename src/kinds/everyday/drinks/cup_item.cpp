@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/character_item.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,6 +70,8 @@ void CupItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     if (trigger->type == TriggerType::Mouth) {
         if (fillAmount <= 0) return;
         StartWorkingAt(trigger, State::MinusFill);
+        if (auto* drinker = dynamic_cast<CharacterItem*>(trigger->owner.Get()))
+            drinker->SetMouthState(CharacterItem::MouthState::Open);
         RotateToAngle(DRINK_ANGLE);
         PlayAudio(AudioConst::DRINKING, true);
     } else if (trigger->type == TriggerType::WaterOutlet) {
@@ -107,7 +110,11 @@ void CupItem::RecoverNormal() {
     State was = state;
     state = State::Static;
     if (was == State::Static && !targetItem) return;
-    if (ItemComponentTrigger* target = targetItem.Get(); target && RegistersCups(target->owner.Get())) LeaveTarget();
+    ItemComponentTrigger* target = targetItem.Get();
+    if (target && RegistersCups(target->owner.Get()))
+        LeaveTarget();
+    else if (auto* drinker = target ? dynamic_cast<CharacterItem*>(target->owner.Get()) : nullptr)
+        drinker->SetMouthState(CharacterItem::MouthState::Normal);
     // A mouth that went away with its drinker still gives the cup back upright.
     if (was == State::MinusFill) RotateToAngle(0);
     targetItem.Reset();

@@ -16,7 +16,6 @@ public:
     void PackData(ArchiveObject& obj) override;
 
     State GetState() const { return state; }
-    Anim GetAnim() const { return anim; }
 
 private:
     static constexpr float TURN_SPEED = 2;  // of a whole handle turn per second

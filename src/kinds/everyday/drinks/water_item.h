@@ -10,7 +10,6 @@ public:
     bool AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) override;
     /// World y of the water's area, below which a dropped item may go in; the lowest number when it has none.
     float GetCheckPlaceY() override;
-    float WaterLevel() const { return waterLevel; }
 
 private:
     engine::Node* Area();

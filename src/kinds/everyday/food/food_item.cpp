@@ -1,9 +1,12 @@
 #include "kinds/everyday/food/food_item.h"
 
+#include <vector>
+
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "engine/node.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
@@ -43,6 +46,14 @@ void FoodItem::SetColor(Color32 color) {
     bodyColor = color;
     if (engine::SpriteRenderer* sprite = modelSprite.Get())
         sprite->color = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+}
+
+void FoodItem::SetEfcColor(engine::Node* efc, Color32 color) {
+    if (!efc) return;
+    std::vector<engine::ParticleSystem*> emitters;
+    efc->GetComponentsInChildren(emitters, true);
+    for (engine::ParticleSystem* emitter : emitters)
+        emitter->SetStartColor(engine::Color::FromBytes(color.r, color.g, color.b, color.a));
 }
 
 bool FoodItem::IsStackFood() const {

@@ -28,7 +28,8 @@ public:
     /// Nothing lies on it, and it is on the ground or in a hand (through a stack of food or not).
     bool CanStackUp();
     bool InGroundOrHand();
-    bool IsChangingWhenFall() const { return isChangeWhenFall; }
+    /// Gives every particle system under the effect `efc` the start colour `color`.
+    static void SetEfcColor(engine::Node* efc, Color32 color);
 
 private:
     static constexpr float BREAK_HEIGHT = 1.4f;  // units a breakable food must fall to break

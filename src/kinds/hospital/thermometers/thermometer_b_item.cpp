@@ -38,11 +38,6 @@ void ThermometerBItem::QuicklyTouch(TouchEventData& touch) {
 void ThermometerBItem::LateTick() {
     BaseItem::LateTick();
     if (anim != Anim::Change) return;
-    if (animTimer >= ANIM_SECONDS) {
-        anim = Anim::Static;
-        animTimer = 0;
-        return;
-    }
     float dt = engine::Time::Delta();
     animTimer += dt;
     if (changeTimer > 0) {
@@ -52,6 +47,10 @@ void ThermometerBItem::LateTick() {
     if (changeTimer <= 0 || fillAmount == 1.0f || fillAmount == 0.0f) {
         DrawChange();
         isAdd = !isAdd;
+    }
+    if (animTimer >= ANIM_SECONDS) {
+        anim = Anim::Static;
+        animTimer = 0;
     }
 }
 

@@ -1,0 +1,135 @@
+#include <string>
+
+#include "characters/character_item.h"
+#include "engine/node.h"
+#include "kind_playtest.h"
+#include "kinds/everyday/drinks/beverage_item.h"
+#include "kinds/everyday/drinks/cup_item.h"
+#include "kinds/everyday/drinks/water_dispenser_item.h"
+
+// Drinking in the waiting room: a cup filled at the cooler and a bottle of soda held to the patients' mouths by a
+// real finger, and what a restart finds.
+namespace {
+
+constexpr int ENTRANCE = 1;
+constexpr float WAITING_VIEW = 28;
+constexpr const char* NEAR_PATIENT = "C12";  // beside the cooler
+constexpr const char* FAR_PATIENT = "C07";   // beside the first
+constexpr double DRINK_SECONDS = 2.5;        // longer than drinking a full one (2 s)
+constexpr float UNDER_OUTLET = 0.45f;        // units from the outlet down to the foot of a cup held there
+constexpr float GRIP = 0.3f;                 // units above an item's foot where the finger takes it
+constexpr float AT_MOUTH = 0.4f;             // units below a mouth where a held cup's foot goes
+
+using DrinkingPlayed = KindPlaytest;
+using Mouth = CharacterItem::MouthState;
+
+std::string Finger(glm::vec2 p) {
+    return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+}  // namespace
+
+struct DrinkingFixture : DrinkingPlayed {
+    /// Takes the item and brings its foot to `foot`; the finger stays down.
+    void TakeTo(BaseItem* item, glm::vec2 foot) {
+        Run("down " + Finger(glm::vec2(item->GetNode()->Position()) + glm::vec2(0, GRIP)));
+        MoveTo(foot);
+    }
+    void MoveTo(glm::vec2 foot) {
+        Run("move " + Finger(foot + glm::vec2(0, GRIP)));
+        Run("wait 0.4");
+    }
+    glm::vec2 MouthOf(const char* patient) {
+        return driver->PlaceToWorld(std::string(patient) + "/Body/Head/Face/Mouth") - glm::vec2(0, AT_MOUTH);
+    }
+    Mouth MouthState(const char* patient) { return Item<CharacterItem>(patient)->GetFace()->mouthState; }
+};
+
+TEST_F(DrinkingFixture, ACupIsDrunkEmptyAtTwoMouthsInTurnAndStaysEmptyOverARestart) {
+    Open(ENTRANCE);
+    auto* cup = Item<CupItem>("cup");
+    auto* cooler = Item<WaterDispenserItem>("water_cooler");
+    ASSERT_TRUE(cup && cooler && Item<CharacterItem>(NEAR_PATIENT) && Item<CharacterItem>(FAR_PATIENT));
+    Run("camera " + std::to_string(WAITING_VIEW));
+
+    // Empty, it does nothing at a mouth.
+    TakeTo(cup, MouthOf(NEAR_PATIENT));
+    EXPECT_EQ(cup->GetState(), CupItem::State::Static);
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Normal);
+
+    glm::vec2 outlet = glm::vec2(cooler->Model()->Find("WaterOutlet")->Position());
+    MoveTo(outlet - glm::vec2(0, UNDER_OUTLET));
+    Run("wait " + std::to_string(DRINK_SECONDS));
+    ASSERT_FLOAT_EQ(cup->FillAmount(), 1.0f);
+
+    MoveTo(MouthOf(NEAR_PATIENT));
+    EXPECT_EQ(cup->GetState(), CupItem::State::MinusFill);
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Open);
+    EXPECT_NEAR(cup->GetNode()->LocalRotation(), CupItem::DRINK_ANGLE, 1.0f);
+    Picture("cup_drinking");
+    Run("wait 0.4");
+    // Passed on while it still holds some: the first mouth closes as the cup leaves it, the second opens.
+    MoveTo(MouthOf(FAR_PATIENT));
+    EXPECT_EQ(MouthState(FAR_PATIENT), Mouth::Open);
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Normal);
+    Run("wait " + std::to_string(DRINK_SECONDS));
+    EXPECT_FLOAT_EQ(cup->FillAmount(), 0.0f);
+    EXPECT_EQ(cup->GetState(), CupItem::State::Static);
+    EXPECT_EQ(MouthState(FAR_PATIENT), Mouth::Normal);
+    EXPECT_NEAR(cup->GetNode()->LocalRotation(), 0.0f, 1.0f);
+    Run("up 0");
+    Run("wait 1");
+
+    Open(ENTRANCE);
+    cup = Item<CupItem>("cup");
+    ASSERT_TRUE(cup);
+    EXPECT_FLOAT_EQ(cup->FillAmount(), 0.0f);
+}
+
+TEST_F(DrinkingFixture, ACupTakenAwayWhileItIsDrunkClosesTheMouth) {
+    Open(ENTRANCE);
+    auto* cup = Item<CupItem>("cup");
+    auto* cooler = Item<WaterDispenserItem>("water_cooler");
+    ASSERT_TRUE(cup && cooler && Item<CharacterItem>(NEAR_PATIENT));
+    Run("camera " + std::to_string(WAITING_VIEW));
+    TakeTo(cup, glm::vec2(cooler->Model()->Find("WaterOutlet")->Position()) - glm::vec2(0, UNDER_OUTLET));
+    Run("wait 1");
+    MoveTo(MouthOf(NEAR_PATIENT));
+    ASSERT_EQ(MouthState(NEAR_PATIENT), Mouth::Open);
+    Scene::Get().RemoveItem(cup, true);
+    Run("wait 0.1");
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Normal);
+    Run("up 0");
+}
+
+TEST_F(DrinkingFixture, ASodaIsDrunkEmptyInTwoSecondsClosingEachMouthItLeavesAndStaysEmptyOverARestart) {
+    Open(ENTRANCE);
+    auto* soda = Item<BeverageItem>("soda_bottle");
+    ASSERT_TRUE(soda && Item<CharacterItem>(NEAR_PATIENT) && Item<CharacterItem>(FAR_PATIENT));
+    Run("camera " + std::to_string(WAITING_VIEW));
+    EXPECT_FLOAT_EQ(soda->FillAmount(), 1.0f);
+
+    TakeTo(soda, MouthOf(NEAR_PATIENT));
+    EXPECT_TRUE(soda->IsDrinking());
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Open);
+    Picture("soda_drinking");
+    MoveTo(MouthOf(FAR_PATIENT));
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Normal);
+    EXPECT_EQ(MouthState(FAR_PATIENT), Mouth::Open);
+    Run("wait " + std::to_string(DRINK_SECONDS));
+    EXPECT_FLOAT_EQ(soda->FillAmount(), 0.0f);
+    EXPECT_FALSE(soda->IsDrinking());
+    EXPECT_EQ(MouthState(FAR_PATIENT), Mouth::Normal);
+    EXPECT_NEAR(soda->GetNode()->LocalRotation(), 0.0f, 1.0f);
+
+    // Empty, it opens no mouth.
+    MoveTo(MouthOf(NEAR_PATIENT));
+    EXPECT_EQ(MouthState(NEAR_PATIENT), Mouth::Normal);
+    Run("up 0");
+    Run("wait 1");
+
+    Open(ENTRANCE);
+    soda = Item<BeverageItem>("soda_bottle");
+    ASSERT_TRUE(soda);
+    EXPECT_FLOAT_EQ(soda->FillAmount(), 0.0f);
+}
