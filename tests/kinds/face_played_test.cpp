@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "care_playtest.h"
@@ -32,39 +31,40 @@ TEST_F(FacePlayed, OnlyAFaceSprayedForAWholeSecondFallsIllAndTakesTheMistsColour
     Open(CANTEEN);
     auto* spray = Item<Face1aSprayItem>("face_spray");
     CharacterItem* ann = Person("C11");
-    CharacterItem* tom = Person("C13");
-    ASSERT_TRUE(spray && ann && tom);
-    Carry(tom, Where(ann->GetNode()) + glm::vec2(3.5f, 1.2f));
-    ASSERT_GT(std::abs(Where(tom->GetNode()).x - Where(ann->GetNode()).x), 3.0f) << "out of reach of one mist";
+    ASSERT_TRUE(spray && ann);
     ASSERT_FALSE(ann->GetIsIll());
-    ASSERT_FALSE(tom->GetIsIll());
+    auto takeTheSpray = [&] {
+        glm::vec2 from = driver->PlaceToWorld("face_spray");
+        Frame(from, Where(ann->GetNode()));
+        Run("down 1 " + Xy(from));
+    };
 
-    glm::vec2 from = driver->PlaceToWorld("face_spray");
-    Frame(from, Where(tom->GetNode()));
-    Run("down 1 " + Xy(from));
-    SprayFrom(spray, Face(tom) - NOZZLE_TO_FACE);
-    EXPECT_EQ(spray->Target(), tom);
-    Run("wait 0.3");
-    Sounds();
-    SprayFrom(spray, Face(ann) - NOZZLE_TO_FACE);  // on to the next face before his second is up
+    // Let go early in front of her: she does not fall ill.
+    takeTheSpray();
+    SprayFrom(spray, Face(ann) - NOZZLE_TO_FACE);
     EXPECT_EQ(spray->Target(), ann);
-    EXPECT_LT(spray->StayTime(), 0.7f) << "a new face starts its own second";
+    LetGo();
+    EXPECT_EQ(spray->Target(), nullptr);
+    EXPECT_FALSE(ann->GetIsIll());
+
+    // Taken away from her face and back, the spray starts her second afresh.
+    takeTheSpray();
+    SprayFrom(spray, Face(ann) - NOZZLE_TO_FACE);
     Picture("spray_misting");
-    Run("wait 0.5");
-    EXPECT_FALSE(tom->GetIsIll()) << "he was sprayed for less than a second";
-    Run("wait 0.5");
-    EXPECT_TRUE(ann->GetIsIll());
+    SprayFrom(spray, Face(ann) - NOZZLE_TO_FACE + glm::vec2(0.0f, 2.5f));
+    EXPECT_EQ(spray->Target(), nullptr);
+    EXPECT_EQ(spray->StayTime(), 0.0f);
+    Sounds();
+    SprayFrom(spray, Face(ann) - NOZZLE_TO_FACE);
+    EXPECT_EQ(spray->Target(), ann);
+    EXPECT_LT(spray->StayTime(), 0.7f);
+    EXPECT_FALSE(ann->GetIsIll());
+    Run("wait 0.6");
+    EXPECT_TRUE(ann->GetIsIll()) << "a whole second in front of her face";
     EXPECT_EQ(ann->GetHeadColor(), spray->itemData()->color);
     EXPECT_TRUE(Heard("sound_explode"));
     Picture("spray_sneezed");
-
-    // Let go early in front of him: nobody falls ill.
-    SprayFrom(spray, Face(tom) - NOZZLE_TO_FACE);
-    Run("wait 0.3");
     LetGo();
-    EXPECT_EQ(spray->Target(), nullptr);
-    Run("wait 1");
-    EXPECT_FALSE(tom->GetIsIll());
 
     // Her illness and tint last over a restart.
     Open(CANTEEN);

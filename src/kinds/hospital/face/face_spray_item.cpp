@@ -5,9 +5,12 @@
 
 #include "characters/character_item.h"
 #include "data/item_data.h"
+#include "engine/math.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/random.h"
+#include "engine/render/particle_system.h"
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
@@ -76,6 +79,20 @@ void Face1aSprayItem::Sneeze(CharacterItem* patient) {
     EffectManager& effects = EffectManager::Instance();
     effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, at + EXPLODE_OFFSET, EXPLODE_SECONDS);
     effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at + BLINK_OFFSET, BLINK_SECONDS);
+}
+
+void Face1aSprayItem::PlayDragEffect(float z) {
+    BaseItem::PlayDragEffect(z);
+    if (!dragEfc || !itemData()) return;
+    engine::Color mist =
+        engine::Color::FromBytes(itemData()->color.r, itemData()->color.g, itemData()->color.b, itemData()->color.a);
+    std::vector<engine::ParticleSystem*> emitters;
+    dragEfc->GetComponentsInChildren(emitters, true);
+    for (engine::ParticleSystem* emitter : emitters) {
+        float t = engine::Random::Value();  // 0: the spray's colour, 1: white
+        emitter->SetStartColor({engine::Lerp(mist.r, 1.0f, t), engine::Lerp(mist.g, 1.0f, t),
+                                engine::Lerp(mist.b, 1.0f, t), engine::Lerp(mist.a, 1.0f, t)});
+    }
 }
 
 void Face1aSprayItem::TouchUp(TouchEventData& touch) {

@@ -14,6 +14,8 @@ public:
     static constexpr float SNEEZE_SECONDS = 1.0f;  // in front of one face
 
     void LateTick() override;
+    /// The mist's puffs each take a shade between the spray's colour and white.
+    void PlayDragEffect(float z) override;
     void TouchUp(TouchEventData& touch) override;
 
     CharacterItem* Target() const { return targetItem.Get(); }
