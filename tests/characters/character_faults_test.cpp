@@ -152,7 +152,8 @@ TEST_F(CharacterFaults, WhatBelongsToItsPlaceStaysThereWhenItsCharacterGoesIntoT
     Run("wait 1");
     Picture("drawer_keeps_the_mirror_out");
     ASSERT_EQ(lena->Archive().layer, GameConst::LAYER_STORAGE_BOX);
-    EXPECT_EQ(mirror->ParentItem(), nullptr) << "the dentist's mirror stays in the clinic";
+    EXPECT_EQ(mirror->ParentItem(), Scene::Get().GetItemById("mirror_holder"))
+        << "the dentist's mirror stays in the clinic, back on its clip";
     EXPECT_EQ(mirror->Archive().layer, GameConst::LAYER_SCENE);
     EXPECT_EQ(lena->GetRightHand()->TakeItem(), nullptr);
     EXPECT_FALSE(lena->AttachItem(mirror, DepthType::Front, Attach::LeftHandTake, true))

@@ -86,6 +86,10 @@
 #include "kinds/hospital/exam/needle_tubing_item.h"
 #include "kinds/hospital/exam/oxygen_machine_item.h"
 #include "kinds/hospital/exam/sit_lie_bed_item.h"
+#include "kinds/hospital/dental/tooth_machine_displayer_item.h"
+#include "kinds/hospital/dental/tooth_tool_item.h"
+#include "kinds/hospital/face/face_mask_item.h"
+#include "kinds/hospital/face/face_spray_item.h"
 #include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
@@ -100,6 +104,8 @@
 #include "kinds/hospital/theatre/operation_lamp_item.h"
 #include "kinds/hospital/theatre/operation_machine_item.h"
 #include "kinds/hospital/thermometers/thermometer_b_item.h"
+#include "kinds/hospital/scanners/body_scanner_displayer_item.h"
+#include "kinds/hospital/scanners/body_scanner_item.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
 #include "kinds/hospital/tools/b_machine_displayer_item.h"
 #include "kinds/hospital/tools/b_machine_item.h"
@@ -163,6 +169,12 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
         {ItemScriptTypeConst::DYNAMO, Make<DynamoItem>},
         {ItemScriptTypeConst::TEST_TUBE, Make<TestTubeItem>},
+        {ItemScriptTypeConst::BODY_SCANNER, Make<BodyScannerItem>},
+        {ItemScriptTypeConst::BODY_SCANNER_DISPLAYER, Make<BodyScannerDisplayerItem>},
+        {ItemScriptTypeConst::TOOTH_TOOL, Make<ToothToolItem>},
+        {ItemScriptTypeConst::TOOTH_MACHINE_DISPLAYER, Make<ToothMachineDisplayerItem>},
+        {ItemScriptTypeConst::FACE_SPRAY, Make<Face1aSprayItem>},
+        {ItemScriptTypeConst::FACE_MASK, Make<FaceMaskItem>},
         {ItemScriptTypeConst::ELEVATOR, Make<ElevatorItem>},
         {ItemScriptTypeConst::ELEVATOR_BUTTON, Make<ElevatorButtonItem>},
         {ItemScriptTypeConst::ALERTOR, Make<AlertorItem>},
