@@ -19,6 +19,9 @@ namespace {
 /// Half the side of the square, in SVG pixels around the node's origin, in which its drawing is measured. Bounds are
 /// measured one pixel to one SVG pixel, and cairo refuses surfaces of more than 32767 pixels a side.
 constexpr double REACH = 15000.0;
+/// The library measures on a viewport this many times smaller than the square: a see-through or clipped group is
+/// measured on a scratch surface as large as that viewport, which on the whole square costs seconds a group.
+constexpr double MEASURE_STEP = 16.0;
 constexpr double SVG_PIXELS_PER_UNIT = 100.0;
 
 /// Attributes of the `<svg>` element that place the drawing rather than style it.
@@ -160,7 +163,7 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
     auto measured = Load(BuildDocument(node, frame, whole, side, side), error);
     if (!measured) return {std::nullopt, error};
     GError* failure = nullptr;
-    RsvgRectangle viewport{0, 0, 2 * REACH, 2 * REACH};
+    RsvgRectangle viewport{0, 0, 2 * REACH / MEASURE_STEP, 2 * REACH / MEASURE_STEP};
     RsvgRectangle ink{}, logical{};
     if (!rsvg_handle_get_geometry_for_layer(measured.get(), nullptr, &viewport, &ink, &logical, &failure))
         return {std::nullopt, TakeError(failure)};
