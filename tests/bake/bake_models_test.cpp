@@ -244,6 +244,20 @@ TEST(BakeModels, SeeThroughClippedGroupsBakeInAMomentAtTheirOwnSize) {
     EXPECT_EQ(tile.sprite->height, 60 + 2 * 2);
 }
 
+TEST(BakeModels, ALoneStrokeInAShiftedGroupIsMeasuredByWhatItDraws) {
+    // A line 40 SVG pixels long, in a group shifted far to the left and drawn back beside the node's origin.
+    OneTemplate toy;
+    auto context = toy.Bake(Svg(R"~(<g data-node="Model"><g transform="translate(-3000 0)">
+        <path class="ink-s" d="M3000-50h40"/></g></g>)~"));
+    ASSERT_TRUE(context.problems.empty()) << context.problems[0];
+    auto model = LoadModelTemplate(toy.output / "prefabs/model/toy.json");
+    ASSERT_TRUE(model);
+    const NodeTemplate& line = Node(*model, "Model");
+    ASSERT_TRUE(line.sprite);
+    // 40 SVG pixels at 1.5 pixels each, its round ends (3 pixels each) and the transparent border (2).
+    EXPECT_EQ(line.sprite->width, 60 + 2 * (3 + 2));
+}
+
 TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     OneTemplate toy;
     WriteText(toy.content / "models/place/other.svg", GOOD_TOY);

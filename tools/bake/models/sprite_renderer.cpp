@@ -87,6 +87,27 @@ std::string TakeError(GError* error) {
     return text;
 }
 
+/// The library's ink bounds reach to the origin of the group of a lone open stroke; what a recording of the drawing
+/// paints has no such fault (though it covers the whole square for a see-through group), so the bounds are narrowed to
+/// the overlap of the two, in the pixels of the measuring square.
+void NarrowToRecordedInk(RsvgHandle* handle, RsvgRectangle& ink) {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> recording(
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(recording.get()));
+    RsvgRectangle square{0, 0, 2 * REACH, 2 * REACH};
+    GError* failure = nullptr;
+    if (!rsvg_handle_render_document(handle, cr.get(), &square, &failure)) {
+        if (failure) g_error_free(failure);
+        return;
+    }
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
+    double x0 = std::max(ink.x, x), y0 = std::max(ink.y, y);
+    double x1 = std::min(ink.x + ink.width, x + width), y1 = std::min(ink.y + ink.height, y + height);
+    if (x1 <= x0 || y1 <= y0) return;
+    ink = {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SpriteRenderer::SpriteRenderer(const pugi::xml_document& svgDocument, std::string css, double pixelsPerUnit)
@@ -168,6 +189,7 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
     if (!rsvg_handle_get_geometry_for_layer(measured.get(), nullptr, &viewport, &ink, &logical, &failure))
         return {std::nullopt, TakeError(failure)};
     if (ink.width <= 0 || ink.height <= 0) return {};
+    NarrowToRecordedInk(measured.get(), ink);
     if (ink.x <= 0 || ink.y <= 0 || ink.x + ink.width >= 2 * REACH || ink.y + ink.height >= 2 * REACH)
         return {std::nullopt, fmt::format("the drawing reaches more than {} units from its node's origin",
                                           REACH / SVG_PIXELS_PER_UNIT)};
