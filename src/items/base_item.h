@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -302,6 +303,8 @@ protected:
 
     MoveAnimType moveAnimType = MoveAnimType::Static;
     glm::vec2 moveEndPoint{0};
+    engine::Handle<engine::Node> fallFrame;    // the node the item hung under when its fall's frame was kept
+    glm::mat3 fallFrameWorld{1.0f};            // that node's world matrix then
     engine::Handle<engine::Node> moveToTrans;  // the anchor a drop moves the item onto
     float moveTime = 0;                        // seconds
 
@@ -341,7 +344,9 @@ protected:
     engine::Handle<engine::Node> waterLine;
     bool isMuteInWater = false;
 
-    double touchDownTime = 0;  // game seconds since start, so that a driven run sees the same taps
+    double touchDownTime = 0;           // game seconds since start, so that a driven run sees the same taps
+    glm::vec2 touchDownPosition{0.0f};  // world x, y of a draggable item at touch-down, where a tap leaves it
+    glm::vec2 touchDownFinger{0.0f};    // world x, y of the finger then
     uint32_t putParentItemIndex = 0;
     int putParentItemAttachType = 0;
     int putParentItemDepthType = 0;
@@ -353,6 +358,10 @@ private:
     void UpdateModelOffset(float dt);
     void UpdateMove(float dt);
     void UpdateFreeFall(float dt);
+    /// Remembers the node the item hangs under and where it is, as the frame of a fall's world points.
+    void KeepFallFrame();
+    /// How that node has moved since, so that an item still settling on a holder that is picked up goes with it.
+    glm::mat3 FallFrameShift();
     void UpdateFloat(float dt);
     void UpdateZoom(float dt);
     void UpdateLift(float dt);

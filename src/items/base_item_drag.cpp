@@ -1,5 +1,6 @@
 // Touch, drag, and the animations that give picking things up its feel: zoom, lift, tilt and the model's pivot.
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "data/item_archive_data.h"
 #include "engine/math.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr double TAP_SECONDS = 0.2;
+constexpr float TAP_REACH =
+    0.2f;  // world units: a finger let go nearer than this to where it went down tapped in place
 constexpr float ZOOM_GROWTH = 0.12f;       // of the configured scale, at the end of the zoom
 constexpr float DRAG_FOLLOW_RATE = 20.0f;  // per second
 constexpr int MAX_DRAG_INDEX = 100;
@@ -55,7 +58,9 @@ void BaseItem::TouchDown(TouchEventData& touch) {
     if (coll) coll->isTrigger = true;
     FileContactsAtPickUp();
     lastTouchPoint = touch.curPos;
-    dragDifVal = glm::vec2(GetNode()->Position()) - touch.curPos;
+    touchDownPosition = glm::vec2(GetNode()->Position());
+    touchDownFinger = touch.curPos;
+    dragDifVal = touchDownPosition - touch.curPos;
     originalDifValX = dragDifVal.x;
     originalDifValY = dragDifVal.y;
     dragPosition = touch.curPos;
@@ -96,10 +101,14 @@ void BaseItem::TouchMove(TouchEventData& touch) {
 }
 
 void BaseItem::TouchUp(TouchEventData& touch) {
-    if (!touchCancelled && engine::Time::Now() - touchDownTime < TAP_SECONDS) QuicklyTouch(touch);
+    bool isTap = !touchCancelled && engine::Time::Now() - touchDownTime < TAP_SECONDS;
+    if (isTap) QuicklyTouch(touch);
     if (isDrag) {
         isDrag = false;
         zoomAnimType = ZoomAnimType::ZoomOut;
+        // A tap in place is no move: what began to lift and slide under the finger is set down where it stood.
+        if (isTap && glm::distance(touch.curPos, touchDownFinger) < TAP_REACH)
+            GetNode()->SetPosition(touchDownPosition);
         if (!isInSBArea) {
             SortCollList(itemColls);
             SortCollList(itemCompColls);

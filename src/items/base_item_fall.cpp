@@ -1,6 +1,7 @@
 // Motion after a drop: falls with small rebounds, moves onto an anchor, and bobbing in water with its water line.
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <numbers>
 
 #include "data/item_archive_data.h"
@@ -54,6 +55,7 @@ void BaseItem::FreeFall(glm::vec2 start, glm::vec2 end, bool rebound) {
     isDown = true;
     needRebound = rebound;
     moveAnimType = MoveAnimType::FreeFall;
+    KeepFallFrame();
     SetArchiveDataPosition(end);
     if (start == end) {
         isDown = false;
@@ -95,22 +97,40 @@ void BaseItem::UpdateMove(float dt) {
     }
 }
 
+void BaseItem::KeepFallFrame() {
+    engine::Node* frame = GetNode()->Parent();
+    fallFrame.Reset(frame);
+    fallFrameWorld = frame ? frame->WorldMatrix() : glm::mat3(1.0f);
+}
+
+glm::mat3 BaseItem::FallFrameShift() {
+    engine::Node* frame = GetNode()->Parent();
+    // A holder taken on since the fall began (a platform attaches the item right after starting its fall) is the
+    // frame from now on, where it stands now.
+    if (frame != fallFrame.Get()) KeepFallFrame();
+    return frame ? frame->WorldMatrix() * glm::inverse(fallFrameWorld) : glm::mat3(1.0f);
+}
+
 void BaseItem::UpdateFreeFall(float dt) {
     engine::Node* own = GetNode();
     float t = moveTime += dt;
-    glm::vec2 at = glm::vec2(own->Position());
+    // The fall runs in world points of the moment it began, carried along as its holder moves.
+    glm::mat3 shift = FallFrameShift();
+    auto place = [own, &shift](glm::vec2 p) { own->SetPosition(glm::vec2(shift * glm::vec3(p, 1.0f))); };
+    glm::vec2 at = glm::vec2(glm::inverse(shift) * glm::vec3(glm::vec2(own->Position()), 1.0f));
     if (!isDown) {
         if (accSpeedY <= 0 || moveYInitV <= 0) {
-            own->SetPosition(moveEndPoint);
+            place(moveEndPoint);
             moveAnimType = MoveAnimType::Static;
             OnMove();
             return;
         }
-        own->SetPosition(glm::vec2(moveEndPoint.x, moveEndPoint.y + moveYInitV * t - accSpeedY * t * t / 2));
+        glm::vec2 hop{moveEndPoint.x, moveEndPoint.y + moveYInitV * t - accSpeedY * t * t / 2};
+        place(hop);
         if (t > MAX_HOP_SECONDS || moveYInitV - accSpeedY * t <= 0) {
             isDown = true;
             accSpeedY = -accSpeedY;
-            startMoveY = own->Position().y;
+            startMoveY = hop.y;
             moveTime = 0;
         }
         OnMove();
@@ -118,7 +138,7 @@ void BaseItem::UpdateFreeFall(float dt) {
     }
     isArriveX = FallAxis(startMoveX, moveEndPoint.x, accSpeedX, t, at.x);
     isArriveY = FallAxis(startMoveY, moveEndPoint.y, accSpeedY, t, at.y);
-    own->SetPosition(at);
+    place(at);
     if (isArriveX && isArriveY) {
         if (reboundNum == 0) {
             if (!inWater || !ParentIsWater()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -212,6 +215,47 @@ TEST(BakeModels, PlainGroupsPlaceTheirNodesAndFurtherAttributesBecomeProperties)
     ASSERT_EQ(light.frames->frames.size(), 2u);
     EXPECT_EQ(light.frames->frames[1].name, "1");
     EXPECT_GT(light.frames->frames[1].sprite->width, light.frames->frames[0].sprite->width);
+}
+
+TEST(BakeModels, SeeThroughClippedGroupsBakeInAMomentAtTheirOwnSize) {
+    // Each such group once took seconds to measure; four took most of a minute on a busy machine.
+    constexpr int GROUPS = 4;
+    constexpr double MOST_SECONDS = 4.0;
+    std::string nodes;
+    for (int i = 0; i < GROUPS; ++i)
+        nodes += fmt::format(R"~(<g data-node="Tile{}"><g clip-path="url(#tile)" opacity="0.3">
+            <use href="#picture"/></g></g>)~",
+                             i);
+    OneTemplate toy;
+    auto start = std::chrono::steady_clock::now();
+    auto context = toy.Bake(Svg(R"~(<defs><clipPath id="tile"><rect x="-20" y="-60" width="40" height="40"/></clipPath>
+        <g id="picture"><rect class="sun" x="-40" y="-80" width="80" height="80"/>
+        <circle class="pink" cy="-40" r="10" opacity="0.7"/><g opacity="0.7"><circle class="sky" cy="-50" r="5"/></g></g></defs><g data-node="Model">)~" +
+                                nodes + "</g>"));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(context.problems.empty()) << context.problems[0];
+    EXPECT_LT(seconds, MOST_SECONDS);
+    auto model = LoadModelTemplate(toy.output / "prefabs/model/toy.json");
+    ASSERT_TRUE(model);
+    const NodeTemplate& tile = Node(*model, "Model/Tile3");
+    ASSERT_TRUE(tile.sprite);
+    // The clipped 40 SVG pixels at 1.5 pixels each, within the transparent border (2).
+    EXPECT_EQ(tile.sprite->width, 60 + 2 * 2);
+    EXPECT_EQ(tile.sprite->height, 60 + 2 * 2);
+}
+
+TEST(BakeModels, ALoneStrokeInAShiftedGroupIsMeasuredByWhatItDraws) {
+    // A line 40 SVG pixels long, in a group shifted far to the left and drawn back beside the node's origin.
+    OneTemplate toy;
+    auto context = toy.Bake(Svg(R"~(<g data-node="Model"><g transform="translate(-3000 0)">
+        <path class="ink-s" d="M3000-50h40"/></g></g>)~"));
+    ASSERT_TRUE(context.problems.empty()) << context.problems[0];
+    auto model = LoadModelTemplate(toy.output / "prefabs/model/toy.json");
+    ASSERT_TRUE(model);
+    const NodeTemplate& line = Node(*model, "Model");
+    ASSERT_TRUE(line.sprite);
+    // 40 SVG pixels at 1.5 pixels each, its round ends (3 pixels each) and the transparent border (2).
+    EXPECT_EQ(line.sprite->width, 60 + 2 * (3 + 2));
 }
 
 TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {

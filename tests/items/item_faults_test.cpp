@@ -183,3 +183,23 @@ TEST_F(ItemFaults, AStoredPositionThatIsNoNumberIsBroughtBackOntoTheFloor) {
 }
 
 }  // namespace
+
+TEST_F(ItemFaults, AnItemStillSettlingOnAPlatformStaysOnItWhenItsHolderIsPickedUp) {
+    BaseItem* tray = MakeShelf(CarrierConfig("tray"), {0, 0}, 2.0f, 0.3f);
+    BaseItem* cup = Make(Config("cup",
+                                [](ItemData& c) {
+                                    c.canDrag = true;
+                                    c.placeType = 1;
+                                }),
+                         {4, 0}, {0.4f, 0.4f});
+    TouchEventData finger = Carry(cup, {0, 1.5f});
+    cup->TouchUp(finger);
+    Frames(3);
+    ASSERT_EQ(cup->ParentItem(), tray);
+    ASSERT_FALSE(cup->IsStatic()) << "the cup is still on its way down";
+    Drop(tray, {6, 0});
+    EXPECT_TRUE(cup->IsStatic());
+    EXPECT_EQ(cup->ParentItem(), tray);
+    EXPECT_NEAR(Where(cup).x, Where(tray).x, 1e-3f) << "the cup went with the tray";
+    EXPECT_NEAR(Where(cup).y, Where(tray).y + 0.3f, 1e-3f) << "and stands on its surface";
+}

@@ -26,6 +26,7 @@ constexpr const char* SCRUB_CUPBOARD_VIEW = "13.1";
 constexpr const char* SUITCASE_VIEW = "44.2";
 constexpr const char* WARDROBE_VIEW = "22.9";
 constexpr int SETTLE_FRAMES = 90;
+constexpr int TAP_FRAMES = 6;  // a child's quick tap, well under the time that makes a touch a drag
 constexpr float SUITCASE_TAP_ACROSS = 0.2f, SUITCASE_TAP_UP = 0.3f;  // fractions of its touch box
 // What the places put in them, each with a touch box of its own.
 const std::vector<std::string> CABINET_CONTENTS{"glass_thermometer", "plaster_tin"};  // the syringe is taken out
@@ -37,9 +38,9 @@ constexpr const char* FLOOR_BESIDE_CABINET = "11.0,0.4";  // world units, clear 
 class ContainersPlayed : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("mendwell_containers_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("mendwell_containers_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -78,17 +79,19 @@ protected:
             EXPECT_EQ(!item["box"].is_null(), reachable) << id << " in " << holder["id"];
         }
     }
-    /// Near the suitcase's left end: a tapped suitcase is set down again where it fits, and may come to stand with
-    /// its middle behind the flowers beside it.
+    /// Near the suitcase's left end, for a few frames: long enough for it to begin sliding under the finger, which a
+    /// tap must not leave it moved by.
     void TapSuitcase() {
         json box = Item("suitcase")["box"];
         float left = box[0].get<float>(), bottom = box[1].get<float>();
         float right = box[2].get<float>(), top = box[3].get<float>();
-        QuickTap(glm::vec2(left + (right - left) * SUITCASE_TAP_ACROSS, bottom + (top - bottom) * SUITCASE_TAP_UP));
+        QuickTap(glm::vec2(left + (right - left) * SUITCASE_TAP_ACROSS, bottom + (top - bottom) * SUITCASE_TAP_UP),
+                 TAP_FRAMES);
     }
-    /// A finger down and up again at once, as a quick child taps.
-    void QuickTap(glm::vec2 at) {
+    /// A finger down and up again after `frames` frames, as a quick child taps.
+    void QuickTap(glm::vec2 at, int frames = 0) {
         game->Finger("down", 0, at);
+        game->Frames(frames);
         game->Finger("up", 0, at);
     }
     void Picture(const std::string& name) {
@@ -193,6 +196,8 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 1);
     EXPECT_GT(Height(suitcase), Height(shut)) << "the open lid stands higher";
+    EXPECT_NEAR(suitcase["x"].get<float>(), shut["x"].get<float>(), 1e-4f) << "opened, it stays where it stood";
+    EXPECT_NEAR(suitcase["y"].get<float>(), shut["y"].get<float>(), 1e-4f);
     Picture("suitcase_open");
 
     Leave();
@@ -207,6 +212,7 @@ TEST_F(ContainersPlayed, TheSuitcaseOpensAndShutsOnATapAndStaysOpenAfterARestart
     suitcase = Item("suitcase");
     EXPECT_EQ(suitcase["record"]["33"], 0);
     EXPECT_NEAR(Width(suitcase), Width(shut), 1e-4f) << "opened and shut twice, it has the shape it was built with";
+    EXPECT_NEAR(suitcase["x"].get<float>(), shut["x"].get<float>(), 1e-4f) << "and it still stands where it stood";
     EXPECT_NEAR(Height(suitcase), Height(shut), 1e-4f);
 }
 

@@ -3,6 +3,8 @@
 /// Physics layers of engine objects, for ray casts and trigger sorting (not the archive layers of GameConst).
 namespace LayerConst {
 inline constexpr int DEFAULT = 0;
+inline constexpr int SHAPE =
+    2;  // boxes kept only as another shape of an item's touch box: no ray or contact meets them
 inline constexpr int UI = 5;
 inline constexpr int GROUND = 8;
 inline constexpr int ITEM = 9;                  // item touch colliders

@@ -2,11 +2,12 @@
 
 #include "engine/node.h"
 #include "engine/physics/collider.h"
+#include "items/parts/box_shape.h"
 
 void OpenClosedLooks::Find(engine::Node* model) {
     if (!model) return;
-    openLook.Reset(model->Find("Open"));
-    closeLook.Reset(model->Find("Close"));
+    openLook.Reset(FindShape(model, "Open"));
+    closeLook.Reset(FindShape(model, "Close"));
 }
 
 void OpenClosedLooks::Show(bool open) {

@@ -19,6 +19,9 @@ namespace {
 /// Half the side of the square, in SVG pixels around the node's origin, in which its drawing is measured. Bounds are
 /// measured one pixel to one SVG pixel, and cairo refuses surfaces of more than 32767 pixels a side.
 constexpr double REACH = 15000.0;
+/// The library measures on a viewport this many times smaller than the square: a see-through or clipped group is
+/// measured on a scratch surface as large as that viewport, which on the whole square costs seconds a group.
+constexpr double MEASURE_STEP = 16.0;
 constexpr double SVG_PIXELS_PER_UNIT = 100.0;
 
 /// Attributes of the `<svg>` element that place the drawing rather than style it.
@@ -82,6 +85,27 @@ std::string TakeError(GError* error) {
     std::string text = error ? error->message : "unknown failure";
     if (error) g_error_free(error);
     return text;
+}
+
+/// The library's ink bounds reach to the origin of the group of a lone open stroke; what a recording of the drawing
+/// paints has no such fault (though it covers the whole square for a see-through group), so the bounds are narrowed to
+/// the overlap of the two, in the pixels of the measuring square.
+void NarrowToRecordedInk(RsvgHandle* handle, RsvgRectangle& ink) {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> recording(
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(recording.get()));
+    RsvgRectangle square{0, 0, 2 * REACH, 2 * REACH};
+    GError* failure = nullptr;
+    if (!rsvg_handle_render_document(handle, cr.get(), &square, &failure)) {
+        if (failure) g_error_free(failure);
+        return;
+    }
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
+    double x0 = std::max(ink.x, x), y0 = std::max(ink.y, y);
+    double x1 = std::min(ink.x + ink.width, x + width), y1 = std::min(ink.y + ink.height, y + height);
+    if (x1 <= x0 || y1 <= y0) return;
+    ink = {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -160,11 +184,12 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
     auto measured = Load(BuildDocument(node, frame, whole, side, side), error);
     if (!measured) return {std::nullopt, error};
     GError* failure = nullptr;
-    RsvgRectangle viewport{0, 0, 2 * REACH, 2 * REACH};
+    RsvgRectangle viewport{0, 0, 2 * REACH / MEASURE_STEP, 2 * REACH / MEASURE_STEP};
     RsvgRectangle ink{}, logical{};
     if (!rsvg_handle_get_geometry_for_layer(measured.get(), nullptr, &viewport, &ink, &logical, &failure))
         return {std::nullopt, TakeError(failure)};
     if (ink.width <= 0 || ink.height <= 0) return {};
+    NarrowToRecordedInk(measured.get(), ink);
     if (ink.x <= 0 || ink.y <= 0 || ink.x + ink.width >= 2 * REACH || ink.y + ink.height >= 2 * REACH)
         return {std::nullopt, fmt::format("the drawing reaches more than {} units from its node's origin",
                                           REACH / SVG_PIXELS_PER_UNIT)};

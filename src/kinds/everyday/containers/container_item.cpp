@@ -19,8 +19,8 @@ void ContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     state = archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close;
     if (engine::Node* front = frontMask.Get()) frameAnim.Reset(front->GetComponent<FrameAnimation>());
     if (engine::Node* m = model.Get()) {
-        open.Reset(m->Find("Open"));
-        close.Reset(m->Find("Close"));
+        open.Reset(FindShape(m, "Open"));
+        close.Reset(FindShape(m, "Close"));
     }
 }
 

@@ -19,10 +19,10 @@ void DoubleDoorCabinetItem::Init(std::shared_ptr<ItemArchiveData> data) {
     } else {
         Trace::LogError("双开门柜配置错误！");
     }
-    openLeft.Reset(m->Find("OpenLeft"));
-    openRight.Reset(m->Find("OpenRight"));
-    closeLeft.Reset(m->Find("CloseLeft"));
-    closeRight.Reset(m->Find("CloseRight"));
+    openLeft.Reset(FindShape(m, "OpenLeft"));
+    openRight.Reset(FindShape(m, "OpenRight"));
+    closeLeft.Reset(FindShape(m, "CloseLeft"));
+    closeRight.Reset(FindShape(m, "CloseRight"));
 }
 
 void DoubleDoorCabinetItem::SetOpenColl() {

@@ -41,8 +41,8 @@ void PushPullCabinetItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (engine::Node* m = model.Get()) {
         leftDoor.Reset(m->Find("Front/LeftDoor"));
         rightDoor.Reset(m->Find("Front/RightDoor"));
-        leftColl.Reset(m->Find("LeftColl"));
-        rightColl.Reset(m->Find("RightColl"));
+        leftColl.Reset(FindShape(m, "LeftColl"));
+        rightColl.Reset(FindShape(m, "RightColl"));
     }
     if (engine::Node* door = leftDoor.Get()) {
         door->SetLayer(LayerConst::ITEM_CHECK_AREA);

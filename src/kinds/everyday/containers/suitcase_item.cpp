@@ -12,7 +12,7 @@ void SuitcaseItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (engine::Node* m = model.Get()) {
         openLook.Reset(m->Find("Open"));
         closeLook.Reset(m->Find("Close"));
-        closeColl.Reset(m->Find("CloseColl"));
+        closeColl.Reset(FindShape(m, "CloseColl"));
     }
     SetState(archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);
 }
