@@ -77,6 +77,8 @@
 #include "kinds/hospital/ambulance/ride_item.h"
 #include "kinds/hospital/ambulance/stretcher_item.h"
 #include "kinds/hospital/ambulance/telephone_booth_phone_item.h"
+#include "kinds/hospital/dental/tooth_machine_displayer_item.h"
+#include "kinds/hospital/dental/tooth_tool_item.h"
 #include "kinds/hospital/exam/body_data_item.h"
 #include "kinds/hospital/exam/eye_machine_box_item.h"
 #include "kinds/hospital/exam/eye_machine_displayer_item.h"
@@ -86,11 +88,10 @@
 #include "kinds/hospital/exam/needle_tubing_item.h"
 #include "kinds/hospital/exam/oxygen_machine_item.h"
 #include "kinds/hospital/exam/sit_lie_bed_item.h"
-#include "kinds/hospital/dental/tooth_machine_displayer_item.h"
-#include "kinds/hospital/dental/tooth_tool_item.h"
 #include "kinds/hospital/face/face_mask_item.h"
 #include "kinds/hospital/face/face_spray_item.h"
 #include "kinds/hospital/lab/dynamo_item.h"
+#include "kinds/hospital/lab/electric_machine_item.h"
 #include "kinds/hospital/lab/element_creator_item.h"
 #include "kinds/hospital/lab/medicine_conveyor_item.h"
 #include "kinds/hospital/lab/medicine_machine_item.h"
@@ -99,13 +100,13 @@
 #include "kinds/hospital/queue/call_number_item.h"
 #include "kinds/hospital/queue/number_card_item.h"
 #include "kinds/hospital/queue/queuing_machine_item.h"
+#include "kinds/hospital/scanners/body_scanner_displayer_item.h"
+#include "kinds/hospital/scanners/body_scanner_item.h"
 #include "kinds/hospital/theatre/operation_bed_item.h"
 #include "kinds/hospital/theatre/operation_ecg_item.h"
 #include "kinds/hospital/theatre/operation_lamp_item.h"
 #include "kinds/hospital/theatre/operation_machine_item.h"
 #include "kinds/hospital/thermometers/thermometer_b_item.h"
-#include "kinds/hospital/scanners/body_scanner_displayer_item.h"
-#include "kinds/hospital/scanners/body_scanner_item.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
 #include "kinds/hospital/tools/b_machine_displayer_item.h"
 #include "kinds/hospital/tools/b_machine_item.h"
@@ -167,6 +168,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::MEDICINE_CONVEYOR, Make<MedicineConveyorItem>},
         {ItemScriptTypeConst::MEDICINE_PACKER, Make<MedicinePackerItem>},
         {ItemScriptTypeConst::ELEMENT_CREATOR, Make<ElementCreatorItem>},
+        {ItemScriptTypeConst::ELECTRIC_MACHINE, Make<ElectricMachineItem>},
         {ItemScriptTypeConst::DYNAMO, Make<DynamoItem>},
         {ItemScriptTypeConst::TEST_TUBE, Make<TestTubeItem>},
         {ItemScriptTypeConst::BODY_SCANNER, Make<BodyScannerItem>},
