@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include "app/game_app.h"
 #include "build_settings.h"
 #include "engine/http/curl_network.h"
@@ -35,12 +39,11 @@ int main(int, char**) {
     options.engine.dataFolder = dataFolder ? dataFolder->string() : std::string();
     options.engine.resourcesFolder = resources->string();
     options.engine.seed = static_cast<unsigned long long>(SDL_GetPerformanceCounter());
-    int result = 0;
-    {
-        GameApp app(std::move(options));
-        result = app.RunWindowLoop();
-    }
-    engine::Http::Install(nullptr);
+    // The town is saved, synced to the disk, before the loop ends. The window and its graphics context then go with
+    // the process, as on a phone: a software graphics driver can hang for minutes while it tears a context down.
+    auto app = std::make_unique<GameApp>(std::move(options));
+    int result = app->RunWindowLoop();
     engine::CrashReporter::Stop();
-    return result;
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
