@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/time.h"
+#include "items/parts/pour_tilt.h"
 #include "kinds/everyday/drinks/cup_item.h"
 
 void KettleItem::OnItemTriggerEnter(const ColliderData& collData) {
@@ -48,12 +49,7 @@ CupItem* KettleItem::GetTargetItem() {
 
 void KettleItem::Tilt(float dt) {
     if (rotateAnimType != RotateAnimType::Static) return;
-    float angle = GetNode()->LocalRotation();
-    if (std::abs(engine::DeltaAngle(angle, targetAngle)) < TILT_TOLERANCE)
-        angle = targetAngle;
-    else
-        angle = engine::LerpAngle(angle, targetAngle, dt * TILT_RATE);
-    GetNode()->SetLocalRotation(angle);
+    GetNode()->SetLocalRotation(PourTilt::Step(GetNode()->LocalRotation(), targetAngle, dt));
 }
 
 void KettleItem::LateTick() {

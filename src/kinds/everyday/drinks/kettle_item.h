@@ -19,9 +19,6 @@ public:
     CupItem* PouringInto() const { return targetItem.Get(); }
 
 private:
-    static constexpr float TILT_RATE = 10;         // share of the way per second
-    static constexpr float TILT_TOLERANCE = 0.4f;  // degrees within which the tilt snaps
-
     CupItem* GetTargetItem();
     void RemoveTarget(BaseItem* item);
     void Tilt(float dt);

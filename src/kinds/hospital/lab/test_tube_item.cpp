@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/time.h"
+#include "items/parts/pour_tilt.h"
 
 void TestTubeItem::OnItemTriggerEnter(const ColliderData& collData) {
     CupItem::OnItemTriggerEnter(collData);
@@ -46,12 +47,7 @@ TestTubeItem* TestTubeItem::GetTargetItem() {
 
 void TestTubeItem::Tilt(float dt) {
     if (rotateAnimType != RotateAnimType::Static) return;
-    float angle = GetNode()->LocalRotation();
-    if (std::abs(engine::DeltaAngle(angle, targetAngle)) < TILT_TOLERANCE)
-        angle = targetAngle;
-    else
-        angle = engine::LerpAngle(angle, targetAngle, dt * TILT_RATE);
-    GetNode()->SetLocalRotation(angle);
+    GetNode()->SetLocalRotation(PourTilt::Step(GetNode()->LocalRotation(), targetAngle, dt));
 }
 
 void TestTubeItem::LatedUpdateFill() {

@@ -17,9 +17,6 @@ public:
     TestTubeItem* PouringInto() const { return targetItem.Get(); }
 
 private:
-    static constexpr float TILT_RATE = 10.0f;      // share of the way per second
-    static constexpr float TILT_TOLERANCE = 0.4f;  // degrees within which the tilt snaps
-
     TestTubeItem* GetTargetItem();
     void RemoveTarget(BaseItem* item);
     void Tilt(float dt);
