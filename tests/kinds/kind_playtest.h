@@ -32,7 +32,7 @@ struct KindPlaytest : ::testing::Test {
         driver.reset();
         playtest::DriverOptions options;
         options.dataFolder = folder;
-        options.resourcesFolder = MENDWELL_RESOURCES;
+        options.resourcesFolder = resources;
         driver = std::make_unique<playtest::Driver>(options);
         Run("scene " + std::to_string(screen));
     }
@@ -65,5 +65,7 @@ struct KindPlaytest : ::testing::Test {
     }
 
     std::string folder;
+    /// The fixture places' tests open MENDWELL_FIXTURE_RESOURCES instead.
+    std::string resources = MENDWELL_RESOURCES;
     std::unique_ptr<playtest::Driver> driver;
 };

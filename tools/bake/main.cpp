@@ -1,16 +1,23 @@
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "bake_context.h"
+#include "overlay.h"
 
-// bake CONTENT_DIR OUTPUT_DIR
+// bake CONTENT_DIR OUTPUT_DIR [OVERLAY_DIR]
+// With an overlay, its files stand in for the content's files of the same paths, and add to them.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bake CONTENT_DIR OUTPUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bake CONTENT_DIR OUTPUT_DIR [OVERLAY_DIR]\n");
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
     bake::BakeContext context{argv[1], argv[2], {}};
+    if (argc == 4) {
+        context.contentDir = context.outputDir / ".bake" / "content";
+        context.problems = bake::MergeOverlay(argv[1], argv[3], context.contentDir);
+    }
     bool ok = bake::BakeModels(context);
     ok = bake::BakeTables(context) && ok;
     ok = bake::BakeSounds(context) && ok;

@@ -124,15 +124,6 @@
 #include "kinds/hospital/tools/stethoscope_item.h"
 #include "operation/operation_displayer_item.h"
 
-namespace {
-
-template <typename Kind>
-BaseItem* Make(engine::Node& object) {
-    return object.AddComponent<Kind>();
-}
-
-}  // namespace
-
 const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     // Script type -> kind class. A kind joins with one row, ItemScriptTypeConst's code and Make<ItsClass>.
     static const std::map<int, Constructor> table{
@@ -260,7 +251,21 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
     return table;
 }
 
+std::map<int, ItemFactory::Constructor>& ItemFactory::Extra() {
+    static std::map<int, Constructor> rows;
+    return rows;
+}
+
+ItemFactory::ExtraRows::ExtraRows(std::map<int, Constructor> rows) {
+    Extra() = std::move(rows);
+}
+
+ItemFactory::ExtraRows::~ExtraRows() {
+    Extra().clear();
+}
+
 BaseItem* ItemFactory::AddKind(int scriptType, engine::Node& object) {
+    if (auto extra = Extra().find(scriptType); extra != Extra().end()) return extra->second(object);
     const auto& table = Table();
     auto row = table.find(scriptType);
     return row == table.end() ? Make<BaseItem>(object) : row->second(object);

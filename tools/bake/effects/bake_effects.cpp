@@ -167,7 +167,7 @@ bool BakeEffects(BakeContext& context) {
         std::string oldText((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
         if (oldText == text) continue;
         std::ofstream(out, std::ios::binary) << text;
-        context.redone.push_back(fs::relative(entry.path(), context.contentDir));
+        context.redone.push_back(entry.path().lexically_relative(context.contentDir));
     }
     // An effect whose file went away goes too.
     for (const auto& entry : fs::directory_iterator(target, error))

@@ -57,7 +57,7 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
     std::vector<TemplateSource> sources;
     std::map<std::string, std::filesystem::path> byResource;
     for (const auto& file : files) {
-        auto relative = std::filesystem::relative(file, context.contentDir);
+        auto relative = file.lexically_relative(context.contentDir);
         std::string folder = relative.begin()->string();
         auto rule =
             std::find_if(FOLDERS.begin(), FOLDERS.end(), [&](const FolderRule& r) { return r.folder == folder; });
@@ -112,7 +112,7 @@ bool BakeModels(BakeContext& context) {
 
     std::vector<std::string> keys;
     for (const auto& source : FindTemplates(context)) {
-        std::string key = std::filesystem::relative(source.file, context.contentDir).generic_string();
+        std::string key = source.file.lexically_relative(context.contentDir).generic_string();
         keys.push_back(key);
         auto text = ReadFile(source.file);
         if (!text) {

@@ -286,7 +286,7 @@ private:
         bool written = WriteIfChanged(ConfigTable::ITEM_TABLE, items.bytes) &&
                        WriteIfChanged(ConfigTable::COMPOSE_TABLE, compose.bytes);
         if (changed) {
-            for (const auto& file : ItemFiles()) context.redone.push_back(fs::relative(file, context.contentDir));
+            for (const auto& file : ItemFiles()) context.redone.push_back(file.lexically_relative(context.contentDir));
             if (fs::exists(context.contentDir / COMBINATIONS_FILE)) context.redone.emplace_back(COMBINATIONS_FILE);
         }
         return written;
