@@ -41,6 +41,8 @@ constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it s
 constexpr const char* FIRST_SCREENS[] = {StartScene::NOTICE_PATH, LoadingView::PATH};
 // How the game's drawing devices blend; on one that differs, the first screens are decoded a second time.
 constexpr bool USUAL_ALPHA_PREMULTIPLIED = true;
+constexpr const char* FONT_FOLDER = "fonts";   // below the resources, as the bake leaves them
+constexpr const char* ICON_FILE = "icon.png";  // likewise
 
 /// The first screen that the game draws is the curtain in front of the title, then the title.
 bool FirstScreenShown() {
@@ -66,6 +68,8 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     engine::DisplaySettings settings;
     settings.logicalSize = options.engine.screenSize;
     settings.headless = !options.window;
+    settings.fontFolder = options.engine.resourcesFolder + "/" + FONT_FOLDER;
+    settings.iconFile = options.engine.resourcesFolder + "/" + ICON_FILE;
     if (auto created = engine::Graphics::Create(settings))
         graphics = engine->AddService(std::move(created));
     else

@@ -32,7 +32,7 @@ TEST(RichText, ReadsNestedTagsAndKeepsWhatItDoesNotKnow) {
 }
 
 TEST_F(RenderTest, TextIsDrawnWrappedAndCachedInBothScripts) {
-    engine::TextRenderer text(*display);
+    engine::TextRenderer text(*display, "");
     engine::TextStyle style{.size = 16, .color = Color::FromBytes(200, 0, 0)};
     engine::TextPicture hello = text.Render("Hello", style);
     ASSERT_TRUE(hello.texture) << "fonts-quicksand must be installed";

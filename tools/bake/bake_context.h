@@ -25,5 +25,7 @@ bool BakeTables(BakeContext& context);
 bool BakeSounds(BakeContext& context);
 /// Effects: particle settings in TOML, checked and written for the engine.
 bool BakeEffects(BakeContext& context);
+/// What the desktop shows of the game: its window icon, the lettering it draws with, and the notices of both.
+bool BakeDesktop(BakeContext& context);
 
 }  // namespace bake

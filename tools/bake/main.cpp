@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     ok = bake::BakeTables(context) && ok;
     ok = bake::BakeSounds(context) && ok;
     ok = bake::BakeEffects(context) && ok;
+    ok = bake::BakeDesktop(context) && ok;
     for (const auto& problem : context.problems) std::fprintf(stderr, "bake: %s\n", problem.c_str());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("bake: %zu input(s) redone in %.3f s\n", context.redone.size(), seconds);

@@ -113,6 +113,14 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (!settings.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(settings.iconFile.c_str())) {
+            SDL_SetWindowIcon(state->window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("the window has no icon: {}", IMG_GetError());
+        }
+    }
     Uint32 renderFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (settings.vsync && !settings.headless) renderFlags |= SDL_RENDERER_PRESENTVSYNC;
     state->renderer = SDL_CreateRenderer(state->window, -1, renderFlags);
@@ -331,7 +339,9 @@ Image Display::RenderImage(const DrawList& list, const Camera& camera, const Sce
     return image;
 }
 
-uint32_t Display::WindowId() const { return state->window ? SDL_GetWindowID(state->window) : 0; }
+uint32_t Display::WindowId() const {
+    return state->window ? SDL_GetWindowID(state->window) : 0;
+}
 
 const FrameStats& Display::LastFrame() const {
     return state->stats;

@@ -24,6 +24,8 @@ struct DisplaySettings {
     glm::ivec2 windowSize{0, 0};        // the window's first size; zero means the logical size
     bool headless = false;              // draw offscreen, for tests and tools; no window appears
     bool vsync = true;
+    std::string fontFolder{};  // the lettering's files; empty means the system's
+    std::string iconFile{};    // a PNG for the window's icon; empty or unreadable means none
 };
 
 /// Counts from the last frame drawn.
@@ -37,7 +39,7 @@ struct FrameStats {
 /// The window, or an offscreen target when headless, and the device that draws into it. Everything made from it
 /// (textures, text) must be used on the thread that opened it.
 class Display {
-  public:
+public:
     /// Null when no video driver at all can start; the reason is logged.
     static std::unique_ptr<Display> Open(const DisplaySettings& settings);
     ~Display();
@@ -79,7 +81,7 @@ class Display {
     Image RenderImage(const DrawList& list, const Camera& camera, const SceneLight& light, glm::ivec2 size);
     const FrameStats& LastFrame() const;
 
-  private:
+private:
     struct State;
     explicit Display(std::unique_ptr<State> state);
     void DrawInto(const DrawList& list, const ViewTransform& view, const SceneLight& light);

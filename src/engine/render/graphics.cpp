@@ -11,14 +11,15 @@ namespace engine {
 std::unique_ptr<Graphics> Graphics::Create(const DisplaySettings& settings) {
     std::unique_ptr<Display> display = Display::Open(settings);
     if (!display) return nullptr;
-    return std::unique_ptr<Graphics>(new Graphics(std::move(display)));
+    return std::unique_ptr<Graphics>(new Graphics(std::move(display), settings.fontFolder));
 }
 
 Graphics* Graphics::Find() {
     return Engine::Exists() ? Engine::Get().GetService<Graphics>() : nullptr;
 }
 
-Graphics::Graphics(std::unique_ptr<Display> screen) : display(std::move(screen)), text(*display) {}
+Graphics::Graphics(std::unique_ptr<Display> screen, std::string fontFolder)
+    : display(std::move(screen)), text(*display, std::move(fontFolder)) {}
 
 void Graphics::CollectNode(Node* node, DrawList& into, uint32_t& order) {
     if (!node->ActiveInHierarchy()) return;

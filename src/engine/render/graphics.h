@@ -18,7 +18,7 @@ class Node;
 /// The engine's drawing: once a frame it walks the active nodes in tree order, lets every enabled drawable
 /// component fill the draw list, adds the overlay and draws it all far to near through the display.
 class Graphics : public Service {
-  public:
+public:
     static constexpr float PANORAMA_PIXELS_PER_UNIT = 100;  // the drawings' own resolution
 
     /// Null when no video driver at all can start; the reason is logged.
@@ -50,10 +50,10 @@ class Graphics : public Service {
     /// order number on the way.
     void Collect(DrawList& into);
 
-  private:
+private:
     static constexpr int DRAW_ORDER = 1000;  // after every other service
 
-    explicit Graphics(std::unique_ptr<Display> display);
+    Graphics(std::unique_ptr<Display> display, std::string fontFolder);
     void Build();
     void CollectNode(Node* node, DrawList& into, uint32_t& order);
 

@@ -19,9 +19,12 @@ namespace {
 
 enum class Face { Regular, Bold, Chinese };
 
-constexpr const char* QUICKSAND_REGULAR = "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
-constexpr const char* QUICKSAND_BOLD = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* CHINESE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// The fonts' files, looked for in the font folder first and then where the system's packages keep them.
+constexpr const char* QUICKSAND_REGULAR = "Quicksand-Medium.ttf";
+constexpr const char* QUICKSAND_BOLD = "Quicksand-Bold.ttf";
+constexpr const char* CHINESE = "wqy-microhei.ttc";
+constexpr const char* SYSTEM_QUICKSAND = "/usr/share/fonts/truetype/quicksand/";
+constexpr const char* SYSTEM_CHINESE = "/usr/share/fonts/truetype/wqy/";
 constexpr float LINE_SPACING = 1.1f;  // of the tallest font's height on a line
 
 /// Decodes one code point and moves past it; a malformed byte reads as U+FFFD.
@@ -72,6 +75,7 @@ struct Line {
 }  // namespace
 
 struct TextRenderer::Fonts {
+    std::string folder;
     bool started = false;
     bool failed = false;
     std::map<std::pair<Face, int>, TTF_Font*> open;
@@ -94,10 +98,13 @@ struct TextRenderer::Fonts {
         }
         auto [place, added] = open.try_emplace({face, pixels}, nullptr);
         if (!added) return place->second;
-        const char* path = face == Face::Regular ? QUICKSAND_REGULAR : face == Face::Bold ? QUICKSAND_BOLD : CHINESE;
-        place->second = TTF_OpenFont(path, pixels);
+        const char* file = face == Face::Regular ? QUICKSAND_REGULAR : face == Face::Bold ? QUICKSAND_BOLD : CHINESE;
+        std::string system = std::string(face == Face::Chinese ? SYSTEM_CHINESE : SYSTEM_QUICKSAND) + file;
+        std::string own = folder.empty() ? system : folder + "/" + file;
+        place->second = TTF_OpenFont(own.c_str(), pixels);
+        if (!place->second && own != system) place->second = TTF_OpenFont(system.c_str(), pixels);
         if (!place->second)
-            Log::Error("cannot open font {}: {}", path, TTF_GetError());
+            Log::Error("cannot open font {}: {}", file, TTF_GetError());
         else
             TTF_SetFontHinting(place->second, TTF_HINTING_LIGHT);
         return place->second;
@@ -115,7 +122,10 @@ void TextPicture::Draw(DrawList& list, glm::vec2 topLeft, double z, const Color&
     list.Add(quad);
 }
 
-TextRenderer::TextRenderer(Display& target) : display(target), fonts(std::make_unique<Fonts>()) {}
+TextRenderer::TextRenderer(Display& target, std::string fontFolder)
+    : display(target), fonts(std::make_unique<Fonts>()) {
+    fonts->folder = std::move(fontFolder);
+}
 
 TextRenderer::~TextRenderer() = default;
 

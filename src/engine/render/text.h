@@ -39,10 +39,11 @@ struct TextPicture {
 /// Draws UTF-8 text with the game's lettering, and Chinese with a font that has it, each loaded on first use. Text is
 /// drawn at the window's real pixel scale, so it stays sharp on large and high-DPI screens. Pictures are cached.
 class TextRenderer {
-  public:
+public:
     static constexpr size_t MAX_CACHED = 256;  // pictures kept; the least recently used go first
 
-    explicit TextRenderer(Display& display);
+    /// Fonts are looked for in `fontFolder` first, then where the system keeps them.
+    TextRenderer(Display& display, std::string fontFolder);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -52,7 +53,7 @@ class TextRenderer {
 
     struct Fonts;
 
-  private:
+private:
     Display& display;
     std::unique_ptr<Fonts> fonts;
     std::list<std::string> recent;  // cache keys, most recent first

@@ -27,6 +27,7 @@ struct FolderRule {
     std::string_view material;
     bool needsModel;
 };
+constexpr const char* DESKTOP_FOLDER = "desktop";  // the icon, which the desktop step bakes
 constexpr std::array FOLDERS{
     FolderRule{"models", "prefabs/model/", "lit", true},
     FolderRule{"maps", "prefabs/map/", "lit", false},
@@ -51,7 +52,8 @@ std::string Lower(std::string text) {
 std::vector<TemplateSource> FindTemplates(BakeContext& context) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(context.contentDir))
-        if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".svg")
+        if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".svg" &&
+            entry.path().lexically_relative(context.contentDir).begin()->string() != DESKTOP_FOLDER)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<TemplateSource> sources;
