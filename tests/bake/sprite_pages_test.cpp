@@ -18,7 +18,10 @@ TEST(SpritePages, PacksWithoutOverlapOntoAsManyPagesAsNeeded) {
     std::vector<std::pair<int, int>> big(40, {1000, 900});
     std::vector<std::pair<int, int>> mixed;
     for (int i = 1; i <= 60; ++i) mixed.emplace_back(7 * i % 300 + 5, 11 * i % 200 + 5);
-    const std::vector<Case> cases{{{{4096, 4096}}, 1}, {{{4096, 4096}, {10, 10}}, 2}, {big, 3}, {mixed, 1}};
+    // A screen's backdrop has a page to itself, so that it decodes beside its small pieces.
+    std::vector<std::pair<int, int>> screen{{466, 457}, {2707, 1114}, {388, 472}, {527, 343}, {464, 451}};
+    const std::vector<Case> cases{
+        {{{4096, 4096}}, 1}, {{{4096, 4096}, {10, 10}}, 2}, {big, 3}, {mixed, 1}, {screen, 2}};
     for (const auto& c : cases) {
         std::vector<bake::RenderedSprite> sprites;
         for (auto [w, h] : c.sizes) sprites.push_back({w, h, 0, 0, {}});
@@ -27,6 +30,13 @@ TEST(SpritePages, PacksWithoutOverlapOntoAsManyPagesAsNeeded) {
         for (const auto& page : packed.pages) {
             EXPECT_LE(page.width, bake::SpriteRenderer::MAX_SIDE);
             EXPECT_LE(page.height, bake::SpriteRenderer::MAX_SIDE);
+        }
+        size_t pixels = 0;
+        for (const auto& page : packed.pages) pixels += static_cast<size_t>(page.width) * page.height;
+        size_t used = 0;
+        for (const auto& sprite : sprites) used += static_cast<size_t>(sprite.width) * sprite.height;
+        if (c.sizes == screen) {
+            EXPECT_LT(pixels, used * 5 / 4) << "pages are not left mostly empty";
         }
         for (size_t i = 0; i < sprites.size(); ++i) {
             const auto& p = packed.places[i];

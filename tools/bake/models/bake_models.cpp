@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the node file, the pages or the drawing of sprites change, so that everything is baked again.
-constexpr std::string_view MODELS_VERSION = "models 1";
+constexpr std::string_view MODELS_VERSION = "models 2";
 constexpr const char* PALETTE = "palette.css";
 constexpr const char* STAGING = ".bake/staging-models";
 

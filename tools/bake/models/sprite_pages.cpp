@@ -11,12 +11,20 @@ namespace bake {
 namespace {
 
 constexpr int MIN_PAGE_WIDTH = 256;  // pixels
+// A sprite this large has a page to itself: the large drawings of one screen then decode side by side, on the
+// loader's threads, and no page is left mostly empty around them.
+constexpr double OWN_PAGE_PIXELS = 1e6;
+
+bool HasOwnPage(const RenderedSprite& sprite) {
+    return static_cast<double>(sprite.width) * sprite.height >= OWN_PAGE_PIXELS;
+}
 
 /// A near-square page for the total area, but never narrower than the widest sprite.
-int ChoosePageWidth(const std::vector<RenderedSprite>& sprites) {
+int ChoosePageWidth(const std::vector<RenderedSprite>& sprites, const std::vector<size_t>& shared) {
     double area = 0;
     int widest = 1;
-    for (const auto& s : sprites) {
+    for (size_t index : shared) {
+        const auto& s = sprites[index];
         area += static_cast<double>(s.width) * s.height;
         widest = std::max(widest, s.width);
     }
@@ -31,16 +39,24 @@ PackedPages PackSprites(const std::vector<RenderedSprite>& sprites) {
     PackedPages packed;
     packed.places.resize(sprites.size());
     if (sprites.empty()) return packed;
-    std::vector<size_t> order(sprites.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
+    std::vector<size_t> shared;
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        if (!HasOwnPage(sprites[index])) {
+            shared.push_back(index);
+            continue;
+        }
+        packed.places[index] = {static_cast<int>(packed.pages.size()), 0, 0};
+        packed.pages.push_back({sprites[index].width, sprites[index].height});
+    }
+    if (shared.empty()) return packed;
+    std::stable_sort(shared.begin(), shared.end(), [&](size_t l, size_t r) {
         return sprites[l].height != sprites[r].height ? sprites[l].height > sprites[r].height
                                                       : sprites[l].width > sprites[r].width;
     });
-    const int pageWidth = ChoosePageWidth(sprites);
+    const int pageWidth = ChoosePageWidth(sprites, shared);
     int x = 0, shelfY = 0, shelfHeight = 0;
     packed.pages.push_back({});
-    for (size_t index : order) {
+    for (size_t index : shared) {
         const auto& sprite = sprites[index];
         if (x + sprite.width > pageWidth) {  // next shelf
             shelfY += shelfHeight;
