@@ -110,6 +110,8 @@ int GameApp::RunWindowLoop() {
         if (graphics) engine::PumpWindowEvents(*engine, graphics->GetDisplay(), window);
         if (!window.open) break;
         if (window.hidden) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+        // Nobody sees a minimised window, so it is not drawn: the game costs next to nothing while it waits.
+        engine->SetDrawing(options.window && !window.hidden);
         double seconds = clock.Tick();
         sleep.Update(seconds, !engine->Touches().empty());
         Frame(seconds);

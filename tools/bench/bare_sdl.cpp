@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/platform/process_clock.h"
+#include "engine/platform/process_memory.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ int main() {
 
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
-    std::printf("{\"first_frame_ms\":%.1f,\"driver\":\"%s\",\"video\":\"%s\"}\n", firstFrame, info.name,
-                SDL_GetCurrentVideoDriver());
+    std::printf("{\"first_frame_ms\":%.1f,\"peak_kib\":%zu,\"driver\":\"%s\",\"video\":\"%s\"}\n", firstFrame,
+                engine::ReadProcessMemory().peakKiB, info.name, SDL_GetCurrentVideoDriver());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

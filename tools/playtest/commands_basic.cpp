@@ -1,9 +1,10 @@
-// The commands that need no screen or item: time, focus, fingers, the log and pictures.
+// The commands that need no screen or item: time, focus, fingers, the log, memory and pictures.
 #include <cmath>
 
 #include "app/game_app.h"
 #include "engine/audio/audio_device.h"
 #include "engine/log.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/image.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -20,7 +21,9 @@ void Need(const Args& args, size_t count, const char* usage) {
     if (args.size() < count) throw CommandError(std::string("usage: ") + usage);
 }
 
-int FramesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds / Driver::FRAME_SECONDS))); }
+int FramesFor(double seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds / Driver::FRAME_SECONDS)));
+}
 
 int FingerOf(const std::string& text) {
     double f = ParseNumber(text, "finger");
@@ -49,8 +52,7 @@ json FingerCommand(const char* type, Driver& d, const Args& args) {
     Need(args, withPoint ? 3 : 1, withPoint ? "down|move F X Y" : "up|cancel F");
     int finger = FingerOf(args[0]);
     glm::vec2 at = d.LastPoint(finger);
-    if (withPoint)
-        at = {static_cast<float>(ParseNumber(args[1], "x")), static_cast<float>(ParseNumber(args[2], "y"))};
+    if (withPoint) at = {static_cast<float>(ParseNumber(args[1], "x")), static_cast<float>(ParseNumber(args[2], "y"))};
     d.Finger(type, finger, at);
     return {};
 }
@@ -88,6 +90,12 @@ json LogCommand(Driver&, const Args&) {
     return {{"sounds", sounds}, {"problems", problems}};
 }
 
+/// What the process holds now and at most so far, in KiB.
+json MemoryCommand(Driver&, const Args&) {
+    engine::ProcessMemory memory = engine::ReadProcessMemory();
+    return {{"resident_kib", memory.residentKiB}, {"peak_kib", memory.peakKiB}};
+}
+
 json Shot(Driver& d, const Args& args) {
     Need(args, 1, "shot FILE");
     engine::Image image = d.App().Shot();
@@ -99,16 +107,17 @@ json Shot(Driver& d, const Args& args) {
 }  // namespace
 
 void RegisterBasicCommands() {
-        Driver::Register("wait", Wait);
-        Driver::Register("blur", Blur);
-        Driver::Register("down", [](Driver& d, const Args& a) { return FingerCommand("down", d, a); });
-        Driver::Register("move", [](Driver& d, const Args& a) { return FingerCommand("move", d, a); });
-        Driver::Register("up", [](Driver& d, const Args& a) { return FingerCommand("up", d, a); });
-        Driver::Register("cancel", [](Driver& d, const Args& a) { return FingerCommand("cancel", d, a); });
-        Driver::Register("tap", Tap);
-        Driver::Register("drag", Drag);
-        Driver::Register("log", LogCommand);
-        Driver::Register("shot", Shot);
+    Driver::Register("wait", Wait);
+    Driver::Register("blur", Blur);
+    Driver::Register("down", [](Driver& d, const Args& a) { return FingerCommand("down", d, a); });
+    Driver::Register("move", [](Driver& d, const Args& a) { return FingerCommand("move", d, a); });
+    Driver::Register("up", [](Driver& d, const Args& a) { return FingerCommand("up", d, a); });
+    Driver::Register("cancel", [](Driver& d, const Args& a) { return FingerCommand("cancel", d, a); });
+    Driver::Register("tap", Tap);
+    Driver::Register("drag", Drag);
+    Driver::Register("log", LogCommand);
+    Driver::Register("memory", MemoryCommand);
+    Driver::Register("shot", Shot);
 }
 
 }  // namespace playtest
