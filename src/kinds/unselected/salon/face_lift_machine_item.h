@@ -21,11 +21,8 @@ public:
     static constexpr float MOVE_SECONDS = 1.0f;
     static constexpr float STAY_SECONDS = 1.5f;
     static constexpr int MAX_EYE_ID = 10, MAX_NOSE_ID = 6, MAX_BROW_ID = 16, MAX_MOUTH_ID = 13, MAX_FEATURE_ID = 11;
-    static constexpr std::array<Color32, 5> colors{{{237, 178, 160, 255},
-                                                     {255, 222, 194, 255},
-                                                     {237, 178, 160, 255},
-                                                     {161, 114, 84, 255},
-                                                     {168, 100, 77, 255}}};
+    static constexpr std::array<Color32, 5> colors{
+        {{237, 178, 160, 255}, {255, 222, 194, 255}, {237, 178, 160, 255}, {161, 114, 84, 255}, {168, 100, 77, 255}}};
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void TouchDown(TouchEventData& touch) override;

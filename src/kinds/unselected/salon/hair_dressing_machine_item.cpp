@@ -23,15 +23,15 @@
 
 namespace {
 
-constexpr double STEP = 0.00001;  // one depth step inside the machine
-constexpr float MOVE_SPEED = 2.0f;     // of the hood's way a second
+constexpr double STEP = 0.00001;    // one depth step inside the machine
+constexpr float MOVE_SPEED = 2.0f;  // of the hood's way a second
 constexpr float MOVE_DOWN_SECONDS = 0.7f;
 constexpr float STAY_DOWN1_SECONDS = 0.65f;
 constexpr float STAY_DOWN2_SECONDS = 1.6f;
 constexpr float MOVE_UP_SECONDS = 0.5f;
-constexpr float TWITCH_DEPTH = 0.2f;  // units the hood dips when nobody sits there
-constexpr float TWITCH_SPEED = 5.0f;  // of the dip a second
-constexpr float TWITCH_HALF = 0.2f;   // seconds down, then as long up
+constexpr float TWITCH_DEPTH = 0.2f;                     // units the hood dips when nobody sits there
+constexpr float TWITCH_SPEED = 5.0f;                     // of the dip a second
+constexpr float TWITCH_HALF = 0.2f;                      // seconds down, then as long up
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.001f};  // from the character's feet: about her head
 constexpr float EXPLODE_SECONDS = 2.0f;
 constexpr float BLINK_SECONDS = 3.0f;

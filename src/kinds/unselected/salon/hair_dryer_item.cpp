@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr glm::vec2 BLOW_SIZE{3.0f, 0.5f};       // units: the reach of the air in front of the nozzle
+constexpr glm::vec2 BLOW_SIZE{3.0f, 0.5f};      // units: the reach of the air in front of the nozzle
 constexpr glm::vec2 BLOW_OFFSET{-1.6f, 0.96f};  // from the dryer's foot to the middle of that reach
 
 }  // namespace

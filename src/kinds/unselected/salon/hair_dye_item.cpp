@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr glm::vec2 DYE_SIZE{3.0f, 0.86f};      // units: the reach of the drops in front of the nozzle
+constexpr glm::vec2 DYE_SIZE{3.0f, 0.86f};     // units: the reach of the drops in front of the nozzle
 constexpr glm::vec2 DYE_OFFSET{-1.5f, 1.12f};  // from the bottle's foot to the middle of that reach
 
 uint8_t Blend(uint8_t from, uint8_t to, float t) {

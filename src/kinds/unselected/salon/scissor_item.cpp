@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double RIGHT_BLADE_Z = 0.00001;  // the right blade lies behind the left
+constexpr double RIGHT_BLADE_Z = 0.00001;                 // the right blade lies behind the left
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.0004f};  // from the character's feet: about her head
 constexpr float EXPLODE_SECONDS = 1.0f;
 constexpr float BLINK_SECONDS = 3.0f;
