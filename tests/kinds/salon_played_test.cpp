@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -316,4 +318,169 @@ TEST_F(SalonPlayed, TheHoodGivesWhoeverSitsUnderItTheChosenHairstyle) {
     ASSERT_TRUE(station && guest);
     EXPECT_EQ(station->HairId(), style);
     EXPECT_EQ(guest->GetHairId(), style);
+}
+
+namespace {
+
+/// The hand tools, with a second guest brought beside the first and the wig stand's head made a head that takes hats.
+struct SalonToolsPlayed : SalonPlayed {
+    static constexpr float BESIDE = 2.0f;  // units between the two guests
+
+    void OpenWithGuests() {
+        Open(SALON);
+        first = Person("C04");
+        second = Person("C03");
+        ASSERT_TRUE(first && second);
+        if (std::abs(Where(second->GetNode()).x - Where(first->GetNode()).x - BESIDE) > 0.5f)
+            Carry(second, Where(first->GetNode()) + glm::vec2(BESIDE, HIPS_TO_MIDDLE + 0.2f));
+        BaseItem* stand = Scene::Get().GetItemById("salon_head_stand");
+        ASSERT_NE(stand, nullptr);
+        standHead = stand->Model()->Find("Head");
+        ASSERT_NE(standHead, nullptr);
+        if (!standHead->GetComponent<ItemComponentTrigger>())
+            standHead->AddComponent<ItemComponentTrigger>()->Init(stand, ItemComponentTrigger::Type::Head, {}, {}, {});
+    }
+    /// Holds the tool against the middle of `head` for `seconds` more, then puts it back where it lay.
+    void Cut(BaseItem* tool, glm::vec2 head, float seconds) {
+        glm::vec2 home = Centre(tool->Model());
+        HoldToolAt(tool, Where(tool->GetNode()) + (head - home));
+        Run("wait " + std::to_string(seconds));
+        glm::vec2 finger = driver->LastPoint(1);
+        for (int step = 1; step <= STEPS; ++step)
+            Run("move 1 " + Xy(finger + (home - finger) * (static_cast<float>(step) / STEPS)));
+        LetGo();
+    }
+    bool Logged(const std::string& text) {
+        const nlohmann::ordered_json answer = Run("log");
+        for (const auto& problem : answer["problems"])
+            if (problem.value("message", "").find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    CharacterItem* first = nullptr;
+    CharacterItem* second = nullptr;
+    engine::Node* standHead = nullptr;
+};
+
+constexpr glm::vec2 DRYER_REACH{1.6f, -0.96f};  // from a head's middle to where the dryer's foot blows at it
+constexpr glm::vec2 DYE_REACH{1.5f, -1.12f};
+
+}  // namespace
+
+TEST_F(SalonToolsPlayed, TheDryerBlowsTheHairOfTheHeadItPointsAt) {
+    OpenWithGuests();
+    auto* dryer = Item<HairDryerItem>("salon_hair_dryer");
+    ASSERT_NE(dryer, nullptr);
+    HoldToolAt(dryer, HeadMiddle(first) + DRYER_REACH);
+    EXPECT_EQ(dryer->Target(), first);
+    engine::Node* hair = first->GetFrontHair()->Transform();
+    bool fluttered = false;
+    for (int frame = 0; frame < 5 && !fluttered; ++frame) {
+        Run("wait 0.05");
+        fluttered = hair->LocalRotation() != 0.0f;
+    }
+    EXPECT_TRUE(fluttered);
+    Picture("hair_dryer");
+
+    HoldToolAt(dryer, HeadMiddle(second) + DRYER_REACH);
+    EXPECT_EQ(dryer->Target(), second);
+    EXPECT_EQ(hair->LocalRotation(), 0.0f) << "the first head's hair settles";
+    LetGo();
+    EXPECT_EQ(dryer->Target(), nullptr);
+    EXPECT_EQ(second->GetFrontHair()->Transform()->LocalRotation(), 0.0f);
+}
+
+TEST_F(SalonToolsPlayed, TheDyeColoursTheHairByDegreesAndTheColourStays) {
+    OpenWithGuests();
+    auto* dye = Item<HairDyeItem>("salon_hair_dye");
+    ASSERT_TRUE(dye && dye->itemData());
+    const Color32 pink = dye->itemData()->color;
+    const Color32 before = first->GetHairColor();
+    HoldToolAt(dye, HeadMiddle(first) + DYE_REACH);
+    EXPECT_EQ(dye->Target(), first);
+    Picture("hair_dye");
+    LetGo();
+    Color32 part = first->GetHairColor();
+    auto between = [](uint8_t from, uint8_t to, uint8_t now) {
+        return std::min(from, to) <= now && now <= std::max(from, to);
+    };
+    EXPECT_TRUE(part != before && part != pink) << "taken away early, the hair keeps a shade on the way";
+    EXPECT_TRUE(between(before.r, pink.r, part.r) && between(before.g, pink.g, part.g) &&
+                between(before.b, pink.b, part.b));
+
+    HoldToolAt(dye, HeadMiddle(first) + DYE_REACH);
+    Run("wait " + std::to_string(HairDyeItem::DYE_SECONDS));
+    LetGo();
+    EXPECT_EQ(first->GetHairColor(), pink);
+
+    OpenWithGuests();
+    EXPECT_EQ(first->GetHairColor(), pink);
+}
+
+TEST_F(SalonToolsPlayed, TheRazorShavesOnlyAPersonsHeadAndOnlyWhenHeldThere) {
+    OpenWithGuests();
+    auto* razor = Item<RazorItem>("salon_razor");
+    ASSERT_NE(razor, nullptr);
+    int hair = first->GetHairId();
+    ASSERT_NE(hair, 0);
+
+    // The wig stand's head takes hats, but it is nobody: the razor leaves it alone.
+    Sounds();
+    HoldToolAt(razor, Where(razor->GetNode()) + (Centre(standHead) - Centre(razor->Model())));
+    EXPECT_EQ(razor->Target(), nullptr);
+    Run("wait 1");
+    LetGo();
+    EXPECT_FALSE(Heard("sound_blink"));
+
+    // Brushed past a head and away at once, nothing happens.
+    glm::vec2 grip = Centre(razor->Model());
+    Run("drag " + At(grip) + " " + At(HeadMiddle(first)) + " 0.1");
+    Run("wait 1");
+    EXPECT_EQ(first->GetHairId(), hair);
+
+    Sounds();
+    Cut(razor, HeadMiddle(first), 0.8f);
+    EXPECT_EQ(first->GetHairId(), 0);
+    EXPECT_TRUE(Heard("sound_blink"));
+    Picture("shaved");
+
+    OpenWithGuests();
+    EXPECT_EQ(first->GetHairId(), 0);
+}
+
+TEST_F(SalonToolsPlayed, TheScissorsCutANewHairstyleFromTheirRange) {
+    OpenWithGuests();
+    auto* scissors = Item<ScissorItem>("salon_scissors");
+    auto* narrow = Item<ScissorItem>("salon_scissors_narrow");
+    ASSERT_TRUE(scissors && narrow);
+
+    HoldToolAt(scissors, Where(scissors->GetNode()) + (Centre(standHead) - Centre(scissors->Model())));
+    EXPECT_TRUE(scissors->Snipping());
+    EXPECT_EQ(scissors->Target(), nullptr) << "a wig stand's head is nobody's";
+    LetGo();
+    EXPECT_FALSE(scissors->Snipping());
+
+    int hair = second->GetHairId();
+    Cut(scissors, HeadMiddle(second), 0.8f);
+    int style = second->GetHairId();
+    EXPECT_NE(style, hair);
+    EXPECT_GE(style, 1);
+    EXPECT_LE(style, 16);
+    Picture("cut");
+    for (int id = 1; id <= 16; ++id)
+        for (int draw = 0; draw < 20; ++draw) {
+            int next = scissors->NewHairId(id);
+            EXPECT_TRUE(next != id && next >= 1 && next <= 16) << id << " gave " << next;
+        }
+
+    OpenWithGuests();
+    EXPECT_EQ(second->GetHairId(), style);
+
+    // Scissors with only two hairstyles have nothing to choose from: they say so and leave a head bald.
+    narrow = Item<ScissorItem>("salon_scissors_narrow");
+    ASSERT_NE(narrow, nullptr);
+    Run("log");
+    Cut(narrow, HeadMiddle(first), 0.8f);
+    EXPECT_EQ(first->GetHairId(), 0);
+    EXPECT_TRUE(Logged("剪刀未配置可剪发型：salon_scissors_narrow"));
 }
