@@ -63,6 +63,12 @@ struct SalonPlayed : CarePlaytest {
             Run("wait 0.2");
         }
     }
+    bool Logged(const std::string& text) {
+        const nlohmann::ordered_json answer = Run("log");
+        for (const auto& problem : answer["problems"])
+            if (problem.value("message", "").find(text) != std::string::npos) return true;
+        return false;
+    }
     static glm::vec2 HeadMiddle(CharacterItem* c) { return Centre(c->GetHead()->Transform()); }
 
     ItemFactory::ExtraRows rows{{
@@ -350,13 +356,6 @@ struct SalonToolsPlayed : SalonPlayed {
             Run("move 1 " + Xy(finger + (home - finger) * (static_cast<float>(step) / STEPS)));
         LetGo();
     }
-    bool Logged(const std::string& text) {
-        const nlohmann::ordered_json answer = Run("log");
-        for (const auto& problem : answer["problems"])
-            if (problem.value("message", "").find(text) != std::string::npos) return true;
-        return false;
-    }
-
     CharacterItem* first = nullptr;
     CharacterItem* second = nullptr;
     engine::Node* standHead = nullptr;
@@ -483,4 +482,34 @@ TEST_F(SalonToolsPlayed, TheScissorsCutANewHairstyleFromTheirRange) {
     Cut(narrow, HeadMiddle(first), 0.8f);
     EXPECT_EQ(first->GetHairId(), 0);
     EXPECT_TRUE(Logged("剪刀未配置可剪发型：salon_scissors_narrow"));
+}
+
+TEST_F(SalonPlayed, AKindWhoseDrawingLacksItsPartsSaysSoAndStillPlays) {
+    const char* kinds[] = {"scanner",       "scanner_screen", "vibration_bed", "face_lift_machine",
+                           "face_lift_bed", "face_lift_lamp", "hair_station",  "hair_dryer",
+                           "hair_dye",      "razor",          "scissors"};
+    Open(SALON);
+    Run("log");
+    glm::vec2 at(12.0f, 2.6f);
+    Run("camera " + std::to_string(at.x));
+    for (const char* kind : kinds) {
+        std::string id = std::string("salon_bare_") + kind;
+        BaseItem* item = Scene::Get().CreateItem(id, at, 0);
+        ASSERT_NE(item, nullptr) << id;
+        Run("wait 0.5");
+        glm::vec2 middle = Centre(item->Model());
+        Run("tap " + At(middle));
+        Run("drag " + At(middle) + " " + At(middle + glm::vec2(0.5f, 0.5f)) + " 0.2");
+        Run("wait 1");
+    }
+    std::string logged;
+    const nlohmann::ordered_json answer = Run("log");
+    for (const auto& problem : answer["problems"]) logged += problem.value("message", "") + "\n";
+    for (const char* line :
+         {"has no pole", "has no picture", "has no mattress", "lacks its preview head", "has no joint",
+          "lacks its hood or its display", "has no range of hairstyles", "lacks a blade"})
+        EXPECT_NE(logged.find(line), std::string::npos) << line;
+    Open(SALON);
+    for (const char* kind : kinds)
+        EXPECT_NE(Scene::Get().GetItemById(std::string("salon_bare_") + kind), nullptr) << kind << " kept";
 }
