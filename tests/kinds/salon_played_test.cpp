@@ -513,3 +513,39 @@ TEST_F(SalonPlayed, AKindWhoseDrawingLacksItsPartsSaysSoAndStillPlays) {
     for (const char* kind : kinds)
         EXPECT_NE(Scene::Get().GetItemById(std::string("salon_bare_") + kind), nullptr) << kind << " kept";
 }
+
+TEST_F(SalonPlayed, APersonTakenAwayInTheMiddleOfARunLeavesTheMachinesToFinish) {
+    Open(SALON);
+    auto* machine = Item<FaceLiftMachineItem>("salon_face_lift_machine");
+    auto* station = Item<HairDressingMachineItem>("salon_hair_station");
+    auto* bed = Item<VibratorItem>("salon_vibration_bed");
+    BaseItem* faceBed = Scene::Get().GetItemById("salon_face_lift_bed");
+    BaseItem* chair = Scene::Get().GetItemById("salon_chair");
+    ASSERT_TRUE(machine && station && bed && faceBed && chair);
+
+    PutOn(Person("C03"), faceBed, glm::vec2(1.0f, 2.2f));
+    Run("camera " + std::to_string(Where(machine->GetNode()).x + 3.0f));
+    Press(machine, "Btns/BtnConfirm");
+    ASSERT_EQ(machine->GetAnim(), FaceLiftMachineItem::Anim::MoveRight);
+    Run("wait 1.2");
+    ASSERT_TRUE(Scene::Get().RemoveItem(Person("C03"), true));
+    Run("wait 3");
+    EXPECT_EQ(machine->GetAnim(), FaceLiftMachineItem::Anim::Static);
+    EXPECT_NEAR(machine->CurtainX(), FaceLiftMachineItem::ORIGINAL_X, NEAR);
+
+    PutOn(Person("C16"), bed, glm::vec2(0.2f, 2.2f));
+    ASSERT_NE(bed->Character(), nullptr);
+    ASSERT_TRUE(Scene::Get().RemoveItem(Person("C16"), true));
+    Run("wait 0.1");
+    EXPECT_EQ(bed->Character(), nullptr);
+    EXPECT_EQ(bed->Platforms().front()->LocalPosition(), glm::vec3(0.0f)) << "the mattress settles";
+
+    PutOn(Person("C04"), chair, glm::vec2(0.0f, 2.0f));
+    Run("camera " + std::to_string(Where(station->GetNode()).x));
+    Press(station, "HeadCover/ConfirmBtn");
+    ASSERT_EQ(station->GetState(), HairDressingMachineItem::State::MoveDown);
+    ASSERT_TRUE(Scene::Get().RemoveItem(Person("C04"), true));
+    Run("wait 4");
+    EXPECT_EQ(station->GetState(), HairDressingMachineItem::State::Static);
+    EXPECT_NEAR(station->HoodY(), HairDressingMachineItem::UP_POSITION, NEAR);
+}
