@@ -1,15 +1,12 @@
 #include "kinds/unselected/salon/hair_dye_item.h"
 
-#include <vector>
-
 #include "characters/character_item.h"
 #include "data/item_data.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
-#include "engine/random.h"
-#include "engine/render/particle_system.h"
 #include "engine/time.h"
+#include "items/parts/nozzle_reach.h"
 #include "kinds/unselected/salon/head_in_front.h"
 
 namespace {
@@ -48,16 +45,7 @@ void HairDyeItem::LateTick() {
 
 void HairDyeItem::PlayDragEffect(float z) {
     BaseItem::PlayDragEffect(z);
-    if (!dragEfc || !itemData()) return;
-    const Color32& c = itemData()->color;
-    engine::Color dye = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
-    std::vector<engine::ParticleSystem*> emitters;
-    dragEfc->GetComponentsInChildren(emitters, true);
-    for (engine::ParticleSystem* emitter : emitters) {
-        float t = engine::Random::Value();  // 0: the dye's colour, 1: white
-        emitter->SetStartColor({engine::Lerp(dye.r, 1.0f, t), engine::Lerp(dye.g, 1.0f, t),
-                                engine::Lerp(dye.b, 1.0f, t), engine::Lerp(dye.a, 1.0f, t)});
-    }
+    if (itemData()) NozzleReach::TintPuffs(dragEfc.Get(), itemData()->color);
 }
 
 void HairDyeItem::ClearTarget() {
