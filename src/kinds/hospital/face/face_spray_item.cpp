@@ -1,24 +1,17 @@
 #include "kinds/hospital/face/face_spray_item.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "characters/character_item.h"
 #include "data/item_data.h"
-#include "engine/math.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/random.h"
-#include "engine/render/particle_system.h"
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
-#include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
+#include "items/parts/nozzle_reach.h"
 
 namespace {
 
@@ -39,16 +32,10 @@ CharacterItem* FaceOwner(const engine::Collider* collider) {
 }  // namespace
 
 engine::Collider* Face1aSprayItem::FaceInFront() const {
-    glm::vec2 centre = glm::vec2(GetNode()->Position()) + MIST_OFFSET;
-    std::vector<engine::Collider*> hits =
-        engine::PhysicsWorld::OverlapBox(centre, MIST_SIZE, 0.0f, engine::LayerBit(LayerConst::ITEM_COMPONENT));
-    // Nearest first; of equal depth the one found first.
-    std::stable_sort(hits.begin(), hits.end(), [](const engine::Collider* a, const engine::Collider* b) {
-        return a->GetNode()->WorldZ() < b->GetNode()->WorldZ();
-    });
-    for (engine::Collider* hit : hits)
-        if (FaceOwner(hit)) return hit;
-    return nullptr;
+    return NozzleReach::Nearest(
+        glm::vec2(GetNode()->Position()) + MIST_OFFSET, MIST_SIZE, [](const ItemComponentTrigger& t) {
+            return t.type == ItemComponentTrigger::Type::Face && dynamic_cast<CharacterItem*>(t.owner.Get()) != nullptr;
+        });
 }
 
 void Face1aSprayItem::LateTick() {
@@ -83,16 +70,7 @@ void Face1aSprayItem::Sneeze(CharacterItem* patient) {
 
 void Face1aSprayItem::PlayDragEffect(float z) {
     BaseItem::PlayDragEffect(z);
-    if (!dragEfc || !itemData()) return;
-    engine::Color mist =
-        engine::Color::FromBytes(itemData()->color.r, itemData()->color.g, itemData()->color.b, itemData()->color.a);
-    std::vector<engine::ParticleSystem*> emitters;
-    dragEfc->GetComponentsInChildren(emitters, true);
-    for (engine::ParticleSystem* emitter : emitters) {
-        float t = engine::Random::Value();  // 0: the spray's colour, 1: white
-        emitter->SetStartColor({engine::Lerp(mist.r, 1.0f, t), engine::Lerp(mist.g, 1.0f, t),
-                                engine::Lerp(mist.b, 1.0f, t), engine::Lerp(mist.a, 1.0f, t)});
-    }
+    if (itemData()) NozzleReach::TintPuffs(dragEfc.Get(), itemData()->color);
 }
 
 void Face1aSprayItem::TouchUp(TouchEventData& touch) {
