@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_device.h"
 
@@ -61,7 +62,7 @@ bool AudioSource::HasChannel() const {
 
 void AudioSource::ApplyVolume() const {
     if (HasChannel() && AudioDevice::IsAudible())
-        Mix_Volume(channel, muted ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+        Mix_Volume(channel, muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 }  // namespace engine

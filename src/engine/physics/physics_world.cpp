@@ -173,7 +173,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& found) {
         order.clear();
         orderIds.clear();
         for (uint32_t i = 0; i < proxies.size(); ++i) {
-            order.push_back({proxies[i].min.x, i});
+            order.emplace_back(proxies[i].min.x, i);
             orderIds.push_back(proxies[i].id);
         }
         std::sort(order.begin(), order.end());
@@ -188,8 +188,9 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& found) {
         if (!(p.axisAligned && q.axisAligned) && !CornersOverlap(p.corners, q.corners)) return;
         found.push_back(Pair{PairKey(p.id, q.id), p.collider, q.collider});
     };
-    for (const auto& [left, index] : order) {
+    for (const auto& [start, index] : order) {
         const Proxy& p = proxies[index];
+        const float left = start;
         auto closed = [&](uint32_t k) { return proxies[k].max.x < left; };
         std::erase_if(openTriggers, closed);
         for (uint32_t k : openTriggers) test(p, proxies[k]);

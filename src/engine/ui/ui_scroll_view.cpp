@@ -148,9 +148,8 @@ void UIScrollView::LateTick() {
     if (!dragging && dt > 0.0f) {
         glm::vec2 offset = EndOffset(b, {0.0f, 0.0f});
         for (int axis = 0; axis < 2; ++axis) {
-            if (!(axis == 0 ? horizontal : vertical)) {
-                velocity[axis] = 0.0f;
-            } else if (offset[axis] != 0.0f) {
+            bool movable = axis == 0 ? horizontal : vertical;
+            if (movable && offset[axis] != 0.0f) {
                 float target = position[axis] + offset[axis];
                 if (std::abs(offset[axis]) < SNAP_DISTANCE) {
                     position[axis] = target;
@@ -158,7 +157,7 @@ void UIScrollView::LateTick() {
                 } else {
                     position[axis] = SmoothDamp(position[axis], target, velocity[axis], ELASTIC_SECONDS, dt);
                 }
-            } else if (inertia) {
+            } else if (movable && inertia) {
                 velocity[axis] *= std::pow(DECELERATION_RATE, dt);
                 if (std::abs(velocity[axis]) < STOP_SPEED) velocity[axis] = 0.0f;
                 position[axis] += velocity[axis] * dt;

@@ -82,6 +82,7 @@ void Scene::SaveMapArchive() {
     saved.reserve(items.size());
     for (BaseItem* item : items.Snapshot()) saved.emplace_back(item);
     std::vector<Archivable*> list;
+    list.reserve(saved.size());
     for (SavedItem& entry : saved) list.push_back(&entry);
     model.SaveArchiveData(GetMapId(), list, CameraManager::Instance().GetPosition().x, model.maxItemIndex);
 }

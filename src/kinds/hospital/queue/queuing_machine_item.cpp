@@ -41,7 +41,7 @@ void QueuingMachineItem::LateTick() {
 }
 
 void QueuingMachineItem::CreateNumberCard() {
-    if (!childItems.empty() || createNumList.size() >= static_cast<size_t>(LAST_NUM - FIRST_NUM + 1)) return;
+    if (!childItems.empty() || createNumList.size() >= static_cast<size_t>(LAST_NUM) - FIRST_NUM + 1) return;
     if (!MakerRule::CanMake(*this)) return;
     int number = FIRST_NUM;
     while (std::find(createNumList.begin(), createNumList.end(), number) != createNumList.end()) ++number;
