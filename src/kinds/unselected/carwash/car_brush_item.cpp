@@ -125,6 +125,7 @@ void CarBrushItem::QuicklyTouch(TouchEventData& touch) {
 
 void CarBrushItem::LateTick() {
     float dt = engine::Time::Delta();
+    bool moving = animState != Anim::Static;
     bool turning = false;
     if (state == State::UpRoll) {
         speed = std::min(speed + ACCELERATION * dt, MAX_SPEED);
@@ -150,7 +151,7 @@ void CarBrushItem::LateTick() {
         curY = std::min(curY + LIFT_SPEED * dt, UP_Y);
         if (curY >= UP_Y) animState = Anim::Static;
     }
-    if (animState != Anim::Static) SetBrushY(curY);
+    if (moving) SetBrushY(curY);
     if (!turning) return;
     ballAngle = std::fmod(ballAngle + dt * speed, FULL_TURN);
     for (const auto& handle : balls)
