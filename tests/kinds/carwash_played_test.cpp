@@ -559,3 +559,50 @@ TEST_F(CarWashPlayed, StarsAreScatteredBandByBandInsideTheSkyReusedWhenScattered
     stars->SetStarVisible(false);
     EXPECT_FALSE(stars->Model()->ActiveSelf());
 }
+
+namespace {
+
+/// The car wash with every kind on a drawing made for another: each lacks the parts its kind looks for.
+struct CarWashMisdrawn : KindPlaytest {
+    CarWashMisdrawn() { resources = MENDWELL_FIXTURE_RESOURCES; }
+
+    ItemFactory::ExtraRows rows{{
+        {ItemScriptTypeConst::DRYER, ItemFactory::Make<CarItem>},
+        {ItemScriptTypeConst::STAR, ItemFactory::Make<CarBrushItem>},
+        {ItemScriptTypeConst::TYRE, ItemFactory::Make<DryerItem>},
+        {ItemScriptTypeConst::CAR_SPARY, ItemFactory::Make<LiftItem>},
+        {ItemScriptTypeConst::WAXING_MACHINE, ItemFactory::Make<SunItem>},
+        {ItemScriptTypeConst::CAR_TOOL, ItemFactory::Make<StarItem>},
+        {ItemScriptTypeConst::CAR, ItemFactory::Make<CarToolItem>},
+    }};
+};
+
+}  // namespace
+
+TEST_F(CarWashMisdrawn, KindsOnDrawingsWithoutTheirPartsSaySoAndPlayOnWithoutThem) {
+    Open(CAR_WASH);
+    std::string problems = Run("log")["problems"].dump();
+    for (const char* part : {"Front", "Brush", "Cover", "Dryers", "Lift", "Spring1", "Sun", "Moon", "Star1", "Tool"})
+        EXPECT_NE(problems.find(fmt::format("\\\"{}\\\"", part)), std::string::npos) << part << " is not missed";
+
+    // Every one of them is tapped, carried or asked to do its work, and the place plays on.
+    Run("camera 16");
+    Run("tap carwash_dryer");
+    Run("tap carwash_tyre_2");
+    Run("drag carwash_spray 14,3 0.5");
+    Run("tap carwash_spray");
+    Run("drag carwash_waxer 17,3 0.5");
+    Run("drag carwash_spanner 18,3 0.5");
+    Run("camera 6");
+    Run("drag carwash_car 3,3 0.5");
+    Item<SunItem>("carwash_waxer")->PlayChangeAnim();
+    auto* stars = Item<StarItem>("carwash_spanner");
+    stars->InitWidth(12);
+    stars->InitStars();
+    Run("wait 5");
+    EXPECT_TRUE(stars->BigStars().empty() && stars->SmallStars().empty()) << "no pattern, no stars";
+
+    Open(CAR_WASH);
+    EXPECT_TRUE(Item<CarToolItem>("carwash_car"));
+    EXPECT_TRUE(Item<LiftItem>("carwash_spray"));
+}
