@@ -1,29 +1,20 @@
 #include "kinds/hospital/face/face_spray_item.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "characters/character_item.h"
 #include "data/item_data.h"
-#include "engine/math.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/random.h"
-#include "engine/render/particle_system.h"
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
-#include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
+#include "items/parts/spray_reach.h"
 
 namespace {
 
-constexpr glm::vec2 MIST_SIZE{3.0f, 0.8f};                // units: the reach of the mist in front of the nozzle
-constexpr glm::vec2 MIST_OFFSET{-1.5f, 1.17f};            // from the bottle's foot to the middle of the mist
 constexpr glm::vec3 EXPLODE_OFFSET{0.0f, 2.6f, -0.001f};  // from the patient's feet: about her head
 constexpr glm::vec3 BLINK_OFFSET{0.0f, 2.4f, -0.001f};
 constexpr float EXPLODE_SECONDS = 2.0f;
@@ -39,14 +30,7 @@ CharacterItem* FaceOwner(const engine::Collider* collider) {
 }  // namespace
 
 engine::Collider* Face1aSprayItem::FaceInFront() const {
-    glm::vec2 centre = glm::vec2(GetNode()->Position()) + MIST_OFFSET;
-    std::vector<engine::Collider*> hits =
-        engine::PhysicsWorld::OverlapBox(centre, MIST_SIZE, 0.0f, engine::LayerBit(LayerConst::ITEM_COMPONENT));
-    // Nearest first; of equal depth the one found first.
-    std::stable_sort(hits.begin(), hits.end(), [](const engine::Collider* a, const engine::Collider* b) {
-        return a->GetNode()->WorldZ() < b->GetNode()->WorldZ();
-    });
-    for (engine::Collider* hit : hits)
+    for (engine::Collider* hit : SprayReach::TriggersInFront(*this))
         if (FaceOwner(hit)) return hit;
     return nullptr;
 }
@@ -83,16 +67,7 @@ void Face1aSprayItem::Sneeze(CharacterItem* patient) {
 
 void Face1aSprayItem::PlayDragEffect(float z) {
     BaseItem::PlayDragEffect(z);
-    if (!dragEfc || !itemData()) return;
-    engine::Color mist =
-        engine::Color::FromBytes(itemData()->color.r, itemData()->color.g, itemData()->color.b, itemData()->color.a);
-    std::vector<engine::ParticleSystem*> emitters;
-    dragEfc->GetComponentsInChildren(emitters, true);
-    for (engine::ParticleSystem* emitter : emitters) {
-        float t = engine::Random::Value();  // 0: the spray's colour, 1: white
-        emitter->SetStartColor({engine::Lerp(mist.r, 1.0f, t), engine::Lerp(mist.g, 1.0f, t),
-                                engine::Lerp(mist.b, 1.0f, t), engine::Lerp(mist.a, 1.0f, t)});
-    }
+    if (itemData()) SprayReach::TintPuffs(dragEfc.Get(), itemData()->color);
 }
 
 void Face1aSprayItem::TouchUp(TouchEventData& touch) {
