@@ -19,7 +19,7 @@
 #include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
-#include "framework/effects/game_pool_manager.h"
+#include "items/parts/anchored_effect.h"
 #include "kinds/unselected/carwash/needed_part.h"
 
 namespace {
@@ -80,17 +80,8 @@ void CarBrushItem::SetBrushY(float y) {
 void CarBrushItem::PlayBubbleEffect() {
     const ItemData* config = itemData();
     if (!config || config->dragEfc.empty()) return;
-    if (!bubbleEfc) {
-        engine::Node* anchor = NeededPart(*this, model.Get(), "Efc");
-        if (!anchor) return;
-        anchor->SetLocalZ(FOAM_DEPTH);
-        engine::Node* effect = GamePoolManager::Instance().Spawn(PathConst::EFFECT + config->dragEfc);
-        if (!effect) return;
-        effect->SetParent(anchor, false);
-        effect->SetLocalPosition(glm::vec3(0.0f));
-        effect->SetLocalScale({1.0f, 1.0f});
-        bubbleEfc.Reset(effect);
-    }
+    if (!bubbleEfc)
+        bubbleEfc.Reset(AnchoredEffect::Spawn(NeededPart(*this, model.Get(), "Efc"), FOAM_DEPTH, config->dragEfc));
     SetEffectLoop(bubbleEfc.Get(), true);
 }
 

@@ -12,8 +12,7 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/game_pool_manager.h"
+#include "items/parts/anchored_effect.h"
 #include "kinds/unselected/carwash/needed_part.h"
 
 void DryerItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -65,16 +64,8 @@ void DryerItem::PlayWindEffect() {
     if (!config || config->dragEfc.empty()) return;
     if (!windEfc) {
         engine::Node* nozzle = dryers.empty() || !dryers.front() ? nullptr : dryers.front()->Child(0);
-        engine::Node* anchor = NeededPart(*this, nozzle, "Efc");
-        if (!anchor) return;
-        anchor->SetLocalZ(WIND_DEPTH);
-        engine::Node* effect = GamePoolManager::Instance().Spawn(PathConst::EFFECT + config->dragEfc);
-        if (!effect) return;
-        effect->SetParent(anchor, false);
-        effect->SetLocalRotation(0);
-        effect->SetLocalScale({1.0f, 1.0f});
-        efcTrans.Reset(anchor);
-        windEfc.Reset(effect);
+        efcTrans.Reset(NeededPart(*this, nozzle, "Efc"));
+        windEfc.Reset(AnchoredEffect::Spawn(efcTrans.Get(), WIND_DEPTH, config->dragEfc));
         PlaceWind();
     }
     SetEffectLoop(windEfc.Get(), true);
