@@ -371,7 +371,13 @@ TEST_F(CarWashPlayed, TheLiftStepsUpTwiceAndDownAgainWithItsSpringsAndKeepsItsHe
     };
     Open(CAR_WASH);
     lift = Item<LiftItem>("carwash_lift");
-    ASSERT_TRUE(lift);
+    auto* car = Item<CarItem>("carwash_car");
+    ASSERT_TRUE(lift && car);
+    Run("camera 11");
+    Run("drag carwash_car 16,5 0.5");
+    Run("wait 1");
+    ASSERT_EQ(car->ParentItem(), lift) << "the car is driven onto the deck";
+    float parked = car->GetNode()->Position().y;
     Look(lift);
     Sounds();
     Run("tap carwash_lift");
@@ -385,16 +391,20 @@ TEST_F(CarWashPlayed, TheLiftStepsUpTwiceAndDownAgainWithItsSpringsAndKeepsItsHe
     Run("tap carwash_lift");
     Run("wait 0.5");
     standsAt(LiftItem::State::Height2, LiftItem::HEIGHT_2);
+    EXPECT_NEAR(car->GetNode()->Position().y, parked + LiftItem::HEIGHT_2, 0.001f) << "the car rides up with it";
     Picture("carwash_lift_up");
 
     Open(CAR_WASH);
     lift = Item<LiftItem>("carwash_lift");
-    ASSERT_TRUE(lift);
+    car = Item<CarItem>("carwash_car");
+    ASSERT_TRUE(lift && car);
     standsAt(LiftItem::State::Height2, LiftItem::HEIGHT_2);
+    EXPECT_NEAR(car->GetNode()->Position().y, parked + LiftItem::HEIGHT_2, 0.001f);
     Look(lift);
     Run("tap carwash_lift");
     Run("wait 0.8");
     standsAt(LiftItem::State::Height0, LiftItem::HEIGHT_0);
+    EXPECT_NEAR(car->GetNode()->Position().y, parked, 0.001f);
     Open(CAR_WASH);
     lift = Item<LiftItem>("carwash_lift");
     ASSERT_TRUE(lift);

@@ -3,7 +3,7 @@
 #include "items/base_item.h"
 
 /// The car wash's lift. Each tap raises its deck one step, to 0.3 and then 0.6, and the third lowers it to the floor
-/// again, and its springs stretch with it. Its height is kept.
+/// again; its springs stretch with it, and what stands on its deck goes along. Its height is kept.
 class LiftItem : public BaseItem {
 public:
     enum class State { Height0 = 0, Height1 = 1, Height2 = 2 };
