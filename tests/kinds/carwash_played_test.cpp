@@ -517,6 +517,10 @@ TEST_F(CarWashPlayed, TheSunTurnsToTheMoonInFourSecondsOnlyWhenAskedAndTheNightI
     EXPECT_FALSE(Shown(sky, "Moon"));
     EXPECT_FLOAT_EQ(heard.lights.back(), 1);
 
+    // Gone with its place, the sun no longer hears the camera.
+    Run("scene 1");
+    Run("camera 12");
+
     GlobalEventSystem::UnBind(GameEvent::CHANGE_SUN_STATE, onState);
     GlobalEventSystem::UnBind(GameEvent::CHANGE_SUN_LIGHT, onLight);
 }
