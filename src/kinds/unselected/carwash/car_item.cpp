@@ -17,7 +17,6 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
@@ -47,7 +46,7 @@ void CarItem::Init(std::shared_ptr<ItemArchiveData> data) {
     color2.Reset(front->Find("Color2"));
     if (engine::Node* zone2 = color2.Get()) {
         InitZone(zone2, color2s, Archive().color);
-        if (engine::Node* zone3 = front->Find("Color3")) InitPaintTrigger(zone3);
+        InitTrigger(front->Find("Color3"), ItemComponentTrigger::Type::CarColor);
         zone2->SetLocalZ(-PART_DEPTH);
     }
     engine::Node* body = NeededPart(*this, front, "Body");
@@ -55,13 +54,8 @@ void CarItem::Init(std::shared_ptr<ItemArchiveData> data) {
     for (engine::Node* part : body->Children()) part->SetLocalZ(part->LocalZ() * PART_DEPTH);
     leftTyre.Reset(NeededPart(*this, body, "LeftTyre"));
     rightTyre.Reset(NeededPart(*this, body, "RightTyre"));
-    for (auto [wheel, type] : {std::pair{leftTyre.Get(), ItemComponentTrigger::Type::LeftTyre},
-                               std::pair{rightTyre.Get(), ItemComponentTrigger::Type::RightTyre}}) {
-        if (!wheel) continue;
-        auto* trigger = wheel->GetComponent<ItemComponentTrigger>();
-        if (!trigger) trigger = wheel->AddComponent<ItemComponentTrigger>();
-        trigger->Init(this, type, nullptr, nullptr, nullptr);
-    }
+    InitTrigger(leftTyre.Get(), ItemComponentTrigger::Type::LeftTyre);
+    InitTrigger(rightTyre.Get(), ItemComponentTrigger::Type::RightTyre);
     SetLeftTyre(Archive().intParam1);
     SetRightTyre(Archive().intParam2);
 }
@@ -72,15 +66,15 @@ void CarItem::InitZone(engine::Node* zone, Renderers& parts, Color32 color) {
         part->SetLocalZ(part->LocalZ() * PART_DEPTH);
         if (auto* renderer = part->GetComponent<engine::SpriteRenderer>()) parts.emplace_back(renderer);
     }
-    InitPaintTrigger(zone);
+    InitTrigger(zone, ItemComponentTrigger::Type::CarColor);
     Paint(parts, color);
 }
 
-void CarItem::InitPaintTrigger(engine::Node* node) {
-    node->SetLayer(LayerConst::ITEM_COMPONENT);
-    auto* trigger = node->GetComponent<ItemComponentTrigger>();
-    if (!trigger) trigger = node->AddComponent<ItemComponentTrigger>();
-    trigger->Init(this, ItemComponentTrigger::Type::CarColor, nullptr, nullptr, nullptr);
+void CarItem::InitTrigger(engine::Node* part, ItemComponentTrigger::Type type) {
+    if (!part) return;
+    auto* trigger = part->GetComponent<ItemComponentTrigger>();
+    if (!trigger) trigger = part->AddComponent<ItemComponentTrigger>();
+    trigger->Init(this, type, nullptr, nullptr, nullptr);
 }
 
 void CarItem::SetLeftTyre(int id) {

@@ -5,6 +5,7 @@
 #include "data/color32.h"
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/item_component_trigger.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -47,9 +48,10 @@ private:
     static constexpr float DROP_ABOVE = 0.02f;     // the old tyre falls from this far over the car's foot
     static constexpr float EFFECT_ABOVE = 0.01f;
 
-    /// Makes the zone node a paint trigger and gathers the painted parts under it.
+    /// Makes the zone node a paint trigger, gathers the painted parts under it and paints them.
     void InitZone(engine::Node* zone, Renderers& parts, Color32 color);
-    void InitPaintTrigger(engine::Node* node);
+    /// Makes the part a trigger of that type owned by the car.
+    void InitTrigger(engine::Node* part, ItemComponentTrigger::Type type);
     void ShowTyre(engine::Node* wheel, int id);
     void SetTyreRotate(float degrees);
     static void Paint(const Renderers& parts, Color32 color);
