@@ -7,8 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/game_pool_manager.h"
+#include "items/parts/anchored_effect.h"
 
 void ShowerNozzleItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -28,19 +27,7 @@ void ShowerNozzleItem::SetState(State val) {
 }
 
 void ShowerNozzleItem::PlayBubbleEffect() {
-    const std::string& effectName = itemData()->dragEfc;
-    if (effectName.empty()) return;
-    if (!bubbleEfc) {
-        engine::Node* anchor = model ? model->Find("Efc") : nullptr;
-        if (!anchor) return;
-        anchor->SetLocalZ(SPRAY_DEPTH);
-        engine::Node* effect = GamePoolManager::Instance().Spawn(PathConst::EFFECT + effectName);
-        if (!effect) return;
-        effect->SetParent(anchor, false);
-        effect->SetLocalPosition(glm::vec3(0.0f));
-        effect->SetLocalScale({1.0f, 1.0f});
-        bubbleEfc = effect;
-    }
+    if (!bubbleEfc && model) bubbleEfc = AnchoredEffect::Spawn(model->Find("Efc"), SPRAY_DEPTH, itemData()->dragEfc);
     SetEffectLoop(bubbleEfc.Get(), true);
 }
 

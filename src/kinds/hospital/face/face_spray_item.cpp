@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr glm::vec2 MIST_SIZE{3.0f, 0.8f};                // units: the reach of the mist in front of the nozzle
-constexpr glm::vec2 MIST_OFFSET{-1.5f, 1.17f};            // from the bottle's foot to the middle of the mist
 constexpr glm::vec3 EXPLODE_OFFSET{0.0f, 2.6f, -0.001f};  // from the patient's feet: about her head
 constexpr glm::vec3 BLINK_OFFSET{0.0f, 2.4f, -0.001f};
 constexpr float EXPLODE_SECONDS = 2.0f;
@@ -32,10 +30,11 @@ CharacterItem* FaceOwner(const engine::Collider* collider) {
 }  // namespace
 
 engine::Collider* Face1aSprayItem::FaceInFront() const {
-    return NozzleReach::Nearest(
-        glm::vec2(GetNode()->Position()) + MIST_OFFSET, MIST_SIZE, [](const ItemComponentTrigger& t) {
-            return t.type == ItemComponentTrigger::Type::Face && dynamic_cast<CharacterItem*>(t.owner.Get()) != nullptr;
-        });
+    return NozzleReach::Nearest(glm::vec2(GetNode()->Position()) + NozzleReach::SPRAY_MIST_OFFSET,
+                                NozzleReach::SPRAY_MIST_SIZE, [](const ItemComponentTrigger& t) {
+                                    return t.type == ItemComponentTrigger::Type::Face &&
+                                           dynamic_cast<CharacterItem*>(t.owner.Get()) != nullptr;
+                                });
 }
 
 void Face1aSprayItem::LateTick() {
