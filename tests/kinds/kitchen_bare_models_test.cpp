@@ -119,3 +119,35 @@ TEST_F(KitchenBareModels, SnacksAndSmallThingsWithoutTheirLooksKeepTheirState) {
     EXPECT_LE(photo->PhotoId(), PhotoItem::PICTURES);
     EXPECT_EQ(PackedState(photo), photo->PhotoId()) << "a photo without pictures still keeps its pick";
 }
+
+TEST_F(KitchenBareModels, BurnersHeatOnlyWhatTheyTakeAndStopWhenItIsGone) {
+    auto* oven = MakeBare<OvenItem>("bare_oven");
+    auto* toaster = MakeBare<BreakMakerItem>("bare_toaster");
+    auto* plate = MakeBare<BurnItem>("bare_plate");
+    BaseItem* hand = Make(Config("bare_hand"), {8, 0});
+    BaseItem* held = Burnable();
+    ASSERT_TRUE(hand->AttachItem(held, DepthType::Front, BaseItem::AttachType::LeftHandTake, false));
+    // A piece that hangs elsewhere is refused, and nothing starts for it.
+    EXPECT_FALSE(oven->AttachItem(held, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_FALSE(oven->IsBaking());
+    EXPECT_FALSE(toaster->AttachItem(held, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_FALSE(toaster->isBurn);
+    EXPECT_FALSE(plate->AttachItem(held, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_EQ(plate->GetState(), BurnItem::State::Normal);
+
+    // A piece removed halfway leaves each burner cold and pointing at nothing; the toaster is ready again.
+    BaseItem* baking = Burnable();
+    BaseItem* toasting = Burnable();
+    BaseItem* grilling = Burnable();
+    ASSERT_TRUE(oven->AttachItem(baking, DepthType::Front, BaseItem::AttachType::Place, false));
+    ASSERT_TRUE(toaster->AttachItem(toasting, DepthType::Front, BaseItem::AttachType::Place, false));
+    ASSERT_TRUE(plate->AttachItem(grilling, DepthType::Front, BaseItem::AttachType::Place, false));
+    Seconds(1.0f);
+    for (BaseItem* piece : {baking, toasting, grilling}) ASSERT_TRUE(RemoveItem(piece, true));
+    Seconds(BreakMakerItem::TOAST_SECONDS);
+    EXPECT_FALSE(oven->IsBaking());
+    EXPECT_FALSE(toaster->isBurn);
+    EXPECT_EQ(toaster->GetBreakState(), BreakMakerItem::BreakState::Static);
+    EXPECT_EQ(plate->GetState(), BurnItem::State::Normal);
+    for (BaseItem* burner : std::vector<BaseItem*>{oven, toaster, plate}) EXPECT_TRUE(burner->ChildItems().empty());
+}
