@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/object.h"
 #include "items/base_item.h"
+#include "kinds/unselected/kitchen/filling.h"
 
 /// A paper cup that fills up when a piece of popcorn touches it, taking the piece in; full, it holds nothing else on
 /// it and can be eaten.
 class PopcornCupItem : public BaseItem {
 public:
-    enum class State { Empty = 0, Full = 1 };
+    using State = Filling::State;
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void OnItemTriggerEnter(const ColliderData& collData) override;
@@ -14,10 +14,9 @@ public:
     bool CanEat() override;
     void PackData(ArchiveObject& obj) override;
 
-    void SetState(State v);
-    State GetState() const { return state; }
+    void SetState(State v) { filling.Set(v); }
+    State GetState() const { return filling.Get(); }
 
 private:
-    State state = State::Empty;
-    engine::Handle<engine::Node> filling;  // shown while full
+    Filling filling;  // "Popcorn"
 };
