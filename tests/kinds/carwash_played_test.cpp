@@ -597,7 +597,7 @@ TEST_F(CarWashMisdrawn, KindsOnDrawingsWithoutTheirPartsSaySoAndPlayOnWithoutThe
     Open(CAR_WASH);
     std::string problems = Run("log")["problems"].dump();
     for (const char* part : {"Front", "Brush", "Cover", "Dryers", "Lift", "Spring1", "Sun", "Moon", "Star1", "Tool"})
-        EXPECT_NE(problems.find(fmt::format("\\\"{}\\\"", part)), std::string::npos) << part << " is not missed";
+        EXPECT_NE(problems.find(std::string("未配置") + part), std::string::npos) << part << " is not missed";
 
     // Every one of them is tapped, carried or asked to do its work, and the place plays on.
     Run("camera 16");

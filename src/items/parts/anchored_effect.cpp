@@ -5,15 +5,20 @@
 #include "engine/node.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/game_pool_manager.h"
+#include "items/base_item.h"
 
-engine::Node* AnchoredEffect::Spawn(engine::Node* anchor, double depth, const std::string& name) {
-    if (!anchor || name.empty()) return nullptr;
-    anchor->SetLocalZ(depth);
-    engine::Node* effect = GamePoolManager::Instance().Spawn(PathConst::EFFECT + name);
-    if (!effect) return nullptr;
-    effect->SetParent(anchor, false);
-    effect->SetLocalPosition(glm::vec3(0.0f));
-    effect->SetLocalRotation(0);
-    effect->SetLocalScale({1.0f, 1.0f});
-    return effect;
+void AnchoredEffect::Make(engine::Node* anchor, const std::string& name, std::optional<double> anchorDepth) {
+    if (effect || !anchor || name.empty()) return;
+    if (anchorDepth) anchor->SetLocalZ(*anchorDepth);
+    engine::Node* made = GamePoolManager::Instance().Spawn(PathConst::EFFECT + name);
+    if (!made) return;
+    made->SetParent(anchor, false);
+    made->SetLocalPosition(glm::vec3(0.0f));
+    made->SetLocalRotation(0);
+    made->SetLocalScale({1.0f, 1.0f});
+    effect.Reset(made);
+}
+
+void AnchoredEffect::SetLoop(bool on) const {
+    if (engine::Node* made = effect.Get()) BaseItem::SetEffectLoop(made, on);
 }

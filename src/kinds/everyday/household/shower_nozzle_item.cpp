@@ -27,7 +27,7 @@ void ShowerNozzleItem::SetState(State val) {
 }
 
 void ShowerNozzleItem::PlayBubbleEffect() {
-    if (!bubbleEfc && model) bubbleEfc = AnchoredEffect::Spawn(model->Find("Efc"), SPRAY_DEPTH, itemData()->dragEfc);
+    if (model) bubbleEfc.Make(model->Find("Efc"), itemData()->dragEfc, SPRAY_DEPTH);
     SetEffectLoop(bubbleEfc.Get(), true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/anchored_effect.h"
 
 /// A shower head that a tap turns on and off: while on it sprays its configured effect from "Efc" and sounds of running
 /// water. Whether it runs is kept.
@@ -23,5 +24,5 @@ private:
     void StopBubbleEffect();
 
     State state = State::Close;
-    engine::Handle<engine::Node> bubbleEfc;  // made at the first switch-on, then switched on and off
+    AnchoredEffect bubbleEfc;  // made at the first switch-on, then switched on and off
 };

@@ -20,7 +20,7 @@
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/parts/anchored_effect.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ void CarBrushItem::SetBrushY(float y) {
 void CarBrushItem::PlayBubbleEffect() {
     const ItemData* config = itemData();
     if (!config || config->dragEfc.empty()) return;
-    if (!bubbleEfc)
-        bubbleEfc.Reset(AnchoredEffect::Spawn(NeededPart(*this, model.Get(), "Efc"), FOAM_DEPTH, config->dragEfc));
+    if (!bubbleEfc.Get()) bubbleEfc.Make(NeededPart(*this, model.Get(), "Efc"), config->dragEfc, FOAM_DEPTH);
     SetEffectLoop(bubbleEfc.Get(), true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/anchored_effect.h"
 
 /// The car wash's brush arch. A tap raises its rolling brushes out of the floor, the next sets them spinning in foam,
 /// the next stops them; once they have run down they sink again and every car under the arch sparkles clean. Whether
@@ -43,7 +44,7 @@ private:
     State state = State::Down;
     Anim animState = Anim::Static;
     float curY = DOWN_Y;
-    float ballAngle = 0;                     // degrees
-    float speed = 0;                         // degrees a second
-    engine::Handle<engine::Node> bubbleEfc;  // made at the first roll, then switched on and off
+    float ballAngle = 0;       // degrees
+    float speed = 0;           // degrees a second
+    AnchoredEffect bubbleEfc;  // made at the first roll, then switched on and off
 };

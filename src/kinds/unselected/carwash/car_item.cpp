@@ -21,7 +21,7 @@
 #include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 namespace {
 

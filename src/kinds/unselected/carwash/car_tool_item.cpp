@@ -2,7 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/time.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 void CarToolItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));

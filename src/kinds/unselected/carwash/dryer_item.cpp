@@ -13,7 +13,7 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/parts/anchored_effect.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 void DryerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -62,10 +62,10 @@ void DryerItem::SetNozzleAngle(float degrees) {
 void DryerItem::PlayWindEffect() {
     const ItemData* config = itemData();
     if (!config || config->dragEfc.empty()) return;
-    if (!windEfc) {
+    if (!windEfc.Get()) {
         engine::Node* nozzle = dryers.empty() || !dryers.front() ? nullptr : dryers.front()->Child(0);
         efcTrans.Reset(NeededPart(*this, nozzle, "Efc"));
-        windEfc.Reset(AnchoredEffect::Spawn(efcTrans.Get(), WIND_DEPTH, config->dragEfc));
+        windEfc.Make(efcTrans.Get(), config->dragEfc, WIND_DEPTH);
         PlaceWind();
     }
     SetEffectLoop(windEfc.Get(), true);

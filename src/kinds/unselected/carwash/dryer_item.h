@@ -3,6 +3,7 @@
 
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/anchored_effect.h"
 #include "items/parts/partner_item.h"
 
 /// The car wash's dryer, sunk in a covered pit. A tap slides the cover aside and raises the dryers, the next tips their
@@ -50,6 +51,7 @@ private:
     Anim animState = Anim::Static;
     int animStage = 0;  // which part of a rise or a fall moves now
     float curY = DOWN_Y, curCoverX = COVER_CLOSE_X, dryerAngle = NORMAL_ANGLE;
-    engine::Handle<engine::Node> windEfc, efcTrans;  // the wind, made at the first blow, and its anchor
-    PartnerItem carBrsuh;                            // the brush arch the wind blows through
+    AnchoredEffect windEfc;                 // made at the first blow, then switched on and off
+    engine::Handle<engine::Node> efcTrans;  // its anchor
+    PartnerItem carBrsuh;                   // the brush arch the wind blows through
 };

@@ -8,7 +8,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 void LiftItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));

@@ -8,7 +8,7 @@
 #include "engine/render/color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 void StarItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));

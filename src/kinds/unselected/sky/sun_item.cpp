@@ -12,7 +12,7 @@
 #include "framework/events/base_event.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
-#include "kinds/unselected/carwash/needed_part.h"
+#include "items/parts/needed_part.h"
 
 void SunItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
