@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "characters/character_item.h"
+#include "characters/parts/character_animator.h"
 #include "engine/node.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/rides/baby_bed_item.h"
@@ -9,13 +12,15 @@
 #include "kinds/everyday/rides/swim_ring_item.h"
 #include "kinds/everyday/rides/swing_item.h"
 
-// The cots, the swim ring, the swing and the spring duck. Riders here are plain items, set on by hand as the map
-// builder does; characters come with their own tests.
+// The cots, the swim ring, the swing and the spring duck. Plain riders are set on by hand as the map builder does;
+// characters are carried on and off by a finger.
 namespace {
 
 constexpr int NURSERY = 4;
 constexpr int PARK = 6;
 constexpr int FRAMES_PER_SECOND = 60;
+constexpr float RIDER_GRIP_ABOVE_SEAT = 1.3f;  // world units: a finger holds a character by her middle, above her feet
+constexpr float OFF_THE_RIDE = 2.5f;           // world units to the right of a ride: clear ground
 
 struct RidesPlayed : KindPlaytest {
     bool Heard(const std::string& sound) {
@@ -28,6 +33,37 @@ struct RidesPlayed : KindPlaytest {
     static void SitOn(BaseItem* seat, BaseItem* rider) {
         if (BaseItem* old = rider->ParentItem()) old->ReleaseAttachItem(rider);
         ASSERT_TRUE(seat->AttachItem(rider, DepthType::Front, BaseItem::AttachType::Sit, true));
+    }
+
+    /// A finger carries the character over the seat's sit point and lets her go.
+    void CarryOnto(const std::string& who, BaseItem* seat) {
+        glm::vec2 sit = glm::vec2(seat->GetSitPoint()->Position());
+        Run("drag " + who + " " + std::to_string(sit.x) + "," + std::to_string(sit.y + RIDER_GRIP_ABOVE_SEAT) + " 0.3");
+        Run("wait 0.5");
+    }
+
+    void CarryOff(const std::string& who, BaseItem* seat) {
+        glm::vec2 beside = glm::vec2(seat->GetNode()->Position()) + glm::vec2(OFF_THE_RIDE, 0);
+        Run("drag " + who + " " + std::to_string(beside.x) + "," + std::to_string(beside.y) + " 0.3");
+        Run("wait 0.5");
+    }
+
+    static bool Sitting(BaseItem* who, BaseItem* seat) {
+        auto* person = dynamic_cast<CharacterItem*>(who);
+        return person && who->ParentItem() == seat && person->GetAnimator() &&
+               person->GetAnimator()->animName == CharacterParts::CharacterAnimator::AnimName::Sit;
+    }
+
+    /// How far the item moves across and up over `seconds`, frame by frame.
+    glm::vec2 Travel(BaseItem* item, float seconds) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (int frame = 0; frame < static_cast<int>(seconds * FRAMES_PER_SECOND); ++frame) {
+            driver->Frames(1);
+            glm::vec2 at = glm::vec2(item->GetNode()->Position());
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return high - low;
     }
 
     static float Seat(SwingItem* swing) { return swing->Model()->Find("Swing")->LocalRotation(); }
@@ -167,4 +203,50 @@ TEST_F(RidesPlayed, TheSpringDuckBouncesTwiceForATapAndForAsLongAsARiderStays) {
     EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static);
     Run("wait 0.5");
     EXPECT_FLOAT_EQ(ride->Lift(), 0) << "the lift sinks back when the rider leaves";
+}
+
+TEST_F(RidesPlayed, AChildCarriedOntoTheSwingOrTheSpringDuckSitsOnItRidesItThroughARestartAndGetsOffAgain) {
+    Open(PARK);
+    auto* swing = Item<SwingItem>("swing");
+    auto* ride = Item<KiddieRideItem>("kiddie_ride");
+    ASSERT_TRUE(swing && ride);
+    Look(swing);
+    CarryOnto("C15", swing);
+    BaseItem* swinger = Scene::Get().GetItemById("C15");
+    ASSERT_TRUE(Sitting(swinger, swing));
+    EXPECT_GT(Travel(swinger, 4.2f).x, 0.5f) << "she sways to and fro with the seat";
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+    Picture("swing_child");
+
+    Look(ride);
+    CarryOnto("C21", ride);
+    BaseItem* rider = Scene::Get().GetItemById("C21");
+    ASSERT_TRUE(Sitting(rider, ride));
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    EXPECT_NEAR(Travel(rider, 1.6f).y, KiddieRideItem::UP_Y, 0.01f) << "the duck bounces her up and down";
+    EXPECT_LT(Travel(rider, 0.8f).x, 1e-3f);
+    Picture("kiddie_ride_child");
+
+    Open(PARK);
+    swing = Item<SwingItem>("swing");
+    ride = Item<KiddieRideItem>("kiddie_ride");
+    swinger = Scene::Get().GetItemById("C15");
+    rider = Scene::Get().GetItemById("C21");
+    ASSERT_TRUE(swing && ride && swinger && rider);
+    EXPECT_TRUE(Sitting(swinger, swing)) << "still on the swing the next day";
+    EXPECT_TRUE(Sitting(rider, ride)) << "still on the duck";
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+
+    Look(ride);
+    CarryOff("C21", ride);
+    EXPECT_NE(rider->ParentItem(), ride);
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static) << "the duck stops when she gets off";
+    Look(swing);
+    Run("wait 0.5");
+    CarryOff("C15", swing);
+    EXPECT_NE(swinger->ParentItem(), swing);
+    Run("wait 8");
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), 0) << "the empty swing swings out and stands still";
+    EXPECT_NEAR(Seat(swing), 0, 1e-4f);
 }
