@@ -20,7 +20,10 @@ constexpr int NURSERY = 4;
 constexpr int PARK = 6;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float RIDER_GRIP_ABOVE_SEAT = 1.3f;  // world units: a finger holds a character by her middle, above her feet
-constexpr float OFF_THE_RIDE = 2.5f;           // world units to the right of a ride: clear ground
+constexpr float COT_DROP_HEIGHT = 2.2f;        // world units above a cot's foot where a finger lets a child go
+constexpr float COT_HALF_LENGTH = 1.6f;        // world units from the cot's middle to the outside of its end posts
+constexpr float HEAD_END_ACROSS = 2.6f, HEAD_END_UP = 0.7f;  // from the feet of a child lying head right
+constexpr float OFF_THE_RIDE = 2.5f;                         // world units to the right of a ride: clear ground
 
 struct RidesPlayed : KindPlaytest {
     bool Heard(const std::string& sound) {
@@ -99,6 +102,54 @@ TEST_F(RidesPlayed, TheSwimRingCarriesOnlyABabyAndTheCotsAlwaysTakeSomeoneLying)
     EXPECT_NE(duck->ParentItem(), ring);
     EXPECT_TRUE(cot->CanLie());
     EXPECT_TRUE(cradle->CanLie());
+}
+
+TEST_F(RidesPlayed, AChildCarriedIntoTheCradleOrTheCotLiesDownAsleepAlongItAndIsStillThereAfterARestart) {
+    Open(NURSERY);
+    auto* cot = Item<BabyBedItem>("cot");
+    auto* cradle = Item<BabyBedItem>("cradle");
+    auto* sleeper = Item<CharacterItem>("C14");
+    ASSERT_TRUE(cot && cradle && sleeper);
+    Look(cot);
+    Run("drag baby_01 " + std::to_string(cot->GetNode()->Position().x - COT_HALF_LENGTH - 1) + ",0.5 0.3");
+    ASSERT_NE(Scene::Get().GetItemById("baby_01")->ParentItem(), cot) << "the cot's baby is carried out";
+
+    struct Case {
+        BabyBedItem* bed;
+        BaseItem::AttachType lying;
+        float angle;
+    };
+    const Case cases[] = {{cradle, BaseItem::AttachType::LieRight, -CharacterItem::LIE_LEFT_ANGLE},
+                          {cot, BaseItem::AttachType::LieLeft, CharacterItem::LIE_LEFT_ANGLE}};
+    for (const Case& lying : cases) {
+        // A finger takes her, lying by her head end that no baby covers, and lets her go over the bed.
+        std::string grip = "C14";
+        if (sleeper->ParentItem()) {
+            glm::vec2 head = glm::vec2(sleeper->GetNode()->Position()) + glm::vec2(HEAD_END_ACROSS, HEAD_END_UP);
+            grip = std::to_string(head.x) + "," + std::to_string(head.y);
+        }
+        glm::vec2 over = glm::vec2(lying.bed->GetNode()->Position()) + glm::vec2(0, COT_DROP_HEIGHT);
+        Run("drag " + grip + " " + std::to_string(over.x) + "," + std::to_string(over.y) + " 0.3");
+        Run("wait 1");
+        EXPECT_EQ(sleeper->ParentItem(), lying.bed);
+        EXPECT_EQ(sleeper->GetAttachType(), lying.lying);
+        EXPECT_NEAR(sleeper->GetNode()->Rotation(), lying.angle, 0.5f) << "she lies down, not stands";
+        EXPECT_TRUE(sleeper->IsAsleep());
+        Picture("child_in_" + lying.bed->itemData()->id);
+    }
+    // She lies along the mattress, her head at the far end from her feet, not out of the cot.
+    for (const auto& item : Run("items")["items"]) {
+        if (item["id"] != "C14") continue;
+        EXPECT_GE(item["box"][0].get<float>(), cot->GetNode()->Position().x - COT_HALF_LENGTH);
+        EXPECT_LE(item["box"][2].get<float>(), cot->GetNode()->Position().x + COT_HALF_LENGTH);
+    }
+
+    Open(NURSERY);
+    sleeper = Item<CharacterItem>("C14");
+    ASSERT_TRUE(sleeper);
+    EXPECT_EQ(sleeper->ParentItem(), Scene::Get().GetItemById("cot"));
+    EXPECT_NEAR(sleeper->GetNode()->Rotation(), CharacterItem::LIE_LEFT_ANGLE, 0.5f);
+    EXPECT_TRUE(sleeper->IsAsleep());
 }
 
 TEST_F(RidesPlayed, TheSwingSwaysTenDegreesWhileRiddenAndSwingsOutInSmallerHalfSwingsEachEndingInTheMiddle) {
