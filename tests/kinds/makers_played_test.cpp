@@ -78,6 +78,7 @@ TEST_F(MakersPlayed, ACupStackThatIsRemovedMakesNoCupOnItsWayOut) {
     ASSERT_FALSE(Offered("cup_stack").is_null());
     int cups = Count("paper_cup");
     GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Item("cup_stack")["index"].get<uint32_t>())));
+    EXPECT_EQ(Count("paper_cup"), cups - 1) << "no cup was made as the stack let its cup go";
     Run("wait 0.2");
     EXPECT_TRUE(Item("cup_stack").is_null());
     EXPECT_EQ(Count("paper_cup"), cups - 1) << "the cup on the stack went with it and no other came";

@@ -80,3 +80,26 @@ TEST_F(PatientPlayed, ASitterInTheWheelchairTurnsItsSideByTheChairsBackAndTurnsB
     EXPECT_EQ(backZ(true), 0.0);
     EXPECT_EQ(backZ(false), 0.0);
 }
+
+TEST_F(PatientPlayed, AVisitorWithAToyInHandRidesTheLiftToEveryFloorAndHomeAgainKeepingHatAndToy) {
+    Start(ENTRANCE);
+    constexpr const char* LOBBY_VIEW = "camera 9";
+    constexpr const char* BUNNY_EARS = "14.6,3.8";  // above the armchair the toy bunny sits on
+    constexpr const char* VISITORS_HAND = "11.9,2.0";
+    constexpr float INTO_THE_CABIN_X = 5.6f, ONTO_THE_FLOOR_Y = 2.4f;
+    Run(LOBBY_VIEW);
+    Run("drag " + std::string(BUNNY_EARS) + " " + VISITORS_HAND + HOLD);
+    Wait(1);
+    ASSERT_EQ(ParentOf("plush_bunny"), Scene::Get().GetItemById("C19"));
+    Carry(Person("C19"), glm::vec2(INTO_THE_CABIN_X, ONTO_THE_FLOOR_Y));
+    Run(LOBBY_VIEW);
+    for (int floor : {2, 3, 4, 5, ENTRANCE}) {
+        Run("tap elevator_" + std::to_string(Run("items")["screen"].get<int>()) + "/Btns/" + std::to_string(floor));
+        Wait(RIDE_SECONDS + 1);
+        ASSERT_EQ(Run("items")["screen"], floor);
+        EXPECT_EQ(ParentOf("C19"), Scene::Get().GetItemById("elevator_" + std::to_string(floor)));
+        EXPECT_EQ(ParentOf("plush_bunny"), Scene::Get().GetItemById("C19")) << "the toy stays in hand";
+        EXPECT_EQ(ParentOf("hat_party"), Scene::Get().GetItemById("C19")) << "and the hat on";
+        if (floor == 5) Picture("visitor_on_the_top_floor");
+    }
+}

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "characters/character_item.h"
+#include "characters/parts/character_animator.h"
 #include "engine/node.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/rides/baby_bed_item.h"
@@ -9,13 +12,18 @@
 #include "kinds/everyday/rides/swim_ring_item.h"
 #include "kinds/everyday/rides/swing_item.h"
 
-// The cots, the swim ring, the swing and the spring duck. Riders here are plain items, set on by hand as the map
-// builder does; characters come with their own tests.
+// The cots, the swim ring, the swing and the spring duck. Plain riders are set on by hand as the map builder does;
+// characters are carried on and off by a finger.
 namespace {
 
 constexpr int NURSERY = 4;
 constexpr int PARK = 6;
 constexpr int FRAMES_PER_SECOND = 60;
+constexpr float RIDER_GRIP_ABOVE_SEAT = 1.3f;  // world units: a finger holds a character by her middle, above her feet
+constexpr float COT_DROP_HEIGHT = 2.2f;        // world units above a cot's foot where a finger lets a child go
+constexpr float COT_HALF_LENGTH = 1.6f;        // world units from the cot's middle to the outside of its end posts
+constexpr float HEAD_END_ACROSS = 2.6f, HEAD_END_UP = 0.7f;  // from the feet of a child lying head right
+constexpr float OFF_THE_RIDE = 2.5f;                         // world units to the right of a ride: clear ground
 
 struct RidesPlayed : KindPlaytest {
     bool Heard(const std::string& sound) {
@@ -28,6 +36,37 @@ struct RidesPlayed : KindPlaytest {
     static void SitOn(BaseItem* seat, BaseItem* rider) {
         if (BaseItem* old = rider->ParentItem()) old->ReleaseAttachItem(rider);
         ASSERT_TRUE(seat->AttachItem(rider, DepthType::Front, BaseItem::AttachType::Sit, true));
+    }
+
+    /// A finger carries the character over the seat's sit point and lets her go.
+    void CarryOnto(const std::string& who, BaseItem* seat) {
+        glm::vec2 sit = glm::vec2(seat->GetSitPoint()->Position());
+        Run("drag " + who + " " + std::to_string(sit.x) + "," + std::to_string(sit.y + RIDER_GRIP_ABOVE_SEAT) + " 0.3");
+        Run("wait 0.5");
+    }
+
+    void CarryOff(const std::string& who, BaseItem* seat) {
+        glm::vec2 beside = glm::vec2(seat->GetNode()->Position()) + glm::vec2(OFF_THE_RIDE, 0);
+        Run("drag " + who + " " + std::to_string(beside.x) + "," + std::to_string(beside.y) + " 0.3");
+        Run("wait 0.5");
+    }
+
+    static bool Sitting(BaseItem* who, BaseItem* seat) {
+        auto* person = dynamic_cast<CharacterItem*>(who);
+        return person && who->ParentItem() == seat && person->GetAnimator() &&
+               person->GetAnimator()->animName == CharacterParts::CharacterAnimator::AnimName::Sit;
+    }
+
+    /// How far the item moves across and up over `seconds`, frame by frame.
+    glm::vec2 Travel(BaseItem* item, float seconds) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (int frame = 0; frame < static_cast<int>(seconds * FRAMES_PER_SECOND); ++frame) {
+            driver->Frames(1);
+            glm::vec2 at = glm::vec2(item->GetNode()->Position());
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return high - low;
     }
 
     static float Seat(SwingItem* swing) { return swing->Model()->Find("Swing")->LocalRotation(); }
@@ -63,6 +102,54 @@ TEST_F(RidesPlayed, TheSwimRingCarriesOnlyABabyAndTheCotsAlwaysTakeSomeoneLying)
     EXPECT_NE(duck->ParentItem(), ring);
     EXPECT_TRUE(cot->CanLie());
     EXPECT_TRUE(cradle->CanLie());
+}
+
+TEST_F(RidesPlayed, AChildCarriedIntoTheCradleOrTheCotLiesDownAsleepAlongItAndIsStillThereAfterARestart) {
+    Open(NURSERY);
+    auto* cot = Item<BabyBedItem>("cot");
+    auto* cradle = Item<BabyBedItem>("cradle");
+    auto* sleeper = Item<CharacterItem>("C14");
+    ASSERT_TRUE(cot && cradle && sleeper);
+    Look(cot);
+    Run("drag baby_01 " + std::to_string(cot->GetNode()->Position().x - COT_HALF_LENGTH - 1) + ",0.5 0.3");
+    ASSERT_NE(Scene::Get().GetItemById("baby_01")->ParentItem(), cot) << "the cot's baby is carried out";
+
+    struct Case {
+        BabyBedItem* bed;
+        BaseItem::AttachType lying;
+        float angle;
+    };
+    const Case cases[] = {{cradle, BaseItem::AttachType::LieRight, -CharacterItem::LIE_LEFT_ANGLE},
+                          {cot, BaseItem::AttachType::LieLeft, CharacterItem::LIE_LEFT_ANGLE}};
+    for (const Case& lying : cases) {
+        // A finger takes her, lying by her head end that no baby covers, and lets her go over the bed.
+        std::string grip = "C14";
+        if (sleeper->ParentItem()) {
+            glm::vec2 head = glm::vec2(sleeper->GetNode()->Position()) + glm::vec2(HEAD_END_ACROSS, HEAD_END_UP);
+            grip = std::to_string(head.x) + "," + std::to_string(head.y);
+        }
+        glm::vec2 over = glm::vec2(lying.bed->GetNode()->Position()) + glm::vec2(0, COT_DROP_HEIGHT);
+        Run("drag " + grip + " " + std::to_string(over.x) + "," + std::to_string(over.y) + " 0.3");
+        Run("wait 1");
+        EXPECT_EQ(sleeper->ParentItem(), lying.bed);
+        EXPECT_EQ(sleeper->GetAttachType(), lying.lying);
+        EXPECT_NEAR(sleeper->GetNode()->Rotation(), lying.angle, 0.5f) << "she lies down, not stands";
+        EXPECT_TRUE(sleeper->IsAsleep());
+        Picture("child_in_" + lying.bed->itemData()->id);
+    }
+    // She lies along the mattress, her head at the far end from her feet, not out of the cot.
+    for (const auto& item : Run("items")["items"]) {
+        if (item["id"] != "C14") continue;
+        EXPECT_GE(item["box"][0].get<float>(), cot->GetNode()->Position().x - COT_HALF_LENGTH);
+        EXPECT_LE(item["box"][2].get<float>(), cot->GetNode()->Position().x + COT_HALF_LENGTH);
+    }
+
+    Open(NURSERY);
+    sleeper = Item<CharacterItem>("C14");
+    ASSERT_TRUE(sleeper);
+    EXPECT_EQ(sleeper->ParentItem(), Scene::Get().GetItemById("cot"));
+    EXPECT_NEAR(sleeper->GetNode()->Rotation(), CharacterItem::LIE_LEFT_ANGLE, 0.5f);
+    EXPECT_TRUE(sleeper->IsAsleep());
 }
 
 TEST_F(RidesPlayed, TheSwingSwaysTenDegreesWhileRiddenAndSwingsOutInSmallerHalfSwingsEachEndingInTheMiddle) {
@@ -167,4 +254,50 @@ TEST_F(RidesPlayed, TheSpringDuckBouncesTwiceForATapAndForAsLongAsARiderStays) {
     EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static);
     Run("wait 0.5");
     EXPECT_FLOAT_EQ(ride->Lift(), 0) << "the lift sinks back when the rider leaves";
+}
+
+TEST_F(RidesPlayed, AChildCarriedOntoTheSwingOrTheSpringDuckSitsOnItRidesItThroughARestartAndGetsOffAgain) {
+    Open(PARK);
+    auto* swing = Item<SwingItem>("swing");
+    auto* ride = Item<KiddieRideItem>("kiddie_ride");
+    ASSERT_TRUE(swing && ride);
+    Look(swing);
+    CarryOnto("C15", swing);
+    BaseItem* swinger = Scene::Get().GetItemById("C15");
+    ASSERT_TRUE(Sitting(swinger, swing));
+    EXPECT_GT(Travel(swinger, 4.2f).x, 0.5f) << "she sways to and fro with the seat";
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+    Picture("swing_child");
+
+    Look(ride);
+    CarryOnto("C21", ride);
+    BaseItem* rider = Scene::Get().GetItemById("C21");
+    ASSERT_TRUE(Sitting(rider, ride));
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    EXPECT_NEAR(Travel(rider, 1.6f).y, KiddieRideItem::UP_Y, 0.01f) << "the duck bounces her up and down";
+    EXPECT_LT(Travel(rider, 0.8f).x, 1e-3f);
+    Picture("kiddie_ride_child");
+
+    Open(PARK);
+    swing = Item<SwingItem>("swing");
+    ride = Item<KiddieRideItem>("kiddie_ride");
+    swinger = Scene::Get().GetItemById("C15");
+    rider = Scene::Get().GetItemById("C21");
+    ASSERT_TRUE(swing && ride && swinger && rider);
+    EXPECT_TRUE(Sitting(swinger, swing)) << "still on the swing the next day";
+    EXPECT_TRUE(Sitting(rider, ride)) << "still on the duck";
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Shake);
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), SwingItem::SHAKE_ANGLE);
+
+    Look(ride);
+    CarryOff("C21", ride);
+    EXPECT_NE(rider->ParentItem(), ride);
+    EXPECT_EQ(ride->GetState(), KiddieRideItem::State::Static) << "the duck stops when she gets off";
+    Look(swing);
+    Run("wait 0.5");
+    CarryOff("C15", swing);
+    EXPECT_NE(swinger->ParentItem(), swing);
+    Run("wait 8");
+    EXPECT_FLOAT_EQ(swing->ShakeAngle(), 0) << "the empty swing swings out and stands still";
+    EXPECT_NEAR(Seat(swing), 0, 1e-4f);
 }

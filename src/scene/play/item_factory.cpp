@@ -18,6 +18,7 @@
 #include "kinds/everyday/containers/double_door_cabinet_item.h"
 #include "kinds/everyday/containers/push_pull_cabinet_item.h"
 #include "kinds/everyday/containers/suitcase_item.h"
+#include "kinds/everyday/containers/washing_machine_item.h"
 #include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/drinks/cup_item.h"
 #include "kinds/everyday/drinks/faucet_item.h"
@@ -153,6 +154,7 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::PUSH_PULL_CABINET, Make<PushPullCabinetItem>},
         {ItemScriptTypeConst::DOUBLE_DOOR_CABINET, Make<DoubleDoorCabinetItem>},
         {ItemScriptTypeConst::SUITCASE, Make<SuitcaseItem>},
+        {ItemScriptTypeConst::WASHING_MACHINE, Make<WashingMachineItem>},
         {ItemScriptTypeConst::ROPE, Make<RopeItem>},
         {ItemScriptTypeConst::LINK_ROPE, Make<LinkRopeItem>},
         {ItemScriptTypeConst::MEDICINE_MACHINE, Make<MedicineMachineItem>},

@@ -1,0 +1,48 @@
+#include "kinds/everyday/containers/washing_machine_item.h"
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/node.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
+#include "framework/consts/effect_const.h"
+#include "framework/consts/path_const.h"
+#include "framework/effects/effect_manager.h"
+
+namespace {
+constexpr float SUDS_DEPTH = -0.01f;  // on the window, in front of its door and of what churns behind it
+constexpr glm::vec3 CLEAN_SPARKLE_OFFSET{0.0f, 1.2f, -0.0004f};  // from the machine's foot: over its round window
+constexpr float CLEAN_SPARKLE_SECONDS = 3;
+}  // namespace
+
+void WashingMachineItem::ResetState() {
+    ContainerItem::ResetState();
+    CheckIsWashing();  // loaded shut with washing inside, it washes at once
+}
+
+void WashingMachineItem::CheckIsWashing() {
+    if (!ChildItems().empty() && state == State::Close) {
+        PlayDragEffect(SUDS_DEPTH);
+        AudioManager::Instance().PlayAudio(AudioConst::WASHING_MACHINE, true, GetAudioPlayer(true));
+    } else {
+        StopDragEffect();
+        RemoveAudioPlayer();
+    }
+}
+
+void WashingMachineItem::LateTick() {
+    if (anim == Anim::Static) return;
+    ContainerItem::LateTick();
+    if (anim != Anim::Static || ChildItems().empty()) return;
+    if (state == State::Close) {
+        CheckIsWashing();
+        return;
+    }
+    AudioManager::Instance().PlaySound(AudioConst::BLINK);
+    if (engine::Node* self = GetNode())
+        EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
+                                             self->Position() + CLEAN_SPARKLE_OFFSET, CLEAN_SPARKLE_SECONDS);
+    StopDragEffect();
+    RemoveAudioPlayer();
+}
