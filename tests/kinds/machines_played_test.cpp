@@ -1,5 +1,7 @@
 #include "data/color32.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/events/event_names.h"
+#include "framework/events/global_event_system.h"
 #include "kinds/everyday/clothes/garment_item.h"
 #include "kinds/everyday/paint/paint_board_item.h"
 #include "kinds/unselected/machines/slot_draw.h"
@@ -167,12 +169,17 @@ TEST_F(MachinesPlayed, TheSlotMachineSpinsItsReelsToTheirPicturesAndAWinGivesACa
     Open(TOY_SHOP);
     Camera(SLOT_X);
     ASSERT_NE(Scene::Get().GetItem(index), nullptr) << "the capsule is kept";
+    glm::vec2 floor = Where(Item<SlotMachineItem>("slot_machine")) + glm::vec2(-1.6f, -0.3f);
+    Run("drag #" + std::to_string(index) + " " + At(floor) + " 0.2");
+    Wait(SETTLE_SECONDS);
+    Sounds();
     Run("tap #" + std::to_string(index));
     EXPECT_TRUE(Heard("sound_explode"));
     Wait(SETTLE_SECONDS);
     BaseItem* opened = Scene::Get().GetItem(index);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->Id(), toy) << "the capsule opened into its toy";
+    EXPECT_NEAR(Where(opened).x, floor.x, 0.3f) << "where the capsule lay";
     EXPECT_EQ(Count("toy_duck") + Count("toy_car") + Count("toy_plane") + Count("ball"), toysBefore + 1);
     Picture("capsule_opened");
 }
@@ -296,6 +303,11 @@ TEST_F(MachinesPlayed, TheChosenPaintPotRisesAndTheBoardPaintsInItsColourAfterAR
     EXPECT_FLOAT_EQ(red->Model()->LocalPosition().y, rest) << "the first pot rests again";
     EXPECT_FLOAT_EQ(blue->Model()->LocalPosition().y, rest + BrushItem::RAISE);
     EXPECT_EQ(Item<PaintBoardItem>("paint_board")->paintColor, BLUE);
+    auto* board = Item<PaintBoardItem>("paint_board");
+    glm::vec2 paper(board->Model()->Find("Paper")->Position());
+    Run("drag " + At(paper - glm::vec2(0.4f, 0.0f)) + " " + At(paper + glm::vec2(0.4f, 0.0f)));
+    glm::ivec2 pixel = board->PixelAt(paper);
+    EXPECT_EQ(board->Canvas().At(pixel.x, pixel.y), BLUE) << "the finger paints in the chosen pot's colour";
     Picture("paint_pot_blue_chosen");
 
     Open(TOY_SHOP);
@@ -303,4 +315,24 @@ TEST_F(MachinesPlayed, TheChosenPaintPotRisesAndTheBoardPaintsInItsColourAfterAR
     EXPECT_EQ(Item<BrushItem>("paint_pot_red")->state, BrushItem::State::Default);
     EXPECT_FLOAT_EQ(Item<BrushItem>("paint_pot_blue")->Model()->LocalPosition().y, rest + BrushItem::RAISE);
     EXPECT_EQ(Item<BrushItem>("paint_pot_blue")->paintColor, BLUE) << "with its colour";
+}
+
+TEST_F(MachinesPlayed, KindsWhoseDrawingLacksTheirPartsAreLoggedAndTakeTouchesCalmly) {
+    Open(TOY_SHOP);
+    Camera(SLOT_X);
+    glm::vec2 at = Where(Item<BaseItem>("slot_machine")) + glm::vec2(-2.0f, 0.3f);
+    Run("log");
+    for (const char* id :
+         {"bare_curtain", "bare_rope", "bare_blind", "bare_clothing_machine", "bare_slot_machine", "bare_camera"}) {
+        BaseItem* bare = Scene::Get().CreateItem(id, at, 0);
+        ASSERT_NE(bare, nullptr) << id;
+        EXPECT_TRUE(Logged(id)) << id << " says what it lacks";
+        Run("tap " + std::string(id));
+        Run("drag " + std::string(id) + " " + At(at + glm::vec2(0.0f, 1.0f)));
+        Wait(0.5);
+        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(bare->Index())));
+        Wait(0.1);
+    }
+    EXPECT_EQ(Count("snapshot"), 0);
+    EXPECT_EQ(Count("capsule_duck"), 0);
 }

@@ -6,6 +6,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
+#include "framework/util/trace.h"
 #include "items/item_registry.h"
 #include "kinds/unselected/curtains/curtain_item.h"
 
@@ -23,6 +24,7 @@ CurtainItem* SceneCurtain() {
 void CurtainRopeItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     rope = model ? model->Find("Rope") : nullptr;
+    if (!rope) Trace::LogError(Id() + " has no rope to pull", GetNode());
     curtain = model ? model->Find("Curtain") : nullptr;
     if (curtain) curtain->SetLocalZ(CURTAIN_Z);
 }

@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
+#include "framework/util/trace.h"
 #include "items/parts/item_making.h"
 #include "items/parts/maker_rule.h"
 #include "items/touch_event_data.h"
@@ -10,6 +11,7 @@
 void CameraItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     cameraTrans.Find(model.Get(), "Camera");
+    if (!cameraTrans.GetNode()) Trace::LogError(Id() + " has no lens", GetNode());
 }
 
 void CameraItem::QuicklyTouch(TouchEventData& touch) {
