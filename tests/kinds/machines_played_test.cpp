@@ -15,6 +15,7 @@ constexpr float SLOT_X = 23.5f;  // the camera's middle over the slot machine an
 constexpr float CAMERA_X = 36.0f;
 constexpr float PAINT_X = 39.0f;
 constexpr double SPIN_SECONDS = 14.0;  // a whole spin of the three reels, the prize included
+constexpr int MOST_SPINS = 4;          // a win comes 38 times in 100
 constexpr double DOOR_SECONDS = 1.1;
 constexpr double PACK_SECONDS = 1.0;
 constexpr double SETTLE_SECONDS = 1.5;
@@ -131,7 +132,7 @@ TEST_F(MachinesPlayed, TheSlotMachineSpinsItsReelsToTheirPicturesAndAWinGivesACa
     auto* slot = Item<SlotMachineItem>("slot_machine");
     int toysBefore = Count("toy_duck") + Count("toy_car") + Count("toy_plane") + Count("ball");
     bool won = false;
-    for (int spin = 0; spin < 2; ++spin) {
+    for (int spin = 0; spin < MOST_SPINS; ++spin) {
         Sounds();
         Run("tap slot_machine");
         EXPECT_TRUE(Heard("sound_slot_machine_1"));
