@@ -33,10 +33,10 @@ bool Button::IsPressedAt(glm::vec2 point) const {
     return false;
 }
 
-void Button::ShowPressed(bool pressed) const {
-    if (!node) return;
-    if (engine::Node* down = node->Find("Down")) down->SetActive(pressed);
-    if (engine::Node* up = node->Find("Up")) up->SetActive(!pressed);
+void Button::ShowPressed(engine::Node* button, bool pressed) {
+    if (!button) return;
+    if (engine::Node* down = button->Find("Down")) down->SetActive(pressed);
+    if (engine::Node* up = button->Find("Up")) up->SetActive(!pressed);
 }
 
 void ButtonRow::Find(engine::Node* model, const char* path) {

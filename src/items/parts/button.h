@@ -19,7 +19,9 @@ public:
     /// True when a touch at the world point lands on the button.
     bool IsPressedAt(glm::vec2 point) const;
     /// Shows "Down" and hides "Up" while pressed, the other way round when released.
-    void ShowPressed(bool pressed) const;
+    void ShowPressed(bool pressed) const { ShowPressed(node.Get(), pressed); }
+    /// The same for any button node, such as one of a row.
+    static void ShowPressed(engine::Node* button, bool pressed);
     engine::Node* GetNode() const { return node.Get(); }
 
 private:

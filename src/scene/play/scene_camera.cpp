@@ -6,6 +6,8 @@
 #include "engine/render/graphics.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/consts/item_script_type_const.h"
+#include "kinds/everyday/paint/paint_board_item.h"
+#include "kinds/unselected/machines/brush_item.h"
 #include "scene/play/scene.h"
 #include "scene/play/storage_box.h"
 
@@ -130,6 +132,17 @@ void Scene::ChangeSunState(bool) {
     // The map's sky has no stars to light, since no item kind of a map is a star.
 }
 
-void Scene::ChangeBrush(const std::string&) {
-    // No item kind of a map is a brush or takes its colour, so a chosen brush changes nothing.
+// The chosen pot of paint rises and the others rest; the board paints in its colour, or in none when no pot has
+// that id.
+void Scene::ChangeBrush(const std::string& id) {
+    Color32 chosen{0, 0, 0, 0};
+    for (BaseItem* item : GetItemsByScriptType(ItemScriptTypeConst::BRUSH)) {
+        auto* brush = dynamic_cast<BrushItem*>(item);
+        if (!brush) continue;
+        bool isChosen = brush->Id() == id;
+        if (isChosen) chosen = brush->paintColor;
+        brush->SetState(isChosen ? BrushItem::State::Up : BrushItem::State::Default);
+    }
+    if (auto* board = dynamic_cast<PaintBoardItem*>(GetItemByScriptType(ItemScriptTypeConst::PAINT_BOARD)))
+        board->paintColor = chosen;
 }

@@ -1,8 +1,6 @@
 #pragma once
-#include <vector>
-
 #include "items/base_item.h"
-#include "items/wait_pack_item.h"
+#include "items/parts/pack_queue.h"
 
 /// The pill packer: a pill that stays on it for 0.6 seconds is packed into its own box, which drops out with the
 /// pill hidden inside. Anything else just lies on it.
@@ -19,5 +17,5 @@ public:
 private:
     void Pack(BaseItem* pill);
 
-    std::vector<WaitPackItem> waitPackItems;  // the pills waiting, in order of arrival
+    PackQueue waitPackItems;  // the pills waiting
 };

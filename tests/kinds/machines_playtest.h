@@ -1,0 +1,59 @@
+#pragma once
+#include <algorithm>
+#include <string>
+
+#include "engine/node.h"
+#include "framework/consts/item_script_type_const.h"
+#include "kind_playtest.h"
+#include "kinds/unselected/curtains/curtain_b_item.h"
+#include "kinds/unselected/curtains/curtain_item.h"
+#include "kinds/unselected/curtains/curtain_rope_item.h"
+#include "kinds/unselected/curtains/sliding_door_item.h"
+#include "kinds/unselected/machines/brush_item.h"
+#include "kinds/unselected/machines/camera_item.h"
+#include "kinds/unselected/machines/clothing_machine_item.h"
+#include "kinds/unselected/machines/gashapon_item.h"
+#include "kinds/unselected/machines/gashapon_machine_item.h"
+#include "kinds/unselected/machines/packer_item.h"
+#include "kinds/unselected/machines/slot_machine_item.h"
+#include "kinds/unselected/machines/tissue_box_item.h"
+#include "scene/play/item_factory.h"
+
+/// The toy shop and photo corner of the fifth fixture place, with the factory giving the shop's kinds to their script
+/// types for as long as the test runs.
+struct MachinesPlaytest : KindPlaytest {
+    static constexpr int TOY_SHOP = 5;
+
+    MachinesPlaytest() { resources = MENDWELL_FIXTURE_RESOURCES; }
+
+    void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+    void Camera(float x) { Run("camera " + std::to_string(x)); }
+    static std::string At(glm::vec2 point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
+    static glm::vec2 Where(BaseItem* item) { return item ? glm::vec2(item->GetNode()->Position()) : glm::vec2(0.0f); }
+
+    bool Heard(const std::string& sound) {
+        std::vector<std::string> sounds = Sounds();
+        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    }
+    int Count(const std::string& id) {
+        auto items = Scene::Get().Items();
+        return static_cast<int>(std::count_if(items.begin(), items.end(), [&id](BaseItem* item) {
+            return item && !item->IsDestroying() && item->Id() == id;
+        }));
+    }
+
+    ItemFactory::ExtraRows rows{{
+        {ItemScriptTypeConst::CURTAIN, ItemFactory::Make<CurtainItem>},
+        {ItemScriptTypeConst::CURTAIN_ROPE, ItemFactory::Make<CurtainRopeItem>},
+        {ItemScriptTypeConst::CURTAIN_B, ItemFactory::Make<CurtainBItem>},
+        {ItemScriptTypeConst::SLIDING_DOOR, ItemFactory::Make<SlidingDoorItem>},
+        {ItemScriptTypeConst::CLOTHING_MACHINE, ItemFactory::Make<ClothingMachineItem>},
+        {ItemScriptTypeConst::SLOT_MACHINE, ItemFactory::Make<SlotMachineItem>},
+        {ItemScriptTypeConst::GASHAPON_MACHINE, ItemFactory::Make<GashaponMachineItem>},
+        {ItemScriptTypeConst::GASHAPON, ItemFactory::Make<GashaponItem>},
+        {ItemScriptTypeConst::TISSUE_BOX, ItemFactory::Make<TissueBoxItem>},
+        {ItemScriptTypeConst::PACKER, ItemFactory::Make<PackerItem>},
+        {ItemScriptTypeConst::CAMERA, ItemFactory::Make<CameraItem>},
+        {ItemScriptTypeConst::BRUSH, ItemFactory::Make<BrushItem>},
+    }};
+};
