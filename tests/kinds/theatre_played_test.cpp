@@ -48,6 +48,14 @@ BaseItem* Patient(const std::string& id) {
     return item;
 }
 
+/// A finger takes the character by its hips and lets go of it over the table.
+void LayOnTable(KindPlaytest& test, BaseItem* patient, BaseItem* bed) {
+    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
+    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
+    test.Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
+             std::to_string(onTable.y) + " 0.3");
+}
+
 }  // namespace
 
 TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsItsHeight) {
@@ -117,11 +125,8 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     // A finger lays the nurse on the table.
     auto* patient = Item<CharacterItem>("C16");
     ASSERT_TRUE(patient);
-    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
-    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
     Sounds();
-    Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
-        std::to_string(onTable.y) + " 0.3");
+    LayOnTable(*this, patient, bed);
     ASSERT_EQ(patient->ParentItem(), bed);
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
@@ -186,10 +191,7 @@ TEST_F(TheatrePlayed, APatientLeftOnTheTableIsFoundThereNextTimeWithTheDisplayDo
     auto* patient = Item<CharacterItem>("C16");
     ASSERT_TRUE(bed && patient);
     Run("camera " + std::to_string(bed->GetNode()->Position().x));
-    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
-    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
-    Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
-        std::to_string(onTable.y) + " 0.3");
+    LayOnTable(*this, patient, bed);
     ASSERT_EQ(patient->ParentItem(), bed);
     Run("wait 1");  // half way down when the child leaves
 
