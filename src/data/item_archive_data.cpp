@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 
 #include "framework/consts/attribute_name.h"
@@ -18,6 +20,15 @@ constexpr int F5 = 5;
 constexpr int F4 = 4;
 constexpr int F2 = 2;
 constexpr float NEW_TEST_TUBE_LEVEL = 0.5f;
+
+/// The level that a new cup of this configuration starts at: its free text read as a number from 0 to 1 (a glass of
+/// milk is poured before the child comes), else empty.
+float NewCupLevel(const std::string& text) {
+    float level = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 0;
+    return std::clamp(level, 0.0f, 1.0f);
+}
 // The face that a new face-lift machine shows.
 constexpr int FACE_LIFT_FEATURE = 6, FACE_LIFT_BROW = 4, FACE_LIFT_EYE = 2, FACE_LIFT_NOSE = 3, FACE_LIFT_MOUTH = 8;
 
@@ -406,6 +417,10 @@ std::shared_ptr<ItemArchiveData> ItemArchiveData::CreateBasicData(std::shared_pt
             r->headId = c.headId, r->bodyId = c.bodyId, r->topsId = c.topsId, r->browId = c.browId;
             r->eyeId = c.eyeId, r->noseId = c.noseId, r->mouthId = c.mouthId, r->featureId = c.featureId;
             r->bodyColor = c.bodyColor;
+            break;
+        case Script::CUP:
+            r->floatParam1 = NewCupLevel(c.scriptParams);
+            if (r->floatParam1 > 0) r->bodyColor = c.bodyColor;
             break;
         case Script::TEST_TUBE:
             r->floatParam1 = NEW_TEST_TUBE_LEVEL;

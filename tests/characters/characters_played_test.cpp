@@ -7,6 +7,7 @@
 #include "characters/character_item.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/consts/game_const.h"
 #include "kinds/kind_playtest.h"
 #include "scene/play/storage_box.h"
@@ -20,6 +21,9 @@ constexpr int CLINICS = 2;
 constexpr int SURGERY = 3;
 constexpr int CANTEEN = 5;
 constexpr int CAST = 24;
+// Body, tops with its back and print, pants, head, two hairs, five face parts; an arm's upper and lower part and
+// sleeves; a leg's upper and lower part, trouser legs and shoe.
+constexpr int PART_SPRITES = 13 + 2 * 4 + 2 * 5;
 constexpr float HEAD_MIDDLE = 0.6f;  // units above the chin, inside the head's trigger
 constexpr float HIPS_TO_MIDDLE = 0.6f;
 constexpr float HEAD_TOP = 1.15f;  // units above the chin, in the hair
@@ -296,6 +300,31 @@ TEST_F(CharactersPlayed, TheCastStandsInTheTownExactlyOnceEachWhereverTheChildGo
     }
     EXPECT_EQ(met, static_cast<size_t>(CAST));
     EXPECT_EQ(atHome.size(), static_cast<size_t>(CAST - 6)) << "six live in the drawer";
+}
+
+TEST_F(CharactersPlayed, EachCharacterCarriesASpriteOnlyForEachPartThatShowsAndNoSpareLooks) {
+    Open(ENTRANCE);
+    int checked = 0;
+    for (BaseItem* item : Scene::Get().Items()) {
+        auto* person = dynamic_cast<CharacterItem*>(item);
+        if (!person || item->ScriptType() != 1) continue;
+        SCOPED_TRACE(item->Id());
+        std::vector<engine::SpriteRenderer*> renderers;
+        item->Model()->GetComponentsInChildren(renderers, true);
+        int own = 0, drawn = 0;
+        for (engine::SpriteRenderer* renderer : renderers) {
+            // What it holds or wears is an item of its own, with sprites of its own.
+            if (renderer->GetNode()->GetComponentInParent<BaseItem>() != item) continue;
+            ++own;
+            drawn += renderer->sprite != nullptr;
+            EXPECT_EQ(renderer->GetNode()->Name(), "Sprite") << "a look is kept beside the part that shows it";
+        }
+        EXPECT_LE(own, PART_SPRITES);
+        EXPECT_EQ(drawn, own) << "a part that shows nothing carries no sprite";
+        EXPECT_GT(drawn, PART_SPRITES / 2);
+        ++checked;
+    }
+    EXPECT_GE(checked, 9) << "the entrance's three and the drawer's six";
 }
 
 TEST_F(CharactersPlayed, DressedInNewClothesACharacterDropsTheOldOnesAndKeepsTheNewLook) {

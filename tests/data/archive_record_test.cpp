@@ -150,6 +150,21 @@ TEST(ArchiveRecord, ANewRecordTakesItsKindsDefaults) {
     EXPECT_EQ(face->featureId, 6);
     EXPECT_EQ(face->mouthId, 8);
     EXPECT_EQ(face->state, 1);
+
+    // A cup is empty and colourless unless its configuration says how full it is poured.
+    struct Cup {
+        const char* params;
+        float level;
+    };
+    for (const Cup& cup : {Cup{"", 0.0f}, Cup{"0.9", 0.9f}, Cup{"3", 1.0f}, Cup{"-1", 0.0f}, Cup{"full", 0.0f}}) {
+        SCOPED_TRACE(cup.params);
+        auto cupConfig = Config("cup", ItemScriptTypeConst::CUP);
+        cupConfig->bodyColor = {200, 100, 50, 255};
+        cupConfig->scriptParams = cup.params;
+        auto record = ItemArchiveData::CreateBasicData(cupConfig, 0, 0, 0);
+        EXPECT_FLOAT_EQ(record->floatParam1, cup.level);
+        EXPECT_EQ(record->bodyColor, cup.level > 0 ? cupConfig->bodyColor : Color32{});
+    }
 }
 
 }  // namespace

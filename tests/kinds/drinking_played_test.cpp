@@ -1,6 +1,7 @@
 #include <string>
 
 #include "characters/character_item.h"
+#include "data/item_data.h"
 #include "engine/node.h"
 #include "kind_playtest.h"
 #include "kinds/everyday/drinks/beverage_item.h"
@@ -19,6 +20,11 @@ constexpr double DRINK_SECONDS = 2.5;        // longer than drinking a full one 
 constexpr float UNDER_OUTLET = 0.45f;        // units from the outlet down to the foot of a cup held there
 constexpr float GRIP = 0.3f;                 // units above an item's foot where the finger takes it
 constexpr float AT_MOUTH = 0.4f;             // units below a mouth where a held cup's foot goes
+constexpr int CANTEEN = 5;
+constexpr float CANTEEN_VIEW = 27;
+constexpr const char* CANTEEN_PATIENT = "C13";  // by the second table
+constexpr Color32 COCOA_POWDER{0x8a, 0x5a, 0x3c, 255};
+constexpr Color32 HOT_COCOA{0xa8, 0x70, 0x4a, 255};
 
 using DrinkingPlayed = KindPlaytest;
 using Mouth = CharacterItem::MouthState;
@@ -132,4 +138,54 @@ TEST_F(DrinkingFixture, ASodaIsDrunkEmptyInTwoSecondsClosingEachMouthItLeavesAnd
     soda = Item<BeverageItem>("soda_bottle");
     ASSERT_TRUE(soda);
     EXPECT_FLOAT_EQ(soda->FillAmount(), 0.0f);
+}
+
+TEST_F(DrinkingFixture, TheCanteensMilkAndCocoaArePouredAlreadyMakeHotCocoaAndWhatIsDrunkStaysDrunk) {
+    struct Poured {
+        const char* id;
+        float level;
+        Color32 colour;
+    };
+    const Poured poured[] = {{"cup_milk", 0.9f, ItemData::WHITE}, {"cup_cocoa", 0.4f, COCOA_POWDER}};
+    Open(CANTEEN);
+    for (const Poured& cup : poured) {
+        SCOPED_TRACE(cup.id);
+        auto* glass = Item<CupItem>(cup.id);
+        ASSERT_TRUE(glass);
+        EXPECT_FLOAT_EQ(glass->FillAmount(), cup.level);
+        EXPECT_EQ(glass->LiquidColor(), cup.colour);
+    }
+    auto* milk = Item<CupItem>("cup_milk");
+    Run("camera " + std::to_string(milk->GetNode()->Position().x));
+    Picture("canteen_cups_poured");
+
+    // Cocoa poured into the milk on the floor makes a cup of hot cocoa, full and brown.
+    glm::vec2 floor = glm::vec2(milk->GetNode()->Position()) + glm::vec2(-1.5f, -1.5f);
+    Run("drag cup_milk " + std::to_string(floor.x) + "," + std::to_string(floor.y) + " 0.3");
+    Run("wait 1");
+    glm::vec2 onMilk = glm::vec2(milk->GetNode()->Position()) + glm::vec2(0, GRIP + 0.2f);
+    Run("drag cup_cocoa " + std::to_string(onMilk.x) + "," + std::to_string(onMilk.y) + " 0.3");
+    auto* cocoa = Item<CupItem>("cup_hot_cocoa");
+    ASSERT_TRUE(cocoa);
+    EXPECT_EQ(Scene::Get().GetItemById("cup_milk"), nullptr);
+    EXPECT_FLOAT_EQ(cocoa->FillAmount(), 0.9f);
+    EXPECT_EQ(cocoa->LiquidColor(), HOT_COCOA);
+    Run("wait 1");
+    Picture("canteen_hot_cocoa");
+
+    // Half of it is drunk; the next day it is still half drunk.
+    Run("camera " + std::to_string(CANTEEN_VIEW));
+    TakeTo(cocoa, MouthOf(CANTEEN_PATIENT));
+    EXPECT_EQ(cocoa->GetState(), CupItem::State::MinusFill);
+    Run("wait 0.6");
+    Run("up 0");
+    Run("wait 1");
+    float left = cocoa->FillAmount();
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(left, 0.9f);
+    Open(CANTEEN);
+    cocoa = Item<CupItem>("cup_hot_cocoa");
+    ASSERT_TRUE(cocoa);
+    EXPECT_NEAR(cocoa->FillAmount(), left, 1e-3);
+    EXPECT_EQ(cocoa->LiquidColor(), HOT_COCOA);
 }

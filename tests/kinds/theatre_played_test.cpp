@@ -19,6 +19,13 @@
 namespace {
 
 constexpr int SURGERY_FLOOR = 3;
+constexpr int NURSERY_FLOOR = 4;
+constexpr const char* BABY = "baby_03";         // the nursery's baby that lies on no cot
+constexpr const char* LIFT_VIEW = "camera 9";   // the lift and the floor beside it
+constexpr const char* IN_THE_LIFT = "5.6,2.2";  // above the cabin's floor, for a baby's size
+constexpr float LIFT_X = 9.0f;
+constexpr float STRIDE = 7.0f;           // a camera move between two steps of a carrying finger
+constexpr double RIDE_SECONDS = 4.5;     // the doors, the curtain and the next floor's build
 constexpr float OPEN_Y = 4.8f;           // the display's model when down
 constexpr float CLOSED_Y = 14.3f;        // and when up, out of view
 constexpr float HIPS_TO_MIDDLE = 1.45f;  // a finger takes a character this far above its feet
@@ -39,6 +46,14 @@ BaseItem* Patient(const std::string& id) {
     item->Archive().itemData = record;
     if (BaseItem* holder = item->ParentItem()) holder->ReleaseAttachItem(item);
     return item;
+}
+
+/// A finger takes the character by its hips and lets go of it over the table.
+void LayOnTable(KindPlaytest& test, BaseItem* patient, BaseItem* bed) {
+    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
+    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
+    test.Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
+             std::to_string(onTable.y) + " 0.3");
 }
 
 }  // namespace
@@ -110,11 +125,8 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     // A finger lays the nurse on the table.
     auto* patient = Item<CharacterItem>("C16");
     ASSERT_TRUE(patient);
-    glm::vec2 hips = glm::vec2(patient->GetNode()->Position()) + glm::vec2(0.0f, HIPS_TO_MIDDLE);
-    glm::vec2 onTable = glm::vec2(bed->GetNode()->Position()) + glm::vec2(0.0f, ABOVE_TABLE);
     Sounds();
-    Run("drag " + std::to_string(hips.x) + "," + std::to_string(hips.y) + " " + std::to_string(onTable.x) + "," +
-        std::to_string(onTable.y) + " 0.3");
+    LayOnTable(*this, patient, bed);
     ASSERT_EQ(patient->ParentItem(), bed);
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
@@ -171,6 +183,105 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     ASSERT_TRUE(bed->AttachItem(second, DepthType::Ahead, BaseItem::AttachType::Place, true));
     EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, OPEN_Y);
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
+}
+
+TEST_F(TheatrePlayed, APatientLeftOnTheTableIsFoundThereNextTimeWithTheDisplayDownAndTheMonitorBeeping) {
+    Open(SURGERY_FLOOR);
+    auto* bed = Item<OperationBedItem>("operation_bed");
+    auto* patient = Item<CharacterItem>("C16");
+    ASSERT_TRUE(bed && patient);
+    Run("camera " + std::to_string(bed->GetNode()->Position().x));
+    LayOnTable(*this, patient, bed);
+    ASSERT_EQ(patient->ParentItem(), bed);
+    Run("wait 1");  // half way down when the child leaves
+
+    // The game is started again the next day: the display is down at once, showing the menu, and the monitor runs.
+    Open(SURGERY_FLOOR);
+    bed = Item<OperationBedItem>("operation_bed");
+    patient = Item<CharacterItem>("C16");
+    auto* display = Item<OperationDisplayerItem>("operation_displayer");
+    auto* monitor = Item<OperationECGItem>("heart_monitor");
+    ASSERT_TRUE(bed && patient && display && monitor);
+    EXPECT_EQ(patient->ParentItem(), bed);
+    EXPECT_EQ(patient->GetFace()->state, CharacterParts::Face::State::Sleep);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, OPEN_Y);
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
+    EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
+    EXPECT_TRUE(monitor->Running());
+    EXPECT_TRUE(monitor->Model()->Find("ECG")->GetComponent<FrameAnimation>()->isPlaying);
+    EXPECT_TRUE(Played(Sounds(), "sound_ecg"));
+    int shown = 0;  // the readings have drifted since the build, but they show
+    for (int i = 0; i < OperationECGItem::READINGS; ++i) shown += monitor->Number(i);
+    EXPECT_GT(shown, 0);
+    Run("camera " + std::to_string(bed->GetNode()->Position().x));
+    Picture("theatre_patient_found_again");
+
+    // The menu takes a finger as on the first day, and taking the patient off sends the display up.
+    Run("tap operation_displayer/BtnUp");
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    Run("wait 2");  // up, out of the finger's way
+    Run("drag C16 " + std::to_string(bed->GetNode()->Position().x - 4) + ",2.5 0.3");
+    EXPECT_NE(patient->ParentItem(), bed);
+    EXPECT_FALSE(monitor->Running());
+    Run("wait 2");
+    Open(SURGERY_FLOOR);
+    display = Item<OperationDisplayerItem>("operation_displayer");
+    monitor = Item<OperationECGItem>("heart_monitor");
+    ASSERT_TRUE(display && monitor);
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
+    EXPECT_FALSE(monitor->Running());
+}
+
+TEST_F(TheatrePlayed, ABabyBroughtUpByTheLiftRestsOnTheTableAndOpensNothing) {
+    // A baby of the nursery rides the lift up to the surgery floor.
+    Open(NURSERY_FLOOR);
+    Run(LIFT_VIEW);
+    Run("drag " + std::string(BABY) + " " + IN_THE_LIFT + " 0.3");
+    Run("wait 1");
+    Run("tap elevator_4/Btns/3");
+    Run("wait " + std::to_string(RIDE_SECONDS));
+    ASSERT_EQ(Run("items")["screen"], SURGERY_FLOOR);
+
+    // From the lift to the table a finger carries it across the floor a few steps at a time.
+    auto* bed = Item<OperationBedItem>("operation_bed");
+    auto* display = Item<OperationDisplayerItem>("operation_displayer");
+    auto* monitor = Item<OperationECGItem>("heart_monitor");
+    BaseItem* baby = Scene::Get().GetItemById(BABY);
+    ASSERT_TRUE(bed && display && monitor && baby);
+    float tableX = bed->GetNode()->Position().x;
+    for (float camera = LIFT_X; camera < tableX; camera += STRIDE) {
+        float to = std::min(camera + STRIDE / 2, tableX);
+        Run("camera " + std::to_string(camera));
+        float y = to < tableX ? 2.0f : bed->GetNode()->Position().y + ABOVE_TABLE;
+        Run("drag " + std::string(BABY) + " " + std::to_string(to) + "," + std::to_string(y) + " 0.3");
+        Run("wait 1");
+    }
+    Run("camera " + std::to_string(tableX));
+    Picture("theatre_baby_on_table");
+    EXPECT_EQ(baby->ParentItem(), bed) << "the baby rests on the table";
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_EQ(display->Shown(), nullptr);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
+    EXPECT_FALSE(monitor->Running());
+
+    // Still so the next day, and taking it off sends nothing anywhere.
+    Open(SURGERY_FLOOR);
+    bed = Item<OperationBedItem>("operation_bed");
+    display = Item<OperationDisplayerItem>("operation_displayer");
+    monitor = Item<OperationECGItem>("heart_monitor");
+    baby = Scene::Get().GetItemById(BABY);
+    ASSERT_TRUE(bed && display && monitor && baby);
+    EXPECT_EQ(baby->ParentItem(), bed);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
+    EXPECT_FALSE(monitor->Running());
+    Run("camera " + std::to_string(tableX));
+    Sounds();
+    Run("drag " + std::string(BABY) + " " + std::to_string(tableX - 4) + ",2.5 0.3");
+    EXPECT_NE(baby->ParentItem(), bed);
+    EXPECT_FALSE(Played(Sounds(), "sound_ecg"));
+    EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
+    EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
 }
 
 TEST_F(TheatrePlayed, TheLampOpensBeforeItLightsAndDarkensAtOnceWhenClosedAndTheArmFollowsTheFinger) {

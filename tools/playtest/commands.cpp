@@ -13,6 +13,7 @@ void RegisterAllCommands() {
     RegisterPictureCommands();
     RegisterBenchCommands();
     RegisterOperationCommands();
+    RegisterCastCommands();
 }
 
 }  // namespace playtest

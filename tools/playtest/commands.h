@@ -17,6 +17,7 @@ void RegisterItemCommands();
 void RegisterPictureCommands();
 void RegisterBenchCommands();
 void RegisterOperationCommands();
+void RegisterCastCommands();
 
 void RegisterAllCommands();
 
