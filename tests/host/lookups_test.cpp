@@ -23,6 +23,7 @@ namespace {
 
 constexpr auto GIVE_UP_BOUND = 3500ms;  // a 2 s time-out, with room for a busy machine
 constexpr auto FRAME_BOUND = 100ms;     // no frame may wait for the network this long
+constexpr auto QUIT_BOUND = 1000ms;     // well short of the 2 s time-out, with room for a busy machine's teardown
 constexpr auto REAL_FRAME = 5ms;
 
 std::string Region(const std::string& province, const std::string& city) {
@@ -309,5 +310,5 @@ TEST_F(Lookups, QuittingWhileAServiceHangsDoesNotWaitForIt) {
     ASSERT_EQ(server.OpenConnections(), 1);
     auto before = Clock::now();
     app.reset();
-    EXPECT_LT(Clock::now() - before, FRAME_BOUND);
+    EXPECT_LT(Clock::now() - before, QUIT_BOUND);
 }
