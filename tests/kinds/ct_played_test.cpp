@@ -23,7 +23,7 @@ struct CTPlayed : CarePlaytest {
     void Look() { Run("camera " + std::to_string(Where(Bed()->GetNode()).x - 1.0f)); }
     void Press() {
         Look();
-        Run("tap ct/Front/BtnConfirm");
+        Run("tap ct/Ring/BtnConfirm");
         Run("wait 0.05");
     }
     void LayOnTheBed(CharacterItem* patient) {

@@ -19,7 +19,7 @@ void CTItem::Init(std::shared_ptr<ItemArchiveData> data) {
     bed.ByScriptType(ItemScriptTypeConst::CT_BED);
     btnConfirm.Find(model.Get(), "BtnConfirm");
     btnConfirm.ShowPressed(false);
-    ring.Reset(model ? model->Find("Front") : nullptr);
+    ring.Reset(model ? model->Find("Ring") : nullptr);
 }
 
 void CTItem::TouchDown(TouchEventData& touch) {

@@ -5,7 +5,7 @@
 
 /// The round scanner's console. A touch anywhere on it presses its button and slides the bed in or out of the ring;
 /// while the bed is in with someone on it, its four readings wander and the trace runs, without a beep. The ring
-/// around the hole ("Front") is kept in front of the bed and whoever lies on it, so that she is seen inside the ring.
+/// around the hole ("Ring") is kept in front of the bed and whoever lies on it, so that she is seen inside the ring.
 class CTItem : public OperationECGItem {
 public:
     CTItem() : OperationECGItem(Silent{}) {}
