@@ -15,7 +15,7 @@
 
 // A child's round of the hospital, with fingers alone: she sprays three people sneezy in the lab and rides the lift
 // down to the clinics with all of them. There she takes a temperature, listens to a chest with the stethoscope's case
-// in a helper's hand, cures one patient with the syringe and one with a pill in the body scanner, and takes the third
+// in the doctor's hand, cures one patient with the syringe and one with a pill in the body scanner, and takes the third
 // to the ward, where the drip cures her. The game is started again on the way, and nobody and nothing is lost.
 namespace {
 
@@ -31,11 +31,11 @@ constexpr glm::vec2 NOZZLE_TO_FACE{-1.2f, 1.17f};  // from the spray's foot to a
 constexpr double SNEEZE_SECONDS = 1.3;             // a whole second in the mist, and a little
 constexpr double RIDE_SECONDS = 4;
 constexpr float DESK_SIDE_X = 17.0f;     // beside the doctor's desk, within reach of the medicine cabinet
-constexpr float BY_THE_HELPER = 1.6f;    // units to the right of whoever holds the stethoscope's case
+constexpr float BY_THE_DOCTOR = 1.6f;    // units to the right of whoever holds the stethoscope's case
 constexpr float INSIDE_THE_ARCH = 2.0f;  // above the body scanner's foot
 constexpr float BY_THE_DRIP_X = 41.6f;   // between the drip stand and the window bed
 constexpr const char* SCANNED = "C17";   // who waits by the body scanner
-constexpr const char* HELPER = "C02";    // the clinics' nurse, who holds the stethoscope's case
+constexpr const char* DOCTOR = "C02";    // the clinics' doctor, who holds the stethoscope's case
 
 using Type = ItemComponentTrigger::Type;
 
@@ -157,16 +157,16 @@ TEST_F(StoryCurePlayed, SprayedSneezyInTheLabTheyRideDownAndAreCuredInTheClinics
     EXPECT_FALSE(first->GetIsIll()) << "the syringe cured her";
     Picture("story_cure_5_syringe");
 
-    // The helper holds the stethoscope's case; the stethoscope listens to the second one's chest.
+    // The doctor holds the stethoscope's case; the stethoscope listens to the second one's chest.
     auto* box = Item<StethoscopeBoxItem>("stethoscope_box");
     auto* stethoscope = Item<StethoscopeItem>("stethoscope");
-    CharacterItem* helper = Person(HELPER);
-    ASSERT_TRUE(box && stethoscope && helper);
-    HoldAt("stethoscope_box", Part(helper, Type::RightHand));
+    CharacterItem* doctor = Person(DOCTOR);
+    ASSERT_TRUE(box && stethoscope && doctor);
+    HoldAt("stethoscope_box", Part(doctor, Type::RightHand));
     LetGo();
-    ASSERT_EQ(box->ParentItem(), helper);
+    ASSERT_EQ(box->ParentItem(), doctor);
     EXPECT_EQ(box->GetState(), StethoscopeBoxItem::State::Unfold);
-    Walk(second, Where(helper->GetNode()) + glm::vec2(BY_THE_HELPER, 1.0f));
+    Walk(second, Where(doctor->GetNode()) + glm::vec2(BY_THE_DOCTOR, 1.0f));
     Sounds();
     HoldAt("stethoscope", Part(second, Type::Body));
     Run("wait 0.5");
@@ -174,7 +174,7 @@ TEST_F(StoryCurePlayed, SprayedSneezyInTheLabTheyRideDownAndAreCuredInTheClinics
     EXPECT_TRUE(Heard("sound_heartbeat"));
     Picture("story_cure_6_listening");
     LetGo();
-    EXPECT_EQ(stethoscope->ParentItem(), box) << "back in the case in the helper's hand";
+    EXPECT_EQ(stethoscope->ParentItem(), box) << "back in the case in the doctor's hand";
 
     // The second swallows a pill inside the body scanner, which cures her.
     auto* scanner = Item<BodyScannerItem>("body_scanner");
