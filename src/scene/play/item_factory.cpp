@@ -103,6 +103,8 @@
 #include "kinds/hospital/queue/queuing_machine_item.h"
 #include "kinds/hospital/scanners/body_scanner_displayer_item.h"
 #include "kinds/hospital/scanners/body_scanner_item.h"
+#include "kinds/hospital/scanners/ct_bed_item.h"
+#include "kinds/hospital/scanners/ct_item.h"
 #include "kinds/hospital/theatre/operation_bed_item.h"
 #include "kinds/hospital/theatre/operation_ecg_item.h"
 #include "kinds/hospital/theatre/operation_lamp_item.h"
@@ -166,6 +168,8 @@ const std::map<int, ItemFactory::Constructor>& ItemFactory::Table() {
         {ItemScriptTypeConst::TEST_TUBE, Make<TestTubeItem>},
         {ItemScriptTypeConst::BODY_SCANNER, Make<BodyScannerItem>},
         {ItemScriptTypeConst::BODY_SCANNER_DISPLAYER, Make<BodyScannerDisplayerItem>},
+        {ItemScriptTypeConst::CT, Make<CTItem>},
+        {ItemScriptTypeConst::CT_BED, Make<CTBedItem>},
         {ItemScriptTypeConst::TOOTH_TOOL, Make<ToothToolItem>},
         {ItemScriptTypeConst::TOOTH_MACHINE_DISPLAYER, Make<ToothMachineDisplayerItem>},
         {ItemScriptTypeConst::FACE_SPRAY, Make<Face1aSprayItem>},

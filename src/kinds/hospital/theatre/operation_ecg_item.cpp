@@ -37,14 +37,14 @@ void OperationECGItem::IsRunning(bool val) {
         for (int i = 0; i < READINGS; ++i)
             nums[static_cast<size_t>(i)] = engine::Random::Int(START_RANGES[i][0], START_RANGES[i][1]);
         if (trace) trace->Play();
-        PlayAudio(AudioConst::ECG, true);
+        if (beeps) PlayAudio(AudioConst::ECG, true);
     } else {
         nums.fill(0);
         if (trace) {
             trace->GotoFirstFrame();
             trace->Stop();
         }
-        RemoveAudioPlayer();
+        if (beeps) RemoveAudioPlayer();
     }
     ShowAll();
     timer = 0;

@@ -11,6 +11,7 @@ class FrameAnimation;
 /// readings drift a little every 0.2 s; otherwise it is dark, all readings 0.
 class OperationECGItem : public BaseItem {
 public:
+    OperationECGItem() = default;
     static constexpr int MIN_NUM = 0;
     static constexpr int MAX_NUM = 99;
     static constexpr int READINGS = 4;
@@ -26,9 +27,15 @@ public:
     /// Shows `n` on the reading, clamped to 0..99, always with two digits.
     void SetNumber(int n, int reading);
 
+protected:
+    /// A monitor that shows the same readings and trace without the beeping.
+    struct Silent {};
+    explicit OperationECGItem(Silent) : beeps(false) {}
+
 private:
     void ShowAll();
 
+    bool beeps = true;
     bool isRunning = false;
     float timer = 0;  // seconds since the last drift
     std::array<int, READINGS> nums{};
