@@ -3,7 +3,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "data/scene_model.h"
 #include "engine/log.h"
+#include "framework/consts/item_script_type_const.h"
 #include "kinds/kind_playtest.h"
 
 namespace {
@@ -27,6 +29,23 @@ TEST_F(FoundFaults, PeopleShownInAnotherPlacesDrawerStandWhereTheyStoodWhenTheCh
         EXPECT_NEAR(now.x, at.x, 0.01f) << id;
         EXPECT_NEAR(now.y, at.y, 0.01f) << id;
     }
+}
+
+// The elevator's riders are one list for every floor. A rider that got off on another floor left its link in this
+// floor's copy of the elevator, and every visit logged the lost child as a fault.
+TEST_F(FoundFaults, ARiderThatGotOffOnAnotherFloorIsNoLostChildOfTheElevator) {
+    constexpr uint32_t GONE_RIDER = 999'999;
+    Open(1);
+    Run("scene 20");
+    ItemArchiveData* elevator = nullptr;
+    for (const auto& record : *SceneModel::Instance().mapsData.at(1))
+        if (record->itemData->scriptType == ItemScriptTypeConst::ELEVATOR) elevator = record.get();
+    ASSERT_NE(elevator, nullptr);
+    if (!elevator->behindNodes) elevator->behindNodes.emplace();
+    elevator->behindNodes->push_back({GONE_RIDER, static_cast<int>(BaseItem::AttachType::Place)});
+    engine::Log::TakeProblems();
+    Run("scene 1");
+    for (const engine::LogRecord& problem : engine::Log::TakeProblems()) ADD_FAILURE() << problem.message;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr int CANCEL_PERCENT = 1;
 constexpr int SCENE_EVERY = 900;  // frames, on average, between changes of screen
 constexpr int BLUR_EVERY = 1200;  // frames, on average, between losses of focus
 constexpr int SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
-constexpr int BLOCKED_LIMIT = 600;  // frames that a settled place may refuse touches: ten seconds
-constexpr size_t FAULT_LIMIT = 50;  // a run that goes wrong stops telling after this many
+constexpr int BLOCKED_LIMIT = 600;                  // frames that a settled place may refuse touches: ten seconds
+constexpr size_t FAULT_LIMIT = 50;                  // a run that goes wrong stops telling after this many
 constexpr unsigned long long MONKEY_SEED = 0x5eed;  // mixed into the game's seed for the fingers' own draws
 
 SceneController* Controller() {

@@ -1,7 +1,9 @@
 #include "playtest/town_audit.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "data/scene_model.h"
@@ -18,11 +20,18 @@ bool IsCharacter(const ItemData& data) {
     return data.scriptType == ItemScriptTypeConst::CHARACTER || data.scriptType == ItemScriptTypeConst::BABY;
 }
 
-/// Nothing in the game may take it away: it cannot be eaten, swallowed by a bin or turned into something else, and
-/// no maker made it (a maker may take back what it made).
-bool CannotBeUsedUp(const ItemArchiveData& record) {
+/// Kinds that are used up by their nature: a package is gone once opened, and a garment becomes part of the look
+/// of whoever puts it on.
+constexpr int USED_UP_KINDS[] = {ItemScriptTypeConst::PACKING_BOX, ItemScriptTypeConst::CLOTHING,
+                                 ItemScriptTypeConst::SHOES, ItemScriptTypeConst::BABY_CLOTHING};
+
+/// Nothing in the game may take it away: it cannot be eaten, swallowed by a bin, combined with another item or turned
+/// into something else, it is of no kind that is used up, and no maker made it (a maker may take back what it made).
+bool CannotBeUsedUp(const SceneModel& model, const ItemArchiveData& record) {
     const ItemData& data = *record.itemData;
-    return !data.canEat && !data.canDestroy && data.changeId.empty() && record.createParentIndex == 0;
+    return !data.canEat && !data.canDestroy && data.changeId.empty() && record.createParentIndex == 0 &&
+           std::find(std::begin(USED_UP_KINDS), std::end(USED_UP_KINDS), data.scriptType) == std::end(USED_UP_KINDS) &&
+           !model.GetComposeData(data.id);
 }
 
 /// Every stored list of the scene model once: the current map's list is also one of the visited maps'.
@@ -86,7 +95,7 @@ std::vector<std::string> TownAudit::Check() {
     for (const auto& [index, record] : byIndex) {
         if (IsCharacter(*record->itemData))
             characters.emplace(index, record->itemData->id);
-        else if (CannotBeUsedUp(*record))
+        else if (CannotBeUsedUp(model, *record))
             keepers.emplace(index, record->itemData->id);
     }
     return faults;

@@ -190,7 +190,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& found) {
     };
     for (const auto& [left, index] : order) {
         const Proxy& p = proxies[index];
-        auto closed = [&](uint32_t k) { return proxies[k].max.x < left; };
+        auto closed = [&, edge = left](uint32_t k) { return proxies[k].max.x < edge; };
         std::erase_if(openTriggers, closed);
         for (uint32_t k : openTriggers) test(p, proxies[k]);
         if (p.trigger) {
