@@ -1,12 +1,16 @@
 // Faults that random fingers found, each as the short story that shows it.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "data/scene_model.h"
 #include "engine/log.h"
+#include "framework/camera/camera_manager.h"
 #include "framework/consts/item_script_type_const.h"
 #include "kinds/kind_playtest.h"
+#include "scene/play/storage_box.h"
 
 namespace {
 
@@ -46,6 +50,31 @@ TEST_F(FoundFaults, ARiderThatGotOffOnAnotherFloorIsNoLostChildOfTheElevator) {
     engine::Log::TakeProblems();
     Run("scene 1");
     for (const engine::LogRecord& problem : engine::Log::TakeProblems()) ADD_FAILURE() << problem.message;
+}
+
+// A character lifted out of the drawer by a quick flick, the finger gone in the next frame, was left in the place
+// just where the drawer had held it, hanging in the air or below the floor out of the child's sight.
+TEST_F(FoundFaults, ACharacterFlickedOutOfTheDrawerIsSetDownInThePlace) {
+    Open(2);  // its people are then shown in the other places' drawers
+    Run("scene 1");
+    engine::Node* open = Scene::Get().Drawer()->Root()->Find("Btn/Open");
+    ASSERT_NE(open, nullptr);
+    Run("tap " + fmt::format("{},{}", open->Position().x, open->Position().y));
+    Run("wait 1");
+    BaseItem* visitor = nullptr;
+    for (BaseItem* item : Scene::Get().Items())
+        if (item->ScriptType() == ItemScriptTypeConst::CHARACTER && item->Archive().mapId == 2) visitor = item;
+    ASSERT_NE(visitor, nullptr);
+    glm::vec3 inDrawer = visitor->GetNode()->Position();
+    glm::vec3 camera = CameraManager::Instance().GetPosition();
+    driver->Finger("down", 0, {inDrawer.x, inDrawer.y});
+    driver->Finger("move", 0, {camera.x, camera.y + 2.0f});
+    driver->Finger("up", 0, {camera.x, camera.y + 2.0f});
+    Run("wait 2");
+    EXPECT_EQ(visitor->Archive().mapId, 1);
+    glm::vec3 now = visitor->GetNode()->Position();
+    EXPECT_GT(glm::distance(glm::vec2(now), glm::vec2(inDrawer)), 0.5f) << "left hanging where the drawer held it";
+    EXPECT_GE(now.y, 0.0f) << "left below the floor";
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ public:
         engine::Log::TakeProblems();
         Audit();
         for (frame = 0; frame < plan.frames && run.faults.size() < FAULT_LIMIT; ++frame) {
-            MoveFingers();
-            if (random.Int(1, SCENE_EVERY) == 1) ChangeScreen();
+            // A change of screen is asked for as a frame begins, as a tap on the town map asks for it, and no finger
+            // of the same frame can overrule it.
+            if (random.Int(1, SCENE_EVERY) == 1)
+                ChangeScreen();
+            else
+                MoveFingers();
             if (random.Int(1, BLUR_EVERY) == 1) LoseFocus();
             d.App().Frame(Driver::FRAME_SECONDS);
             NoteVisit();
