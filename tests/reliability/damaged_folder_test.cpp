@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/compressor.h"
 #include "data/save_manager.h"
@@ -59,8 +62,9 @@ std::optional<std::string> Damaged(Damage damage, const std::string& name, const
         case Damage::Emptied:
             return std::string();
         case Damage::BitFlipped: {
+            // The last byte: an archive's checksum, or the preferences' closing brace, so that the damage shows.
             std::string flipped = bytes;
-            if (!flipped.empty()) flipped[flipped.size() / 2] ^= 0x10;
+            if (!flipped.empty()) flipped.back() ^= 0x10;
             return flipped;
         }
         case Damage::Deleted:
@@ -152,11 +156,19 @@ protected:
 Files* DamagedFolder::town = nullptr;
 std::map<std::string, std::string>* DamagedFolder::townLists = nullptr;
 
+/// Every damage of every file with every place opened, when MENDWELL_LONG_TESTS is set; else each file once, the
+/// damages taken in turn, opening the damaged file's own place (the first place for a shared file).
+bool LongForm() {
+    return std::getenv("MENDWELL_LONG_TESTS") != nullptr;
+}
+
 TEST_F(DamagedFolder, EveryFileDamagedEveryWayLeavesTheRestOfTheTownAndEveryPlaceOpen) {
     ASSERT_GE(town->size(), static_cast<size_t>(PLACES + 2)) << "the played town left too few files";
     ASSERT_EQ(townLists->at(SaveManager::GetMapKey(1)).empty(), false);
+    size_t turn = 0;
     for (const auto& [damagedName, bytes] : *town) {
         for (Damage damage : DAMAGES) {
+            if (!LongForm() && damage != DAMAGES[turn % std::size(DAMAGES)]) continue;
             SCOPED_TRACE(damagedName + " " + Name(damage));
             test_support::TempFolder data;
             Files files = *town;
@@ -171,22 +183,33 @@ TEST_F(DamagedFolder, EveryFileDamagedEveryWayLeavesTheRestOfTheTownAndEveryPlac
             ASSERT_TRUE(Runs(*game, "scene 20"));
             engine::Log::TakeProblems();
             std::map<std::string, std::string> lists = ListsByFile();
-            for (const auto& [key, list] : *townLists)
-                if (!FileHolds(damagedName, key)) EXPECT_EQ(lists[key], list) << "the list of " << key << " changed";
+            for (const auto& [key, list] : *townLists) {
+                if (!FileHolds(damagedName, key)) {
+                    EXPECT_EQ(lists[key], list) << "the list of " << key << " changed";
+                }
+            }
             Files found = ReadFolder(data.Path());
-            for (const auto& [name, kept] : *town)
-                if (name != damagedName && name != PREFERENCES)
+            for (const auto& [name, kept] : *town) {
+                if (name != damagedName && name != PREFERENCES) {
                     EXPECT_EQ(found[name], kept) << name << " was rewritten by the start";
+                }
+            }
             bool unreadable = damaged && !(damagedName == PREFERENCES && damaged->empty());
-            if (unreadable)
+            if (unreadable) {
                 EXPECT_EQ(found[damagedName + SaveManager::DAMAGED_SUFFIX], *damaged) << "the bytes were not kept";
+            }
 
+            std::vector<int> places;
+            for (int place = 1; place <= PLACES; ++place)
+                if (LongForm() || FileHolds(damagedName, SaveManager::GetMapKey(place))) places.push_back(place);
+            if (places.empty()) places.push_back(1);
             playtest::TownAudit audit;
-            for (int place = 1; place <= PLACES; ++place) {
+            for (int place : places) {
                 ASSERT_TRUE(Runs(*game, "scene " + std::to_string(place)));
                 for (const std::string& fault : audit.Check()) ADD_FAILURE() << "place " << place << ": " << fault;
             }
         }
+        ++turn;
     }
 }
 

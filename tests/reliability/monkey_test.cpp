@@ -1,12 +1,14 @@
 // Random fingers on the real game, the short form of the long soak that ./dev soak runs under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/town_audit.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -15,6 +17,7 @@ constexpr int PLACES = 6;
 constexpr int FRAMES_PER_PLACE = 900;
 constexpr int AUDIT_EVERY = 150;
 constexpr int REPLAY_FRAMES = 1500;
+constexpr int REPLAY_MS = 120'000;
 
 std::unique_ptr<playtest::Driver> Start(const std::string& folder, unsigned long long seed) {
     playtest::DriverOptions options;
@@ -51,18 +54,21 @@ TEST(Monkey, RandomFingersInEveryPlaceKeepTheTownWholeAndARestartReadsItBack) {
     EXPECT_EQ(audit.Fingerprint(), saved) << "the town read back is not the town that was saved";
 }
 
+// A seed is replayed as a failing one would be: by the playtest driver, afresh, with the same seed.
 TEST(Monkey, ASeedReplaysExactly) {
-    auto play = [](unsigned long long seed) {
-        test_support::TempFolder data;
-        auto game = Start(data.Path().string(), seed);
-        game->Run("scene 3");
-        return playtest::RunMonkey(*game, {REPLAY_FRAMES, AUDIT_EVERY});
+    test_support::TempFolder folder;
+    std::string script = (folder.Path() / "monkey.txt").string();
+    std::ofstream(script) << "scene 3\nmonkey " << REPLAY_FRAMES << " " << AUDIT_EVERY << "\n";
+    auto play = [&] {
+        test_support::ChildProcess playtest({MENDWELL_PLAYTEST, "--seed", "11", script});
+        std::string answer;  // the monkey's, the last; the place's load time before it is the machine's
+        for (std::string line; !(line = playtest.ReadLine(REPLAY_MS)).empty();) answer = line;
+        EXPECT_EQ(playtest.Wait(), 0) << answer;
+        return answer;
     };
-    playtest::MonkeyRun first = play(11), second = play(11);
-    EXPECT_EQ(first.fingerprint, second.fingerprint);
-    EXPECT_EQ(first.faults, second.faults);
-    EXPECT_EQ(first.sceneChanges, second.sceneChanges);
-    EXPECT_EQ(first.placesVisited, second.placesVisited);
+    std::string first = play();
+    EXPECT_NE(first.find("fingerprint"), std::string::npos) << first;
+    EXPECT_EQ(play(), first);
 }
 
 }  // namespace
