@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window under a virtual X screen, driven by a mouse: the title, the town map, the entrance
-# hall, the potted plant dragged across the floor, the window closed as a desktop closes it, the game started again,
-# and the plant where it was left. Run from the repository's top folder after a build; skips itself without Xvfb,
-# xdotool or ImageMagick.
+# hall, the paramedic by the vending machine dragged across the hall, the window closed as a desktop closes it, the
+# game started again, and the paramedic where they were left. Run from the repository's top folder after a build;
+# skips itself without Xvfb, xdotool or ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -74,19 +74,21 @@ open_entrance() {
   settle $PLACE_MOTION
 }
 
-START_BOX=100x140+335+560  # where the plant stands at first
-END_BOX=120x160+565+550    # where it is dragged to
+START_BOX=110x220+1025+470  # where the paramedic stands at first
+END_BOX=150x240+585+450     # where they are dragged to
 
 start_game
 open_entrance
 shot before
-xdotool mousemove 385 650 mousedown 1
-for i in $(seq 20); do xdotool mousemove $((385 + i * 12)) $((650 + i)); sleep 0.03; done
+xdotool mousemove 1080 600 mousedown 1
+for i in $(seq 20); do xdotool mousemove $((1080 - i * 20)) $((600 + i)); sleep 0.03; done
 sleep 0.3
 xdotool mouseup 1
 settle $PLACE_MOTION
 shot dragged
-[ "$(differ before dragged $END_BOX)" -gt 2000 ] || fail "the drag did not move the plant"
+for box in $START_BOX $END_BOX; do
+  [ "$(differ before dragged "$box")" -gt 2000 ] || fail "the drag did not move the paramedic ($box)"
+done
 
 build/close_window "$window" || fail "the window could not be asked to close"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -98,6 +100,6 @@ start_game
 open_entrance
 shot again
 for box in $START_BOX $END_BOX; do
-  [ "$(differ dragged again "$box")" -lt 800 ] || fail "after a restart the plant is not where it was left ($box)"
+  [ "$(differ dragged again "$box")" -lt 800 ] || fail "after a restart the paramedic is not where they were left ($box)"
 done
-echo "The game kept a dragged item over a closed window and a restart, in a real window."
+echo "The game kept a dragged character over a closed window and a restart, in a real window."

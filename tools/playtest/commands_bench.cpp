@@ -1,15 +1,17 @@
 // `bench` drags an item (the first draggable one, or the one named) across a place, or sweeps a finger across a
-// named item that stays put, while drawing; `monkey` lets random fingers loose on the game.
+// named item that stays put, while drawing; `monkey` lets random fingers loose on the game and fails when they find a
+// fault.
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 
 #include "app/game_app.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/random_source.h"
 #include "engine/render/graphics.h"
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "scene/play/scene.h"
 
 namespace playtest {
@@ -21,10 +23,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float DRAG_FROM = 0.15f;  // of the screen's width: the finger sweeps between the two edge zones
 constexpr float DRAG_TO = 0.85f;
 constexpr int SWEEP_FRAMES = 120;  // one way across
-constexpr int MONKEY_FINGERS = 5;
-constexpr int MONKEY_SCENE_EVERY = 900;  // frames, on average, between changes of screen
-constexpr int MONKEY_BLUR_EVERY = 1200;  // frames, on average, between losses of focus
-constexpr int MONKEY_SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -113,53 +111,31 @@ json Bench(Driver& d, const Args& args) {
             {"floor_ms", Median(floor)}};
 }
 
-json Monkey(Driver& d, const Args& args) {
-    int frames = args.empty() ? 600 : static_cast<int>(ParseNumber(args[0], "frames"));
-    engine::Engine& engine = d.App().Engine();
-    glm::vec2 size = glm::vec2(engine.Config().screenSize);
-    // The monkey has a random source of its own, so that the game's draws stay as they would be.
-    engine::RandomSource monkey(engine.Config().seed ^ 0x5eedULL);
-    std::vector<int> down(MONKEY_FINGERS, 0);
-    int changes = 0, blurs = 0;
-    for (int i = 0; i < frames; ++i) {
-        for (int f = 0; f < MONKEY_FINGERS; ++f) {
-            glm::vec2 at{monkey.Range(0.0f, size.x), monkey.Range(0.0f, size.y)};
-            long long source = 2'000'000 + f;
-            int roll = monkey.Int(0, 99);
-            if (!down[f] && roll < 3) {
-                engine.PushInput({engine::InputEvent::Type::Down, source, at});
-                down[f] = 1;
-            } else if (down[f] && roll < 6) {
-                engine.PushInput(
-                    {roll < 5 ? engine::InputEvent::Type::Up : engine::InputEvent::Type::Cancel, source, at});
-                down[f] = 0;
-            } else if (down[f]) {
-                engine.PushInput({engine::InputEvent::Type::Move, source, at});
-            }
-        }
-        if (monkey.Int(1, MONKEY_SCENE_EVERY) == 1) {
-            int screen = MONKEY_SCREENS[monkey.Int(0, static_cast<int>(std::size(MONKEY_SCREENS)) - 1)];
-            d.Run("scene " + std::to_string(screen));
-            ++changes;
-        }
-        if (monkey.Int(1, MONKEY_BLUR_EVERY) == 1) {
-            engine.SetFocus(false);
-            engine.SetFocus(true);
-            ++blurs;
-        }
-        d.App().Frame(Driver::FRAME_SECONDS);
+json MonkeyCommand(Driver& d, const Args& args) {
+    MonkeyPlan plan;
+    if (!args.empty()) plan.frames = static_cast<int>(ParseNumber(args[0], "frames"));
+    if (args.size() > 1) plan.auditEvery = std::max(1, static_cast<int>(ParseNumber(args[1], "audit interval")));
+    MonkeyRun run = RunMonkey(d, plan);
+    if (!run.faults.empty()) {
+        std::string all = fmt::format("{} faults:", run.faults.size());
+        for (const std::string& fault : run.faults) all += "\n  " + fault;
+        throw CommandError(all);
     }
-    for (int f = 0; f < MONKEY_FINGERS; ++f)
-        if (down[f]) engine.PushInput({engine::InputEvent::Type::Up, 2'000'000 + f, {0.0f, 0.0f}});
-    d.Frames(2);
-    return {{"frames", frames}, {"scene_changes", changes}, {"focus_losses", blurs}};
+    return {{"frames", run.frames},
+            {"scene_changes", run.sceneChanges},
+            {"focus_losses", run.focusLosses},
+            {"audits", run.audits},
+            {"places", run.placesVisited},
+            {"characters", run.charactersSeen},
+            {"kept_items", run.keepersSeen},
+            {"fingerprint", fmt::format("{:016x}", run.fingerprint)}};
 }
 
 }  // namespace
 
 void RegisterBenchCommands() {
     Driver::Register("bench", Bench);
-    Driver::Register("monkey", Monkey);
+    Driver::Register("monkey", MonkeyCommand);
 }
 
 }  // namespace playtest

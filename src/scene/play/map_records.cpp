@@ -27,6 +27,12 @@ ArchiveList JoinDrawerRecords(SceneModel& model, int mapId, MapVehicles vehicles
                      (vehicles.ambulance && record->mapId == GameConst::MAP_AMBULANCE);
         if (joins) {
             record->layer = GameConst::LAYER_SCENE;
+            // Shown in another place's drawer, a character was stored where it lay there; in its own map it stands
+            // where it stood.
+            if (record->mapId == mapId && (record->mapX != 0.0f || record->mapY != 0.0f)) {
+                record->x = record->mapX;
+                record->y = record->mapY;
+            }
             drawer.erase(drawer.begin() + static_cast<std::ptrdiff_t>(i));
             model.itemArchiveData->push_back(record);
             joined.push_back(record);

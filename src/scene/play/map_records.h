@@ -18,7 +18,8 @@ struct MapVehicles {
 
 /// Moves from the drawer list into the current list every record that belongs to the map being built: its own map
 /// id, or a rider's pseudo-map id when the map holds that vehicle. Those join the scene layer; the rest stay in the
-/// drawer layer. The drawer list is walked from its last record to its first. Returns the records that joined.
+/// drawer layer; a character of the map stands at its place in the map. The drawer list is walked from its last record
+/// to its first. Returns the records that joined.
 std::vector<std::shared_ptr<ItemArchiveData>> JoinDrawerRecords(SceneModel& model, int mapId, MapVehicles vehicles);
 
 /// Whether any record of the run (the map being built, the drawer, the vehicles, every stored map) is of one of these

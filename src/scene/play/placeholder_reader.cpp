@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
+#include "scene/play/map_records.h"
 
 namespace {
 
@@ -79,9 +80,15 @@ void PlaceholderReader::AddItemModelLoader(engine::Node* root, int layer) {
     });
 }
 
+bool PlaceholderReader::AlreadyInTown(const ItemData& config) const {
+    bool person = config.scriptType == ItemScriptTypeConst::CHARACTER || config.scriptType == ItemScriptTypeConst::BABY;
+    return person && AnyRecordOf(model, {config.id});
+}
+
 void PlaceholderReader::ReadMapPlaceholder(engine::Node* child, int layer) {
     auto config = model.GetItemData(child->Name());
     if (!config) return LogUnknown(child->Name());
+    if (AlreadyInTown(*config)) return;
     auto record = NewRecord(config, layer, child);
     record->mapId = mapId;
     model.itemArchiveData->push_back(record);
@@ -96,6 +103,7 @@ void PlaceholderReader::ReadDrawerPlaceholder(engine::Node* child) {
     auto x = parts.size() == DRAWER_PARTS ? ParseWhole<float>(parts[2]) : std::nullopt;
     auto y = parts.size() == DRAWER_PARTS ? ParseWhole<float>(parts[3]) : std::nullopt;
     if (!config || !homeMap || !x || !y) return LogUnknown(child->Name());
+    if (AlreadyInTown(*config)) return;
     auto record = ItemArchiveData::CreateBasicData(config, GameConst::LAYER_STORAGE_BOX, *x, *y);
     record->index = NewIndex(*config);
     record->mapId = *homeMap;
@@ -107,6 +115,7 @@ void PlaceholderReader::ReadDrawerPlaceholder(engine::Node* child) {
 void PlaceholderReader::ReadAmbulancePlaceholder(engine::Node* child) {
     auto config = model.GetItemData(child->Name());
     if (!config) return LogUnknown(child->Name());
+    if (AlreadyInTown(*config)) return;
     auto record = NewRecord(config, GameConst::LAYER_SCENE, child);
     record->localX = child->LocalPosition().x;
     record->localY = child->LocalPosition().y;

@@ -30,6 +30,9 @@ public:
     static std::optional<uint32_t> CharacterIndex(const std::string& id);
 
 private:
+    /// A person of the town is one of a kind: a place or the drawer built anew, its stored records lost, does not
+    /// make again a person who lives on in another list.
+    bool AlreadyInTown(const ItemData& config) const;
     void ReadMapPlaceholder(engine::Node* child, int layer);
     void ReadDrawerPlaceholder(engine::Node* child);
     void ReadAmbulancePlaceholder(engine::Node* child);

@@ -46,6 +46,10 @@ constexpr int POOL_CULL_PER_PASS = 10;
 constexpr float FLOOR_Y = 0.0f;  // where an item found outside the map is put back, before it settles
 constexpr float MAP_HEIGHT = 2 * CameraManager::HALF_HEIGHT;
 
+bool IsVehicle(const BaseItem* item) {
+    return item->ScriptType() == Script::ELEVATOR || item->ScriptType() == Script::AMBULANCE;
+}
+
 template <auto Method>
 EventObjectHandler Handler(Scene* scene) {
     return EventObjectHandler::Of<Method>(scene);
@@ -327,7 +331,9 @@ void Scene::LinkChildren() {
             for (const ChildNodeData& link : links) {
                 BaseItem* child = GetItem(link.index);
                 if (!child) {
-                    engine::Log::Warning("{}物件的子节点丢失：{}", parent->Id(), link.index);
+                    // A vehicle's riders are the shared list's, landed below; one that got off in another place
+                    // leaves a link behind in this place's copy of the vehicle.
+                    if (!IsVehicle(parent)) engine::Log::Warning("{}物件的子节点丢失：{}", parent->Id(), link.index);
                     continue;
                 }
                 if (child->Archive().layer != record.layer || child->Archive().mapId != record.mapId) continue;

@@ -182,10 +182,12 @@ void Scene::TouchMove(const engine::Touch& touch) {
         if (slot.data.inSBArea) {
             auto inside = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX);
             if (!inside || inside->collider->GetNode()->Name() == DRAWER_FLOOR) {
-                // The finger has carried its character out of the drawer: it follows the finger from the next move.
+                // The finger has carried its character out of the drawer: it follows the finger from here, so that
+                // a finger that lifts at once sets it down in the place rather than leaving it below the floor.
                 slot.data.inSBArea = false;
                 AttachItemToLayer(pick, GameConst::LAYER_SCENE);
                 TouchUpStorageBoxCheck(slot);
+                if (slot.selectItem.Get() == pick) pick->TouchMove(slot.data);
             }
         } else {
             pick->TouchMove(slot.data);
