@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/platform/clocks.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/random_source.h"
 #include "engine/random.h"
 #include "engine/schedule.h"
@@ -39,6 +40,7 @@ struct Engine::FingerState {
 Engine::Engine(EngineConfig engineConfig) : config(std::move(engineConfig)) {
     if (current) Log::Error("a second engine was made while one runs");
     current = this;
+    ReturnBigBlocksWhenFreed();
     startReal = SteadySeconds();
     random = std::make_unique<RandomSource>(config.seed);
     wallClock = std::make_unique<SystemWallClock>();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -48,13 +50,12 @@ void WriteTone(const fs::path& file, double seconds) {
 }
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::AudioDevice::Start(engine::AudioOutput::Silent);
         if (engine::AudioDevice::IsAudible()) GTEST_SKIP() << "a real sound device was started before these tests";
-        dir = fs::temp_directory_path() /
-              ("mendwell_audio_" + std::to_string(::getpid()));
+        dir = fs::temp_directory_path() / ("mendwell_audio_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         WriteTone(dir / "half_second.wav", 0.5);
         engine::Log::TakeProblems();
@@ -84,6 +85,29 @@ TEST_F(AudioTest, ClipKnowsItsNameAndLength) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "half_second");
     EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+}
+
+TEST_F(AudioTest, ALongClipStaysCompressedAndPlaysForItsLengthFromAFileOrBytes) {
+    WriteTone(dir / "tune.wav", 3.0);  // bigger than a short sound's file
+    std::ifstream in(dir / "tune.wav", std::ios::binary);
+    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto shortClip = engine::AudioClip::Load(dir / "half_second.wav");
+    ASSERT_NE(shortClip, nullptr);
+    EXPECT_FALSE(shortClip->Streamed());
+    for (auto clip : {engine::AudioClip::Load(dir / "tune.wav"),
+                      engine::AudioClip::FromBytes(std::as_bytes(std::span(file)), "tune")}) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->Streamed());
+        EXPECT_EQ(clip->Name(), "tune");
+        EXPECT_NEAR(clip->Length(), 3.0, 0.01);
+        engine::AudioSource source;
+        source.SetClip(clip);
+        source.Play();
+        engine::AudioDevice::Advance(2.9);
+        EXPECT_TRUE(source.IsPlaying());
+        engine::AudioDevice::Advance(0.2);
+        EXPECT_FALSE(source.IsPlaying());
+    }
 }
 
 TEST_F(AudioTest, SilentSourcePlaysForTheClipsLengthAndLoopsUntilStopped) {

@@ -82,6 +82,7 @@ void AudioDevice::Stop() {
     if (!device.started) return;
     if (device.open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

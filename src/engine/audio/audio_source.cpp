@@ -8,9 +8,19 @@
 #include "engine/audio/audio_device.h"
 
 namespace engine {
+namespace {
+
+const AudioSource* streaming = nullptr;  // the source whose streamed clip the mixer plays, if any
+
+}  // namespace
 
 AudioSource::~AudioSource() {
+    Stop();
     if (HasChannel()) AudioDevice::GiveBackChannel(channel);
+}
+
+bool AudioSource::OwnsStream() const {
+    return clip && clip->Streamed() && streaming == this;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> newClip) {
@@ -39,7 +49,12 @@ void AudioSource::Play() {
     startedLooping = looping;
     startedAt = AudioDevice::Now();
     AudioDevice::NotePlayed(clip->Name());
-    if (HasChannel() && AudioDevice::IsAudible()) {
+    if (!AudioDevice::IsAudible()) return;
+    if (clip->Streamed()) {
+        streaming = this;
+        ApplyVolume();
+        Mix_PlayMusic(clip->stream, looping ? -1 : 1);
+    } else if (HasChannel()) {
         ApplyVolume();
         Mix_PlayChannel(channel, clip->chunk, looping ? -1 : 0);
     }
@@ -47,11 +62,18 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     started = false;
-    if (HasChannel() && AudioDevice::IsAudible()) Mix_HaltChannel(channel);
+    bool ownsStream = OwnsStream();
+    if (ownsStream) streaming = nullptr;
+    if (!AudioDevice::IsAudible()) return;
+    if (ownsStream)
+        Mix_HaltMusic();
+    else if (HasChannel())
+        Mix_HaltChannel(channel);
 }
 
 bool AudioSource::IsPlaying() const {
     if (!started || !clip) return false;
+    if (AudioDevice::IsAudible() && clip->Streamed()) return OwnsStream() && Mix_PlayingMusic() != 0;
     if (AudioDevice::IsAudible()) return HasChannel() && Mix_Playing(channel) != 0;
     return startedLooping || AudioDevice::Now() - startedAt < clip->Length();
 }
@@ -61,8 +83,12 @@ bool AudioSource::HasChannel() const {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (HasChannel() && AudioDevice::IsAudible())
-        Mix_Volume(channel, muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (!AudioDevice::IsAudible()) return;
+    int level = muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (OwnsStream())
+        Mix_VolumeMusic(level);
+    else if (HasChannel())
+        Mix_Volume(channel, level);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 /// One voice that plays one clip at a time, once or over and over, at its own volume. Sources are cheap: make one for
 /// each thing that sounds, and destroy it when the thing is gone, which stops it.
 class AudioSource {
-  public:
+public:
     AudioSource() = default;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
@@ -35,8 +35,9 @@ class AudioSource {
     void Stop();
     bool IsPlaying() const;
 
-  private:
+private:
     bool HasChannel() const;
+    bool OwnsStream() const;
     void ApplyVolume() const;
 
     std::shared_ptr<AudioClip> clip;

@@ -1,5 +1,9 @@
 #include "engine/platform/process_memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +23,13 @@ ProcessMemory ReadProcessMemory() {
         if (key == "VmHWM:") memory.peakKiB = value;
     }
     return memory;
+}
+
+void ReturnBigBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int bigBlockBytes = 1024 * 1024;  // far below a page's pixels, far above the game's small objects
+    mallopt(M_MMAP_THRESHOLD, bigBlockBytes);
+#endif
 }
 
 }  // namespace engine

@@ -11,4 +11,9 @@ struct ProcessMemory {
 
 ProcessMemory ReadProcessMemory();
 
+/// Asks the allocator to give every big block (a decoded page, a sound) back to the system as soon as it is freed.
+/// Left to itself it starts keeping blocks of the size it last gave back, so that a day of changing places leaves the
+/// game holding hundreds of megabytes it no longer uses.
+void ReturnBigBlocksWhenFreed();
+
 }  // namespace engine

@@ -182,10 +182,9 @@ TexturePtr Display::TextureFromPixels(int width, int height, std::span<const uin
         Log::Error("texture {} has no pixels", name);
         return nullptr;
     }
-    DecodedPicture picture{
-        width, height, {rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4}, false, {}};
-    PreparePixels(picture.rgba, width, height, state->premultiplied);
-    return Upload(picture, name);
+    std::vector<uint8_t> pixels(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4);
+    PreparePixels(pixels, width, height, state->premultiplied);
+    return Upload(DecodedPicture{.width = width, .height = height, .rgba = pixels}, name);
 }
 
 TexturePtr Display::Upload(const DecodedPicture& picture, const std::string& name) {

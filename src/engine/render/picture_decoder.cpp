@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@ namespace {
 constexpr Uint32 RGBA = SDL_PIXELFORMAT_RGBA32;
 constexpr uint8_t OPAQUE = 255;
 
-void Premultiply(std::vector<uint8_t>& rgba) {
+void Premultiply(std::span<uint8_t> rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         unsigned a = rgba[i + 3];
         if (a == OPAQUE) continue;  // most of a drawing
@@ -26,18 +27,18 @@ void Premultiply(std::vector<uint8_t>& rgba) {
 }
 
 /// For straight-alpha blending: gives each clear pixel the mean colour of its visible neighbours, so that filtering
-/// at an edge mixes in the edge's own colour rather than black.
-void BleedEdges(std::vector<uint8_t>& rgba, int width, int height) {
-    std::vector<uint8_t> source(rgba.begin(), rgba.end());
+/// at an edge mixes in the edge's own colour rather than black. Only clear pixels change and only visible ones are
+/// read, so the work is done in place.
+void BleedEdges(std::span<uint8_t> rgba, int width, int height) {
     auto at = [&](int x, int y) { return (static_cast<size_t>(y) * width + x) * 4; };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            if (source[at(x, y) + 3] != 0) continue;
+            if (rgba[at(x, y) + 3] != 0) continue;
             unsigned sum[3] = {0, 0, 0}, count = 0;
             for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
                 for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
-                    if (source[at(nx, ny) + 3] == 0) continue;
-                    for (size_t c = 0; c < 3; ++c) sum[c] += source[at(nx, ny) + c];
+                    if (rgba[at(nx, ny) + 3] == 0) continue;
+                    for (size_t c = 0; c < 3; ++c) sum[c] += rgba[at(nx, ny) + c];
                     ++count;
                 }
             if (count == 0) continue;
@@ -62,7 +63,7 @@ std::map<std::string, Decode>& Started() {
 
 }  // namespace
 
-void PreparePixels(std::vector<uint8_t>& rgba, int width, int height, bool premultiply) {
+void PreparePixels(std::span<uint8_t> rgba, int width, int height, bool premultiply) {
     if (premultiply)
         Premultiply(rgba);
     else
@@ -84,16 +85,18 @@ DecodedPicture FromSurface(SDL_Surface* loaded, bool premultiply) {
         picture.error = SDL_GetError();
         return picture;
     }
+    // The surface itself becomes the picture's pixels, its rows closed up should the decoder have padded them.
+    picture.owner =
+        std::shared_ptr<void>(rgba, [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); });
+    SDL_LockSurface(rgba);
     picture.width = rgba->w;
     picture.height = rgba->h;
     size_t row = static_cast<size_t>(rgba->w) * 4;
-    picture.rgba.resize(row * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, row,
-                    picture.rgba.begin() + static_cast<ptrdiff_t>(y * row));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
+    if (static_cast<size_t>(rgba->pitch) != row)
+        for (int y = 1; y < rgba->h; ++y)
+            std::memmove(pixels + y * row, pixels + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+    picture.rgba = {pixels, row * rgba->h};
     PreparePixels(picture.rgba, picture.width, picture.height, premultiply);
     picture.premultiplied = premultiply;
     return picture;

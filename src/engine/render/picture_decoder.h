@@ -1,20 +1,22 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 /// A picture file's pixels made ready for the drawing device: RGBA, the top row first, premultiplied by alpha or, for
 /// straight alpha, with the colour of visible edges bled into the clear pixels beside them.
+/// The pixels stay where the file's decoder put them, so that a wide page is held once rather than copied.
 struct DecodedPicture {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
+    std::span<uint8_t> rgba;  // width * height * 4 bytes, kept alive by `owner`
     bool premultiplied = false;
     std::string error;  // why there are no pixels
+    std::shared_ptr<void> owner;
 };
 
 /// Decodes now, on the calling thread; any thread may call it.
@@ -22,7 +24,7 @@ DecodedPicture DecodePicture(const std::string& file, bool premultiply);
 /// The same from a picture file's bytes.
 DecodedPicture DecodePictureBytes(std::span<const uint8_t> bytes, bool premultiply);
 /// Readies pixels in place, as DecodePicture does.
-void PreparePixels(std::vector<uint8_t>& rgba, int width, int height, bool premultiply);
+void PreparePixels(std::span<uint8_t> rgba, int width, int height, bool premultiply);
 
 /// Pictures decoded ahead of their upload, off the main thread, so that a wide page costs the frame only its upload.
 /// Every decode that is started is taken once, by the file's name; any thread may start one.
