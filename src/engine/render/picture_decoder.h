@@ -15,8 +15,8 @@ struct DecodedPicture {
     int height = 0;
     std::span<uint8_t> rgba;  // width * height * 4 bytes, kept alive by `owner`
     bool premultiplied = false;
-    std::string error;  // why there are no pixels
-    std::shared_ptr<void> owner;
+    std::string error{};  // why there are no pixels
+    std::shared_ptr<void> owner{};
 };
 
 /// Decodes now, on the calling thread; any thread may call it.
