@@ -52,7 +52,7 @@ TEST_F(CTPlayed, APatientLaidOnTheBedIsSlidIntoTheRingScannedAndSlidOutAgain) {
 
     LayOnTheBed(patient);
     ASSERT_EQ(patient->ParentItem(), Bed()) << "she lies on the bed";
-    EXPECT_EQ(patient->GetAttachType(), BaseItem::AttachType::LieCenter);
+    EXPECT_EQ(patient->GetAttachType(), BaseItem::AttachType::LieLeft);
     EXPECT_FALSE(Console()->Running()) << "the bed is still out";
     Picture("ct_lying");
 
