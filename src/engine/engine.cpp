@@ -61,23 +61,34 @@ Engine::~Engine() {
     current = nullptr;
 }
 
-Engine& Engine::Get() { return *current; }
+Engine& Engine::Get() {
+    return *current;
+}
 
-void Engine::SetWallClock(std::unique_ptr<WallClock> clock) { wallClock = std::move(clock); }
-bool Engine::Exists() { return current != nullptr; }
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
+    wallClock = std::move(clock);
+}
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
-double Engine::RealTime() const { return SteadySeconds() - startReal; }
+double Engine::RealTime() const {
+    return SteadySeconds() - startReal;
+}
 
 void Engine::SortServices() {
     std::stable_sort(services.begin(), services.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
-bool Engine::KeyHeld(Key key) const { return std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end(); }
+bool Engine::KeyHeld(Key key) const {
+    return std::find(heldKeys.begin(), heldKeys.end(), key) != heldKeys.end();
+}
 
 void Engine::ProcessInput() {
     // Last frame's endings leave; the rest start this frame standing still.
-    std::erase_if(fingers, [](const auto& f) { return f->phase == TouchPhase::Ended || f->phase == TouchPhase::Cancelled; });
+    std::erase_if(fingers,
+                  [](const auto& f) { return f->phase == TouchPhase::Ended || f->phase == TouchPhase::Cancelled; });
     for (auto& f : fingers) {
         f->phase = TouchPhase::Stationary;
         f->moved = false;
@@ -146,8 +157,12 @@ void Engine::Unregister(NodeSchedule* schedule) {
     if (index < schedules.size() && schedules[index] == schedule) schedules[index] = nullptr;
 }
 
-void Engine::QueueDestroy(Node* node) { destroyNodes.emplace_back(node); }
-void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
+void Engine::QueueDestroy(Node* node) {
+    destroyNodes.emplace_back(node);
+}
+void Engine::QueueDestroy(Component* component) {
+    destroyComponents.emplace_back(component);
+}
 
 void Engine::NotifyActivated(Node* node) {
     std::vector<Behaviour*> found;
@@ -224,9 +239,13 @@ void Engine::DestroyQueued() {
     for (size_t i = 0; i < schedules.size(); ++i) schedules[i]->registryIndex = i;
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes[name] = std::move(builder);
+}
 
-void Engine::LoadScene(const std::string& name) { pendingScene = name; }
+void Engine::LoadScene(const std::string& name) {
+    pendingScene = name;
+}
 
 void Engine::SwapScene() {
     std::string name = std::exchange(pendingScene, {});
@@ -282,22 +301,44 @@ void Engine::DrawNow() {
     for (auto& service : services) service->Draw();
 }
 
-float Time::Delta() { return Engine::Get().DeltaTime(); }
-double Time::Now() { return Engine::Get().GameTime(); }
-double Time::RealNow() { return Engine::Get().RealTime(); }
-uint64_t Time::FrameCount() { return Engine::Get().FrameCount(); }
+float Time::Delta() {
+    return Engine::Get().DeltaTime();
+}
+double Time::Now() {
+    return Engine::Get().GameTime();
+}
+double Time::RealNow() {
+    return Engine::Get().RealTime();
+}
+uint64_t Time::FrameCount() {
+    return Engine::Get().FrameCount();
+}
 
-const std::vector<Touch>& Input::Touches() { return Engine::Get().Touches(); }
-bool Input::KeyHeld(Key key) { return Engine::Get().KeyHeld(key); }
-void Input::Push(const InputEvent& event) { Engine::Get().PushInput(event); }
+const std::vector<Touch>& Input::Touches() {
+    return Engine::Get().Touches();
+}
+bool Input::KeyHeld(Key key) {
+    return Engine::Get().KeyHeld(key);
+}
+void Input::Push(const InputEvent& event) {
+    Engine::Get().PushInput(event);
+}
 
 }  // namespace engine
 
 namespace engine {
 
-int Random::Int(int a, int b) { return Engine::Get().Rng().Int(a, b); }
-float Random::Range(float a, float b) { return Engine::Get().Rng().Range(a, b); }
-float Random::Value() { return Engine::Get().Rng().Value(); }
-CalendarTime LocalTime::Now() { return Engine::Get().Clock().Now(); }
+int Random::Int(int a, int b) {
+    return Engine::Get().Rng().Int(a, b);
+}
+float Random::Range(float a, float b) {
+    return Engine::Get().Rng().Range(a, b);
+}
+float Random::Value() {
+    return Engine::Get().Rng().Value();
+}
+CalendarTime LocalTime::Now() {
+    return Engine::Get().Clock().Now();
+}
 
 }  // namespace engine

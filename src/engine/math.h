@@ -7,9 +7,15 @@
 namespace engine {
 
 /// Interpolation with the factor clamped to 0..1.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-inline glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-inline glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+inline glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+inline glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 /// The factor at which value lies between a and b, clamped to 0..1.
 inline float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : std::clamp((value - a) / (b - a), 0.0f, 1.0f);
@@ -22,7 +28,9 @@ inline float DeltaAngle(float a, float b) {
     return d;
 }
 /// Angle interpolation that takes the short way.
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * std::clamp(t, 0.0f, 1.0f); }
+inline float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * std::clamp(t, 0.0f, 1.0f);
+}
 /// Moves toward the target by at most maxStep, never past it.
 inline float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;

@@ -79,7 +79,8 @@ public:
     void clear() { items.clear(); }
     /// Live entries only.
     size_t size() const {
-        return static_cast<size_t>(std::count_if(items.begin(), items.end(), [](const Handle<T>& h) { return bool(h); }));
+        return static_cast<size_t>(
+            std::count_if(items.begin(), items.end(), [](const Handle<T>& h) { return bool(h); }));
     }
     bool empty() const { return size() == 0; }
     /// A copy of the live targets, in order, for walks that may change the list.

@@ -11,7 +11,9 @@ namespace {
 ScheduleId nextScheduleId = 1;
 }
 
-NodeSchedule::NodeSchedule() { Engine::Get().Register(this); }
+NodeSchedule::NodeSchedule() {
+    Engine::Get().Register(this);
+}
 
 NodeSchedule::~NodeSchedule() {
     if (Engine::Exists()) Engine::Get().Unregister(this);
@@ -175,6 +177,8 @@ void NodeSchedule::StepTweens(float deltaTime) {
     std::erase_if(tweens, [](const auto& t) { return !t; });
 }
 
-bool NodeSchedule::Empty() const { return tasks.empty() && timers.empty() && tweens.empty(); }
+bool NodeSchedule::Empty() const {
+    return tasks.empty() && timers.empty() && tweens.empty();
+}
 
 }  // namespace engine

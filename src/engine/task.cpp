@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Task::promise_type::unhandled_exception() { Log::Error("a task ended with an exception"); }
+void Task::promise_type::unhandled_exception() {
+    Log::Error("a task ended with an exception");
+}
 
 bool Task::await_suspend(Handle awaiting) {
     awaiting.promise().child = handle;
@@ -32,7 +34,9 @@ detail::WaitAwaiter NextFrame() {
     return {[frame] { return Engine::Get().FrameCount() > frame; }, WaitPhase::Frame};
 }
 
-detail::WaitAwaiter EndOfFrame() { return {nullptr, WaitPhase::EndOfFrame}; }
+detail::WaitAwaiter EndOfFrame() {
+    return {nullptr, WaitPhase::EndOfFrame};
+}
 
 detail::WaitAwaiter WaitSeconds(float seconds) {
     double until = Engine::Get().GameTime() + seconds;
@@ -44,6 +48,8 @@ detail::WaitAwaiter WaitRealSeconds(float seconds) {
     return {[until] { return Engine::Get().RealTime() >= until; }, WaitPhase::Frame};
 }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition), WaitPhase::Frame}; }
+detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition), WaitPhase::Frame};
+}
 
 }  // namespace engine

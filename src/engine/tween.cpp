@@ -13,15 +13,24 @@ float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float BACK = 1.70158f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-        case Ease::OutBack: return 1.0f + (BACK + 1.0f) * std::pow(t - 1.0f, 3.0f) + BACK * std::pow(t - 1.0f, 2.0f);
-        case Ease::InBack: return (BACK + 1.0f) * t * t * t - BACK * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.0f - std::pow(1.0f - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+        case Ease::OutBack:
+            return 1.0f + (BACK + 1.0f) * std::pow(t - 1.0f, 3.0f) + BACK * std::pow(t - 1.0f, 2.0f);
+        case Ease::InBack:
+            return (BACK + 1.0f) * t * t * t - BACK * t * t;
         case Ease::OutBounce: {
             constexpr float N = 7.5625f;
             constexpr float D = 2.75f;
@@ -38,7 +47,8 @@ float Evaluate(Ease ease, float t) {
             u = t - 2.625f / D;
             return N * u * u + 0.984375f;
         }
-        case Ease::InOutSine: return -(std::cos(glm::pi<float>() * t) - 1.0f) / 2.0f;
+        case Ease::InOutSine:
+            return -(std::cos(glm::pi<float>() * t) - 1.0f) / 2.0f;
     }
     return t;
 }
@@ -237,7 +247,9 @@ Sequence& Sequence::AppendCallback(std::function<void()> call) {
     return *this;
 }
 
-void Sequence::Begin() { ease = Ease::Linear; }
+void Sequence::Begin() {
+    ease = Ease::Linear;
+}
 
 bool Sequence::Apply(float t) {
     float now = t * duration;
@@ -274,6 +286,8 @@ void Sequence::Reset() {
     }
 }
 
-std::unique_ptr<Sequence> MakeSequence() { return std::make_unique<Sequence>(); }
+std::unique_ptr<Sequence> MakeSequence() {
+    return std::make_unique<Sequence>();
+}
 
 }  // namespace engine

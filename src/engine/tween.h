@@ -12,7 +12,19 @@ namespace engine {
 
 class Node;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, OutBounce, InOutSine };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutBack,
+    InBack,
+    OutBounce,
+    InOutSine
+};
 
 /// Maps a linear progress 0..1 to an eased one.
 float Evaluate(Ease ease, float t);
@@ -22,11 +34,24 @@ float Evaluate(Ease ease, float t);
 class Tween {
 public:
     virtual ~Tween() = default;
-    Tween& SetEase(Ease value) { ease = value; return *this; }
-    Tween& SetDelay(float seconds) { delay = seconds; return *this; }
+    Tween& SetEase(Ease value) {
+        ease = value;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay = seconds;
+        return *this;
+    }
     /// -1 repeats for ever; yoyo plays every other loop backwards.
-    Tween& SetLoops(int count, bool yoyo = false) { loops = count; loopYoyo = yoyo; return *this; }
-    Tween& OnComplete(std::function<void()> call) { onComplete = std::move(call); return *this; }
+    Tween& SetLoops(int count, bool yoyo = false) {
+        loops = count;
+        loopYoyo = yoyo;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> call) {
+        onComplete = std::move(call);
+        return *this;
+    }
     ScheduleId Id() const { return id; }
     float Duration() const { return duration; }
 

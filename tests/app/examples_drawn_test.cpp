@@ -1,5 +1,5 @@
-#include "support/headless_game.h"
 #include <gtest/gtest.h>
+#include "support/headless_game.h"
 
 #include "app/game_app.h"
 #include "engine/node.h"
@@ -25,9 +25,10 @@ TEST(ExamplesDrawn, TheWardOfTheDrawingGuideComesOutOfTheBakeWhole) {
     auto* graphics = app.GetGraphics();
     ASSERT_NE(graphics, nullptr);
     auto& resources = engine::Resources::Get();
-    const Placed placed[] = {{"prefabs/map/room", {0.0f, 0.0f}, 5.0f},     {"prefabs/model/bed", {4.6f, 0.9f}, 0.0f},
-                             {"prefabs/model/cabinet", {11.8f, 1.3f}, 0.1f}, {"prefabs/model/monitor", {1.0f, 1.1f}, 0.1f},
-                             {"prefabs/model/cup", {7.3f, 4.6f}, -0.1f},     {"prefabs/model/teddy", {12.2f, 0.4f}, -0.2f}};
+    const Placed placed[] = {
+        {"prefabs/map/room", {0.0f, 0.0f}, 5.0f},       {"prefabs/model/bed", {4.6f, 0.9f}, 0.0f},
+        {"prefabs/model/cabinet", {11.8f, 1.3f}, 0.1f}, {"prefabs/model/monitor", {1.0f, 1.1f}, 0.1f},
+        {"prefabs/model/cup", {7.3f, 4.6f}, -0.1f},     {"prefabs/model/teddy", {12.2f, 0.4f}, -0.2f}};
     for (const Placed& p : placed) {
         auto model = resources.Load<engine::ModelResource>(p.path);
         ASSERT_TRUE(model) << p.path;

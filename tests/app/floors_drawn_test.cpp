@@ -1,5 +1,5 @@
-#include "support/headless_game.h"
 #include <gtest/gtest.h>
+#include "support/headless_game.h"
 
 #include <algorithm>
 #include <cmath>

@@ -65,8 +65,7 @@ program = 12
 /// losing the last good clip, and takes away the clips whose recipes are gone.
 TEST(SoundBake, RemakesOnlyWhatChangedRefusesBadRecipesAndForgetsRemovedOnes) {
     if (!fs::exists(BAKE)) GTEST_SKIP() << "no bake at " << BAKE;
-    fs::path root = fs::temp_directory_path() /
-                    ("mendwell_sound_bake_" + std::to_string(::getpid()));
+    fs::path root = fs::temp_directory_path() / ("mendwell_sound_bake_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "content" / "sounds");
     fs::path recipes = root / "content" / "sounds" / "test.toml";

@@ -35,7 +35,7 @@ const std::string BIG(2 << 20, 'p');  // between the text and the picture limit
 
 /// Installs the real network for one test and takes it out again, with no proxy between us and loopback.
 class HttpOverLoopback : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
             unsetenv(name);

@@ -15,7 +15,7 @@ namespace {
 
 /// Sets an environment variable for one scope and puts back what was there.
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment(const char* name, const char* value) : variable(name) {
         if (const char* old = std::getenv(name)) previous = old;
         if (value)
@@ -30,7 +30,7 @@ class ScopedEnvironment {
             unsetenv(variable);
     }
 
-  private:
+private:
     const char* variable;
     std::optional<std::string> previous;
 };

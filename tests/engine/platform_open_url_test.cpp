@@ -6,14 +6,14 @@
 namespace {
 
 class RememberingOpener final : public engine::LinkOpener {
-  public:
+public:
     explicit RememberingOpener(std::vector<std::string>& openedList) : opened(openedList) {}
     bool Open(const std::string& url) override {
         opened.push_back(url);
         return true;
     }
 
-  private:
+private:
     std::vector<std::string>& opened;
 };
 

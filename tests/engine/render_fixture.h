@@ -8,7 +8,7 @@
 
 /// A small offscreen display shared by the drawing tests; they skip when no video driver can start.
 class RenderTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr int WIDTH = 160;
     static constexpr int HEIGHT = 90;
 

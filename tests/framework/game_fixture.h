@@ -41,8 +41,9 @@ struct FakeController : ClientController {
 struct GameFixture : ::testing::Test {
     static constexpr double FRAME = 1.0 / 60.0;
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("mendwell-framework-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("mendwell-framework-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::vector<std::string> steps;
     FakeConfig config{&steps};
     std::unique_ptr<engine::Engine> engine;

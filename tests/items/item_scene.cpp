@@ -1,5 +1,5 @@
-#include "support/headless_game.h"
 #include "item_scene.h"
+#include "support/headless_game.h"
 
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
@@ -7,9 +7,7 @@
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 ItemScene::ItemScene()
     : app(Headless()),

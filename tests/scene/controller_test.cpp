@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "data/scene_model.h"
 #include "engine/audio/audio_device.h"
@@ -184,7 +184,8 @@ std::string ResourcesWithoutTownMap() {
     fs::path folder = fs::temp_directory_path() / ("mendwell-no-townmap-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::copy(MENDWELL_RESOURCES, folder, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    for (const char* ending : {".json", ".png"}) fs::remove(folder / "prefabs/ui/scene" / (std::string("mapview") + ending));
+    for (const char* ending : {".json", ".png"})
+        fs::remove(folder / "prefabs/ui/scene" / (std::string("mapview") + ending));
     return folder.string();
 }
 
@@ -193,9 +194,8 @@ public:
     ControllerWithoutTownMap() : ScreensFixture({1280, 720}, {}, ResourcesWithoutTownMap()) {}
     ~ControllerWithoutTownMap() override {
         std::error_code error;
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                        ("mendwell-no-townmap-" + std::to_string(getpid())),
-                                    error);
+        std::filesystem::remove_all(
+            std::filesystem::temp_directory_path() / ("mendwell-no-townmap-" + std::to_string(getpid())), error);
     }
 };
 

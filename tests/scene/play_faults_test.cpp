@@ -61,7 +61,8 @@ TEST_F(PlayFaults, ASaveOnALossOfFocusStoresTheWigApartButLeavesItOnItsCharacter
     ASSERT_TRUE(Enter());
     BaseItem* character = scene.GetItem(3);
     BaseItem* wig = Item("wig");
-    ASSERT_TRUE(character && wig) << "drawer records: " << town.storageboxData.size() << ", items: " << scene.Items().size();
+    ASSERT_TRUE(character && wig) << "drawer records: " << town.storageboxData.size()
+                                  << ", items: " << scene.Items().size();
     ASSERT_EQ(wig->ParentItem(), character);
 
     engine->SetFocus(false);

@@ -6,7 +6,7 @@ namespace test_support {
 
 /// A program that a test starts without a shell, reading its standard output; stopped and reaped when destroyed.
 class ChildProcess {
-  public:
+public:
     explicit ChildProcess(const std::vector<std::string>& arguments);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -18,7 +18,7 @@ class ChildProcess {
     /// Waits for it to end and answers its exit status, or -1.
     int Wait();
 
-  private:
+private:
     int pid = -1;
     int output = -1;
     std::string pending;

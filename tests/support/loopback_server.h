@@ -35,7 +35,7 @@ inline Route Endless(std::string path) {
 /// An HTTP server on 127.0.0.1 at a free port, for the tests that start it. It takes a bounded number of connections,
 /// stops by itself after a bounded time, and stops at once when destroyed. Unknown paths answer 404.
 class LoopbackServer {
-  public:
+public:
     explicit LoopbackServer(std::vector<Route> routes);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -45,7 +45,7 @@ class LoopbackServer {
     /// Connections accepted and not yet closed by either side.
     int OpenConnections() const { return open.load(); }
 
-  private:
+private:
     void Accept();
     void Serve(int socket);
     bool Stopping() const;

@@ -8,7 +8,7 @@ namespace test_support {
 
 /// A fresh folder under the system's temporary folder, removed with everything in it when the test ends.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "mendwell-test-XXXXXX").string();
         path = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -22,7 +22,7 @@ class TempFolder {
 
     const std::filesystem::path& Path() const { return path; }
 
-  private:
+private:
     std::filesystem::path path;
 };
 

@@ -13,7 +13,7 @@ std::string ContentHash(std::string_view bytes);
 /// What a step of the bake made from which input, kept in the output folder so that a later run redoes only what
 /// changed. Keys are input paths relative to the content folder; outputs are relative to the output folder.
 class Manifest {
-  public:
+public:
     struct Entry {
         std::string hash;
         std::vector<std::filesystem::path> outputs;
@@ -31,7 +31,7 @@ class Manifest {
     /// Writes the manifest whole, through a temporary file.
     bool Save() const;
 
-  private:
+private:
     std::filesystem::path outputDir;
     std::filesystem::path file;
     std::map<std::string, Entry> entries;

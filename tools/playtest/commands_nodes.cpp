@@ -36,7 +36,9 @@ engine::Node* NodeAt(const std::string& place) {
     return engine::Node::FindInScene(place);
 }
 
-json ColorJson(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+json ColorJson(const engine::Color& c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
 
 json NodeCommand(Driver&, const Args& args) {
     if (args.empty()) throw CommandError("usage: node PLACE");
@@ -44,8 +46,8 @@ json NodeCommand(Driver&, const Args& args) {
     if (!node) node = FindNodeOfPlace(args[0]);
     if (!node) throw CommandError("no such node: " + args[0]);
     glm::vec3 p = node->Position();
-    json answer{{"active", node->ActiveInHierarchy()}, {"x", p.x}, {"y", p.y}, {"z", node->WorldZ()},
-                {"angle", node->Rotation()}, {"sprite", nullptr}, {"color", nullptr}};
+    json answer{{"active", node->ActiveInHierarchy()}, {"x", p.x},          {"y", p.y},        {"z", node->WorldZ()},
+                {"angle", node->Rotation()},           {"sprite", nullptr}, {"color", nullptr}};
     if (auto* sprite = node->GetComponent<engine::SpriteRenderer>()) {
         if (sprite->sprite) answer["sprite"] = sprite->sprite->name;
         answer["color"] = ColorJson(sprite->color);

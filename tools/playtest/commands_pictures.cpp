@@ -107,7 +107,8 @@ json Sheet(Driver& d, const Args& args) {
         if (!model) continue;
         int column = static_cast<int>(i % SHEET_COLUMNS);
         int row = static_cast<int>(i / SHEET_COLUMNS);
-        glm::vec2 foot = SHEET_ORIGIN + glm::vec2((column + 0.5f) * SHEET_CELL.x, size.y - (row + 1) * SHEET_CELL.y + 0.8f);
+        glm::vec2 foot =
+            SHEET_ORIGIN + glm::vec2((column + 0.5f) * SHEET_CELL.x, size.y - (row + 1) * SHEET_CELL.y + 0.8f);
         engine::Node* copy = model->Instantiate(holder);
         copy->SetPosition(glm::vec3(foot.x, foot.y, 0.0f));
         Label(graphics, paths[i].substr(std::string(MODEL_FOLDER).size()), foot - glm::vec2(0.0f, 0.6f));

@@ -2,11 +2,11 @@
 
 #include "playtest/commands.h"
 
+#include <unistd.h>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "engine/log.h"
@@ -67,8 +67,12 @@ std::vector<Driver::PlaceResolver>& Driver::PlaceResolvers() {
     return resolvers;
 }
 
-void Driver::Register(const std::string& name, Command command) { Commands()[name] = std::move(command); }
-void Driver::RegisterPlace(PlaceResolver resolver) { PlaceResolvers().push_back(std::move(resolver)); }
+void Driver::Register(const std::string& name, Command command) {
+    Commands()[name] = std::move(command);
+}
+void Driver::RegisterPlace(PlaceResolver resolver) {
+    PlaceResolvers().push_back(std::move(resolver));
+}
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
     RegisterAllCommands();

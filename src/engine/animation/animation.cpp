@@ -15,11 +15,13 @@ constexpr std::string_view ANIM_PREFIX = "anim-";
 constexpr std::string_view LOOP_SUFFIX = "-loop";
 
 std::optional<AnimatedProperty> PropertyOf(std::string_view name) {
-    static const std::pair<std::string_view, AnimatedProperty> NAMES[] = {
-        {"x", AnimatedProperty::X},           {"y", AnimatedProperty::Y},
-        {"rotation", AnimatedProperty::Rotation}, {"scaleX", AnimatedProperty::ScaleX},
-        {"scaleY", AnimatedProperty::ScaleY}, {"alpha", AnimatedProperty::Alpha},
-        {"active", AnimatedProperty::Active}};
+    static const std::pair<std::string_view, AnimatedProperty> NAMES[] = {{"x", AnimatedProperty::X},
+                                                                          {"y", AnimatedProperty::Y},
+                                                                          {"rotation", AnimatedProperty::Rotation},
+                                                                          {"scaleX", AnimatedProperty::ScaleX},
+                                                                          {"scaleY", AnimatedProperty::ScaleY},
+                                                                          {"alpha", AnimatedProperty::Alpha},
+                                                                          {"active", AnimatedProperty::Active}};
     for (const auto& [text, property] : NAMES)
         if (text == name) return property;
     return std::nullopt;
@@ -148,15 +150,27 @@ void Animation::Apply() {
         glm::vec3 p = target->LocalPosition();
         glm::vec2 s = target->LocalScale();
         switch (track.property) {
-            case AnimatedProperty::X: target->SetLocalPosition(glm::vec2(v, p.y)); break;
-            case AnimatedProperty::Y: target->SetLocalPosition(glm::vec2(p.x, v)); break;
-            case AnimatedProperty::Rotation: target->SetLocalRotation(v); break;
-            case AnimatedProperty::ScaleX: target->SetLocalScale({v, s.y}); break;
-            case AnimatedProperty::ScaleY: target->SetLocalScale({s.x, v}); break;
+            case AnimatedProperty::X:
+                target->SetLocalPosition(glm::vec2(v, p.y));
+                break;
+            case AnimatedProperty::Y:
+                target->SetLocalPosition(glm::vec2(p.x, v));
+                break;
+            case AnimatedProperty::Rotation:
+                target->SetLocalRotation(v);
+                break;
+            case AnimatedProperty::ScaleX:
+                target->SetLocalScale({v, s.y});
+                break;
+            case AnimatedProperty::ScaleY:
+                target->SetLocalScale({s.x, v});
+                break;
             case AnimatedProperty::Alpha:
                 if (auto* sprite = target->GetComponent<SpriteRenderer>()) sprite->color.a = v;
                 break;
-            case AnimatedProperty::Active: target->SetActive(v >= 0.5f); break;
+            case AnimatedProperty::Active:
+                target->SetActive(v >= 0.5f);
+                break;
         }
     }
 }
@@ -172,7 +186,8 @@ std::optional<std::map<std::string, AnimationClip, std::less<>>> Animation::Clip
     for (const auto& [key, value] : node.Properties()) {
         if (key.rfind(ANIM_PREFIX, 0) != 0) continue;
         std::string name = key.substr(ANIM_PREFIX.size());
-        if (name.size() > LOOP_SUFFIX.size() && name.compare(name.size() - LOOP_SUFFIX.size(), LOOP_SUFFIX.size(), LOOP_SUFFIX) == 0) {
+        if (name.size() > LOOP_SUFFIX.size() &&
+            name.compare(name.size() - LOOP_SUFFIX.size(), LOOP_SUFFIX.size(), LOOP_SUFFIX) == 0) {
             found[name.substr(0, name.size() - LOOP_SUFFIX.size())].loop = value == "true";
             continue;
         }

@@ -12,7 +12,7 @@ enum class AudioOutput {
 /// The one sound device of the program. Without a device the game plays silently, says so once in the log, and its
 /// sources still report playing for as long as their clips last, so that nothing else behaves differently.
 class AudioDevice {
-  public:
+public:
     /// Opens the device; later calls do nothing. Clips and sources that are used first start it with Speakers.
     static void Start(AudioOutput output);
     /// Closes the device at the end of the program, after every clip and source is gone.
@@ -28,7 +28,7 @@ class AudioDevice {
     /// Names of the clips that started playing since the last call, oldest first; the list is then emptied.
     static std::vector<std::string> TakePlayedClips();
 
-  private:
+private:
     friend class AudioSource;
     friend class AudioClip;
 

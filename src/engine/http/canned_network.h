@@ -12,7 +12,7 @@ namespace engine {
 /// real answer would come a frame later at the earliest. An address without an answer fails as unreachable, and the
 /// size limit holds as on the real network.
 class CannedNetwork final : public Network {
-  public:
+public:
     void Answer(const std::string& url, int status, std::string body);
     void Fail(const std::string& url, std::string message);
 
@@ -22,7 +22,7 @@ class CannedNetwork final : public Network {
     /// Every address asked for, in order, those abandoned or failed included.
     const std::vector<std::string>& Requested() const { return requested; }
 
-  private:
+private:
     std::map<std::string, HttpResponse> answers;
     std::vector<std::weak_ptr<HttpExchange>> waiting;
     std::vector<std::string> requested;

@@ -8,7 +8,7 @@ namespace engine {
 /// The network that requests go through. The engine installs one at start, polls it once a frame and removes it at
 /// stop.
 class Http {
-  public:
+public:
     /// Puts in a network and hands back the one it replaces; nullptr leaves none, so that requests fail at once.
     /// Destroying the returned one fails its unfinished requests.
     static std::unique_ptr<Network> Install(std::unique_ptr<Network> network);

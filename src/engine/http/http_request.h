@@ -12,7 +12,7 @@ namespace engine {
 /// An empty address, a scheme other than http or https, or no network fails at once without a connection.
 /// Destroying or releasing the handle abandons an unfinished request.
 class HttpRequest {
-  public:
+public:
     HttpRequest() = default;
     explicit HttpRequest(std::string url, HttpOptions options = {});
     HttpRequest(HttpRequest&&) noexcept = default;
@@ -30,7 +30,7 @@ class HttpRequest {
 
     void Release();
 
-  private:
+private:
     const HttpResponse* Response() const;
 
     std::shared_ptr<HttpExchange> exchange;

@@ -41,7 +41,7 @@ struct HttpExchange {
 /// Carries requests. The game runs with the real one, tests and tools with a stand-in, and with none installed every
 /// request fails at once as a network error.
 class Network {
-  public:
+public:
     virtual ~Network() = default;
     /// Takes a request with a web address. The network keeps only a weak hold: a request whose handle is gone is
     /// abandoned at the next Poll. Unfinished requests fail when the network is destroyed.

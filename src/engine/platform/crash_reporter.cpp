@@ -31,7 +31,8 @@ constexpr size_t MAX_PATH = 4096;
 constexpr int MAX_FRAMES = 64;
 constexpr int MAX_SAME_SECOND = 10;  // reports of one second get -1 to -9 after the first
 constexpr mode_t REPORT_MODE = 0644;
-constexpr size_t ALTERNATE_STACK_BYTES = size_t{64} * 1024;  // the handler's own stack, so that a stack overflow is reported
+constexpr size_t ALTERNATE_STACK_BYTES =
+    size_t{64} * 1024;  // the handler's own stack, so that a stack overflow is reported
 
 enum : int { IDLE, WRITING, WRITTEN };
 

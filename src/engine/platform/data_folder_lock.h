@@ -6,7 +6,7 @@ namespace engine {
 /// Marks a data folder as in use, so that a second copy of the game on the same folder can tell and keep off it.
 /// The mark goes with the holder: released by Unlock, by destruction, and by the system when the process ends.
 class DataFolderLock {
-  public:
+public:
     DataFolderLock() = default;
     ~DataFolderLock() { Unlock(); }
     DataFolderLock(const DataFolderLock&) = delete;
@@ -17,7 +17,7 @@ class DataFolderLock {
     void Unlock();
     bool IsHeld() const { return descriptor >= 0; }
 
-  private:
+private:
     int descriptor = -1;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class SystemBrowser final : public LinkOpener {
-  public:
+public:
     bool Open(const std::string& url) override {
         if (SDL_OpenURL(url.c_str()) == 0) return true;
         Log::Warning("could not open '{}': {}", url, SDL_GetError());

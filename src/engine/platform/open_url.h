@@ -7,7 +7,7 @@ namespace engine {
 
 /// Shows a web page outside the game. The system's browser by default; tests put in one that only remembers.
 class LinkOpener {
-  public:
+public:
     virtual ~LinkOpener() = default;
     /// Only ever given http and https addresses; answers whether the page could be shown.
     virtual bool Open(const std::string& url) = 0;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// A seeded source of random numbers that gives the same sequence for a seed on every run and every platform.
 class RandomSource {
-  public:
+public:
     explicit RandomSource(uint64_t seed = 0) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -19,7 +19,7 @@ class RandomSource {
     /// 64 random bits.
     uint64_t Next();
 
-  private:
+private:
     double Unit();  // 0 to 1 in equal steps, both ends included
 
     std::array<uint64_t, 4> state{};

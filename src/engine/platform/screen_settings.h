@@ -12,14 +12,14 @@ inline constexpr double SLEEP_TIMEOUT_SECONDS = 300.0;
 
 /// Keeps the screen awake while the game is played and lets it sleep once nobody has touched it for the timeout.
 class ScreenSleep {
-  public:
+public:
     void SetTimeout(double seconds);
     double Timeout() const { return timeout; }
     /// Once a frame, with that frame's seconds and whether any finger or key moved in it.
     void Update(double frameSeconds, bool hadInput);
     bool KeepsAwake() const { return awake; }
 
-  private:
+private:
     void Apply();
 
     double timeout = SLEEP_TIMEOUT_SECONDS;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -75,7 +75,7 @@ struct LineStyle {
 
 /// What a frame draws: filled by the frame, sorted by depth when it is drawn. Ties keep submission order.
 class DrawList {
-  public:
+public:
     enum class Kind : uint8_t { Quad, Line };
     struct Entry {
         double z;
@@ -107,7 +107,7 @@ class DrawList {
     /// World entries far to near, then screen entries likewise.
     std::vector<Entry> Sorted() const;
 
-  private:
+private:
     std::vector<Entry> entries;
     std::vector<Quad> quads;
     std::vector<LineEntry> lines;

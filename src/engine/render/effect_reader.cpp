@@ -30,13 +30,15 @@ EmitterSettings SettingsOf(const json& e) {
     s.direction = e.value("direction", s.direction);
     s.spread = e.value("spread", s.spread);
     s.radius = e.value("radius", s.radius);
-    if (auto g = e.value("gravity", json()); g.is_array() && g.size() == 2) s.gravity = {g[0].get<float>(), g[1].get<float>()};
+    if (auto g = e.value("gravity", json()); g.is_array() && g.size() == 2)
+        s.gravity = {g[0].get<float>(), g[1].get<float>()};
     s.drag = e.value("drag", s.drag);
     s.size = RangeOf(e.value("size", json()), s.size);
-    for (const auto& k : e.value("size_over_life", json::array())) s.sizeOverLife.push_back({k[0].get<float>(), k[1].get<float>()});
+    for (const auto& k : e.value("size_over_life", json::array()))
+        s.sizeOverLife.push_back({k[0].get<float>(), k[1].get<float>()});
     for (const auto& k : e.value("color_over_life", json::array()))
-        s.colorOverLife.push_back(
-            {k[0].get<float>(), Color{k[1][0].get<float>(), k[1][1].get<float>(), k[1][2].get<float>(), k[1][3].get<float>()}});
+        s.colorOverLife.push_back({k[0].get<float>(), Color{k[1][0].get<float>(), k[1][1].get<float>(),
+                                                            k[1][2].get<float>(), k[1][3].get<float>()}});
     s.rotation = RangeOf(e.value("rotation", json()), s.rotation);
     s.spin = RangeOf(e.value("spin", json()), s.spin);
     s.maxParticles = e.value("max_particles", s.maxParticles);

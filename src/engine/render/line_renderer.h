@@ -12,7 +12,7 @@ namespace engine {
 
 /// Draws a polyline through its points at its node's world z: cables, tubes, traces.
 class LineRenderer : public Component, public Drawable {
-  public:
+public:
     std::vector<glm::vec2> points;  // in the node's space, or the world's when worldSpace
     bool worldSpace = false;
     float width = 0.05f;  // world units, whatever the node's scale
@@ -22,7 +22,7 @@ class LineRenderer : public Component, public Drawable {
     void Submit(DrawContext& context) const override;
     std::unique_ptr<Component> Clone() const override;
 
-  private:
+private:
     mutable std::vector<glm::vec2> worldPoints;  // reused from frame to frame
 };
 

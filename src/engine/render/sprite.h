@@ -28,7 +28,7 @@ struct DrawContext {
 
 /// A component that puts something into the frame's draw list. The pass asks only enabled ones on active nodes.
 class Drawable {
-  public:
+public:
     virtual ~Drawable() = default;
     virtual void Submit(DrawContext& context) const = 0;
 };

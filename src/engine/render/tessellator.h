@@ -30,7 +30,7 @@ struct Batch {
 
 /// Turns a draw list into triangles: sorting, clipping, culling, the material cuts and the colour arithmetic.
 class Tessellator {
-  public:
+public:
     static constexpr Color WATER_TINT{0.62f, 0.84f, 0.98f, 0.78f};  // multiplies the part under water
     static constexpr int BLUR_COPIES = 9;                           // the centre and eight around it
     static constexpr float BLUR_MAX_ALPHA = 0.97f;                  // so that the copies never add up to opaque
@@ -45,7 +45,7 @@ class Tessellator {
     std::span<const Batch> Batches() const { return batches; }
     size_t Culled() const { return culled; }
 
-  private:
+private:
     struct Corner {
         glm::vec2 p;  // target pixels
         glm::vec2 uv;

@@ -12,7 +12,7 @@ class Display;
 /// A picture on the graphics device, premultiplied. Made by the display; it stays safe to hold after the display has
 /// closed, and then draws nothing.
 class Texture {
-  public:
+public:
     struct Native;  // the device handle, known to the display only
 
     explicit Texture(std::unique_ptr<Native> native, int width, int height, std::string name);
@@ -25,7 +25,7 @@ class Texture {
     const std::string& Name() const { return name; }
     Native& Handle() const { return *native; }
 
-  private:
+private:
     std::unique_ptr<Native> native;
     int width;
     int height;
@@ -43,7 +43,7 @@ enum class PixelLayout {
 /// A texture whose pixels live in memory and are painted by game code. Changes reach the device when the display
 /// draws a frame, at most once a frame however many times they were marked.
 class WritableTexture {
-  public:
+public:
     WritableTexture(TexturePtr texture, PixelLayout layout);
 
     int Width() const { return texture->Width(); }
@@ -61,7 +61,7 @@ class WritableTexture {
     /// Sends the pixels to the device if they changed; true when it did.
     bool Upload();
 
-  private:
+private:
     TexturePtr texture;
     PixelLayout layout;
     std::vector<uint8_t> pixels;

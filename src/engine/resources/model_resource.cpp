@@ -31,11 +31,16 @@ struct Materials {
 
 Materials MaterialOf(SpriteMaterial source) {
     switch (source) {
-        case SpriteMaterial::Lit: return {Material::Plain, true};
-        case SpriteMaterial::Fill: return {Material::Fill, true};
-        case SpriteMaterial::Water: return {Material::Water, true};
-        case SpriteMaterial::Blur: return {Material::Blur, true};
-        case SpriteMaterial::Plain: return {Material::Plain, false};
+        case SpriteMaterial::Lit:
+            return {Material::Plain, true};
+        case SpriteMaterial::Fill:
+            return {Material::Fill, true};
+        case SpriteMaterial::Water:
+            return {Material::Water, true};
+        case SpriteMaterial::Blur:
+            return {Material::Blur, true};
+        case SpriteMaterial::Plain:
+            return {Material::Plain, false};
     }
     return {Material::Plain, true};
 }
@@ -50,7 +55,8 @@ SpritePtr MakeSprite(const SpriteTemplate& source, const std::string& name, cons
                     static_cast<float>(source.height)};
     sprite->size = source.size;
     // The template's pivot counts pixels from the rect's top-left corner; sprites count units from the lower left.
-    sprite->pivot = {source.pivot.x / pixelsPerUnit, (static_cast<float>(source.height) - source.pivot.y) / pixelsPerUnit};
+    sprite->pivot = {source.pivot.x / pixelsPerUnit,
+                     (static_cast<float>(source.height) - source.pivot.y) / pixelsPerUnit};
     return sprite;
 }
 
@@ -73,12 +79,14 @@ void Build(Node& node, const NodeTemplate& source, const ModelTemplate& model, c
         list->interval = source.frames->interval;
         list->loop = source.frames->loop;
         for (const auto& frame : source.frames->frames)
-            list->frames.push_back(
-                {frame.name, frame.sprite ? MakeSprite(*frame.sprite, frame.name, pages, model.pixelsPerUnit) : nullptr});
+            list->frames.push_back({frame.name, frame.sprite
+                                                    ? MakeSprite(*frame.sprite, frame.name, pages, model.pixelsPerUnit)
+                                                    : nullptr});
     }
     for (const auto& box : source.colliders) {
         auto trigger = box.properties.find("trigger");
-        node.AddComponent<Collider>(box.offset, box.size, trigger != box.properties.end() && trigger->second != "false");
+        node.AddComponent<Collider>(box.offset, box.size,
+                                    trigger != box.properties.end() && trigger->second != "false");
     }
     if (auto layer = source.properties.find("layer"); layer != source.properties.end()) {
         try {
@@ -103,7 +111,9 @@ void Assemble(ModelResource& resource, const ModelTemplate& model) {
 
 }  // namespace
 
-Node* ModelResource::Instantiate(Node* parent) const { return root->Clone(parent); }
+Node* ModelResource::Instantiate(Node* parent) const {
+    return root->Clone(parent);
+}
 
 void AddNodeBuilder(NodeBuilder builder) {
     auto& builders = Builders();
@@ -126,9 +136,8 @@ void RegisterModelReader(Resources& resources, Display& display) {
         Assemble(*resource, *model);
         return resource;
     });
-    resources.RegisterPrefetch(".json", [&display](const std::string& file) {
-        return PrefetchModelPages(file, display.Premultiplied());
-    });
+    resources.RegisterPrefetch(
+        ".json", [&display](const std::string& file) { return PrefetchModelPages(file, display.Premultiplied()); });
 }
 
 std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premultiply) {

@@ -67,7 +67,7 @@ const Json& Field(const Json& j, const char* name) {
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(const std::vector<PageInfo>& pageList) : pages(pageList) {}
 
     NodeTemplate Node(const Json& j, int depth) {
@@ -94,7 +94,7 @@ class Reader {
         return node;
     }
 
-  private:
+private:
     const std::vector<PageInfo>& pages;
 
     SpriteTemplate Sprite(const Json& j) {

@@ -28,9 +28,13 @@ std::shared_ptr<Resource> ReadBytes(const std::string& file) {
 
 }  // namespace
 
-Resources::Resources(std::string resourcesFolder) : folder(std::move(resourcesFolder)) { Rescan(); }
+Resources::Resources(std::string resourcesFolder) : folder(std::move(resourcesFolder)) {
+    Rescan();
+}
 
-Resources& Resources::Get() { return *Engine::Get().GetService<Resources>(); }
+Resources& Resources::Get() {
+    return *Engine::Get().GetService<Resources>();
+}
 
 void Resources::Rescan() {
     files.clear();
@@ -56,7 +60,9 @@ void Resources::Rescan() {
     }
 }
 
-void Resources::RegisterReader(const std::string& ending, Reader reader) { readers[Lower(ending)] = std::move(reader); }
+void Resources::RegisterReader(const std::string& ending, Reader reader) {
+    readers[Lower(ending)] = std::move(reader);
+}
 
 void Resources::RegisterPrefetch(const std::string& ending, Prefetch prefetch) {
     prefetches[Lower(ending)] = std::move(prefetch);
@@ -76,7 +82,9 @@ std::vector<std::string> Resources::PathsUnder(std::string_view prefix) const {
     return found;
 }
 
-bool Resources::Exists(std::string_view path) const { return files.count(Lower(path)) > 0; }
+bool Resources::Exists(std::string_view path) const {
+    return files.count(Lower(path)) > 0;
+}
 
 std::shared_ptr<Resource> Resources::Load(std::string_view path) {
     std::string key = Lower(path);

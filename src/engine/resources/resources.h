@@ -30,7 +30,6 @@ public:
     std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 };
 
-
 /// An asynchronous load: done in a later frame, with the resource or nothing.
 struct LoadRequest {
     std::string path;

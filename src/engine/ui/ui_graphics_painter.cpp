@@ -8,10 +8,7 @@
 #include "engine/render/sprite.h"
 
 namespace engine {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 UISprite UISpriteOf(const Sprite& sprite) {
     UISprite out;

@@ -1,5 +1,5 @@
-#include "host/my_ad_manager.h"
 #include "scene/controller/scene_controller.h"
+#include "host/my_ad_manager.h"
 
 #include "data/save_manager.h"
 #include "data/scene_model.h"
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float NATIVE_AD_DELAY_SECONDS = 1.0f;  // a native advertisement is asked for this long after entering a place
-
 
 constexpr float CURTAIN_APPEAR_SPEED = 1.0f;  // opacity per second
 

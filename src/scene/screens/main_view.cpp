@@ -1,5 +1,5 @@
-#include "host/extra_button.h"
 #include "scene/screens/main_view.h"
+#include "host/extra_button.h"
 
 #include <nlohmann/json.hpp>
 

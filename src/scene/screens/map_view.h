@@ -21,7 +21,7 @@ class SceneController;
 /// that, held until its ring is full, wipes every stored place. It shows day or night by the device's clock, and
 /// its decorations move about (`src/scene/townmap/`).
 class MapView : public BaseView {
-  public:
+public:
     static constexpr const char* PATH = "prefabs/ui/scene/mapview";
     static constexpr const char* NAME = "MapView";
     static constexpr float START_SCROLL_X = 0.5f;  // a first visit opens on the middle of the town
@@ -63,7 +63,7 @@ class MapView : public BaseView {
     bool IsInBtnResetArea() const { return isInBtnResetArea; }
     bool IsBtnResetFillAnimPlaying() const { return isBtnResetFillAnimPlaying; }
 
-  private:
+private:
     void SetUpScrollView();
     void CollectPicture();
     void SetUpPlaceButtons();

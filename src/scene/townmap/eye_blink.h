@@ -8,7 +8,7 @@ class Node;
 /// An eye that shuts to a tenth of its height and opens again in 0.2 s, every 3 or 4 whole seconds, by squashing
 /// its node's height.
 class EyeBlink {
-  public:
+public:
     static constexpr float BLINK_SPEED = 5.0f;  // of the blink's timer, per second
     static constexpr float SHUT_RATE = 1.8f;    // height lost per unit of the timer while shutting
     static constexpr float SHUT_HEIGHT = 0.1f;  // of the eye, when it is shut
@@ -24,7 +24,7 @@ class EyeBlink {
     void Step(float deltaSeconds);
     bool IsBlinking() const { return isBlink; }
 
-  private:
+private:
     engine::Handle<engine::Node> eye;
     bool isBlink = false;
     float blinkTimer = 0.0f;  // seconds to the next blink; while blinking, 0 to 1 through the blink

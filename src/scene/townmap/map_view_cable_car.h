@@ -5,7 +5,7 @@
 /// The cable car: it runs along its rope between the park's station and the hill's, waits a few seconds at each,
 /// and its cabin hangs from an arm that swings while it travels. Positions are in the map's pixels.
 class MapViewCableCar : public engine::Behaviour {
-  public:
+public:
     static constexpr float MIN_X = 300.0f;
     static constexpr float MAX_X = 2800.0f;
     static constexpr float SPEED = 50.0f;  // pixels a second
@@ -23,7 +23,7 @@ class MapViewCableCar : public engine::Behaviour {
     bool IsWaiting() const { return waitTimer > 0.0f; }
     bool MovesLeft() const { return moveLeft; }
 
-  private:
+private:
     void Swing(float dt);
     void HangBody();
 

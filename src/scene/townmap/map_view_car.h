@@ -7,7 +7,7 @@ class MapViewCarManager;
 /// A car on one of the two lanes of the town's road: the far lane drives right, the near one left. It leaves at the
 /// far end of its lane. Positions are in the map's pixels from the lane's origin.
 class MapViewCar : public engine::Behaviour {
-  public:
+public:
     static constexpr float MIN_X = -2400.0f;
     static constexpr float MAX_X = 2400.0f;
     static constexpr float MIN_Y = 546.0f;  // the near lane
@@ -25,7 +25,7 @@ class MapViewCar : public engine::Behaviour {
     float X() const { return curX; }
     float Speed() const { return speed; }
 
-  private:
+private:
     bool moveRight = false;
     bool isTop = false;
     float curX = 0.0f;

@@ -10,7 +10,7 @@ class MapViewCar;
 /// near one ("Bottom"). Each lane starts with one to three cars along it; every five seconds or so a lane that has
 /// room gets a new car at its start, on most tries, so that a lane never holds more than three.
 class MapViewCarManager : public engine::Behaviour {
-  public:
+public:
     static constexpr int MIN_START_CARS = 1;
     static constexpr int MAX_START_CARS = 3;
     static constexpr int MAX_CARS_FOR_NEW = 2;    // a lane with more gets none
@@ -25,7 +25,7 @@ class MapViewCarManager : public engine::Behaviour {
     size_t TopCount() const;
     size_t BottomCount() const;
 
-  private:
+private:
     struct Lane {
         engine::Handle<engine::Node> node;
         std::vector<engine::Handle<MapViewCar>> cars;

@@ -4,10 +4,10 @@
 
 /// A cat on the town map that blinks now and then.
 class MapViewCat : public engine::Behaviour {
-  public:
+public:
     void OnCreate() override;
     void Tick() override;
 
-  private:
+private:
     EyeBlink blink;
 };

@@ -5,7 +5,7 @@
 
 /// A figure on the town map that waves, one full swing a second, and blinks.
 class MapViewCharacter : public engine::Behaviour {
-  public:
+public:
     // Degrees of each hand's swing: from the first number to the sum of both and back.
     static constexpr float LEFT_HAND_FROM = -2.0f;
     static constexpr float LEFT_HAND_SWING = 8.0f;
@@ -15,7 +15,7 @@ class MapViewCharacter : public engine::Behaviour {
     void OnCreate() override;
     void Tick() override;
 
-  private:
+private:
     engine::Handle<engine::Node> leftHand;
     engine::Handle<engine::Node> rightHand;
     EyeBlink blink;          // blinks at once, then every 3 or 4 s

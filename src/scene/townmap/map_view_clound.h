@@ -4,7 +4,7 @@
 /// A cloud that drifts left across the whole map and comes round again from the right, at a new height and pace.
 /// Positions are in the map's pixels from its parent's origin.
 class MapViewClound : public engine::Behaviour {
-  public:
+public:
     static constexpr float MIN_X = -2400.0f;
     static constexpr float MAX_X = 2400.0f;
     static constexpr float MIN_Y = 1280.0f;
@@ -19,7 +19,7 @@ class MapViewClound : public engine::Behaviour {
     float Y() const { return curY; }
     float Speed() const { return speed; }
 
-  private:
+private:
     /// A new height and pace.
     void NewCourse();
 

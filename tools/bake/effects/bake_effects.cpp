@@ -1,11 +1,11 @@
 // Effects: content/effects/<name>.toml, one or more [[emitter]] tables of particle settings, become
 // assets/effect/<name>.effect, the same settings checked and written as JSON for the engine.
+#include <toml++/toml.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <toml++/toml.h>
 #include <variant>
 
 #include "bake_context.h"

@@ -25,7 +25,7 @@ struct RenderResult {
 
 /// Renders parts of one SVG template, each in its node's own frame, with the palette as the user stylesheet.
 class SpriteRenderer {
-  public:
+public:
     SpriteRenderer(const pugi::xml_document& svg, std::string stylesheet, double pixelsPerUnit);
 
     /// The node's own shapes, leaving out child nodes, frames and colliders.
@@ -36,7 +36,7 @@ class SpriteRenderer {
     static constexpr int BORDER = 2;       // transparent pixels kept around the visible ones
     static constexpr int MAX_SIDE = 4096;  // pixels; larger sprites are refused
 
-  private:
+private:
     const pugi::xml_document& svg;
     std::string stylesheet;
     double scale;                    // pixels per SVG pixel

@@ -25,7 +25,7 @@ double Round(double v) {
 
 /// Every sprite of the template, in tree order, with the node (and frame) it belongs to.
 class SpriteCollector {
-  public:
+public:
     SpriteCollector(const SpriteRenderer& drawer, const TemplateSource& from, BakeContext& bake)
         : renderer(drawer), source(from), context(bake) {}
 
@@ -48,7 +48,7 @@ class SpriteCollector {
         return static_cast<int>(sprites.size()) - 1;
     }
 
-  private:
+private:
     const SpriteRenderer& renderer;
     const TemplateSource& source;
     BakeContext& context;

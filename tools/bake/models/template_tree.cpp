@@ -33,7 +33,7 @@ bool IsFrame(const pugi::xml_node& e) {
 
 /// Reads one node's own content; child nodes are read by the caller's recursion.
 class TreeReader {
-  public:
+public:
     TreeReader(const TemplateSource& from, BakeContext& bake) : source(from), context(bake) {}
 
     std::optional<NodeDraft> ReadRoot(const pugi::xml_node& svg) {
@@ -50,7 +50,7 @@ class TreeReader {
         return root;
     }
 
-  private:
+private:
     const TemplateSource& source;
     BakeContext& context;
     bool failed = false;
