@@ -180,6 +180,19 @@ TEST_F(RenderTest, WritableTextureShowsItsPixelsOnceChanged) {
     EXPECT_FALSE(board->Changed());
     EXPECT_EQ(image.At(80, 88), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(image.At(80, 2), WHITE_PIXEL);
+
+    // Only the marked rows go up again: the top row painted and marked, a middle row painted and not.
+    for (int x = 0; x < 4; ++x) {
+        for (int y : {1, 3}) {
+            size_t at = board->Offset(x, y);
+            board->Pixels()[at + 1] = 0, board->Pixels()[at + 2] = 0;
+        }
+    }
+    board->MarkRowsChanged(3, 4);
+    image = Draw();
+    EXPECT_EQ(image.At(80, 2), RED_PIXEL);
+    EXPECT_GT(image.At(80, 56)[1], 200) << "a row that was not marked is not sent";
+    EXPECT_EQ(image.At(80, 88), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(RenderTest, UnreadablePicturesAreLoggedNotFatal) {

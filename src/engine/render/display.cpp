@@ -71,25 +71,43 @@ WritableTexture::WritableTexture(TexturePtr device, PixelLayout pixelLayout)
     pixels.assign(static_cast<size_t>(Width()) * Height() * BytesPerPixel(), 255);
 }
 
+void WritableTexture::MarkRowsChanged(int first, int end) {
+    first = std::max(first, 0);
+    end = std::min(end, Height());
+    if (first >= end) return;
+    if (Changed()) {
+        first = std::min(first, changedFrom);
+        end = std::max(end, changedTo);
+    }
+    changedFrom = first;
+    changedTo = end;
+}
+
 bool WritableTexture::Upload() {
-    if (!changed) return false;
-    changed = false;
+    if (!Changed()) return false;
+    int from = changedFrom, to = changedTo;
+    changedFrom = changedTo = 0;
     Texture::Native& native = texture->Handle();
     if (!native.texture || native.device.expired()) return false;
     int w = Width(), h = Height();
-    staging.resize(static_cast<size_t>(w) * h * 4);
+    SDL_Rect rows{0, 0, w, h};
     if (layout == PixelLayout::Rgba) {
+        // Edges bleed from their neighbours, rows above and below included, so the whole picture goes up.
+        staging.resize(static_cast<size_t>(w) * h * 4);
         std::copy(pixels.begin(), pixels.end(), staging.begin());
         PreparePixels(staging, w, h, true);
     } else {
-        for (int y = 0; y < h; ++y) {
-            const uint8_t* from = &pixels[Offset(0, h - 1 - y)];
-            uint8_t* to = &staging[static_cast<size_t>(y) * w * 4];
-            for (int x = 0; x < w; ++x, from += 3, to += 4)
-                to[0] = from[0], to[1] = from[1], to[2] = from[2], to[3] = 255;
+        // Rows counted from the bottom, `from` up to `to`, are the device's rows from h - to down.
+        rows = SDL_Rect{0, h - to, w, to - from};
+        staging.resize(static_cast<size_t>(w) * rows.h * 4);
+        for (int y = 0; y < rows.h; ++y) {
+            const uint8_t* source = &pixels[Offset(0, h - 1 - (rows.y + y))];
+            uint8_t* target = &staging[static_cast<size_t>(y) * w * 4];
+            for (int x = 0; x < w; ++x, source += 3, target += 4)
+                target[0] = source[0], target[1] = source[1], target[2] = source[2], target[3] = 255;
         }
     }
-    if (SDL_UpdateTexture(native.texture, nullptr, staging.data(), w * 4) != 0) {
+    if (SDL_UpdateTexture(native.texture, &rows, staging.data(), w * 4) != 0) {
         Log::Error("cannot update texture {}: {}", texture->Name(), SDL_GetError());
         return false;
     }

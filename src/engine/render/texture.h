@@ -54,8 +54,12 @@ public:
     std::span<const uint8_t> Pixels() const { return pixels; }
     /// Byte offset of pixel (x, y), counting rows in the layout's own order.
     size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * BytesPerPixel(); }
-    void MarkChanged() { changed = true; }
-    bool Changed() const { return changed; }
+    /// Marks every row changed.
+    void MarkChanged() { MarkRowsChanged(0, Height()); }
+    /// Marks the rows from `first` up to but not including `end` changed, counted in the layout's own order. Only
+    /// the rows between the first and the last marked since the last upload are sent.
+    void MarkRowsChanged(int first, int end);
+    bool Changed() const { return changedFrom < changedTo; }
     const TexturePtr& GetTexture() const { return texture; }
 
     /// Sends the pixels to the device if they changed; true when it did.
@@ -65,8 +69,8 @@ private:
     TexturePtr texture;
     PixelLayout layout;
     std::vector<uint8_t> pixels;
-    std::vector<uint8_t> staging;  // premultiplied, top row first, as the device takes it
-    bool changed = false;
+    std::vector<uint8_t> staging;        // premultiplied, top row first, as the device takes it
+    int changedFrom = 0, changedTo = 0;  // rows waiting for the device, in the layout's order; none when equal
 };
 
 using WritableTexturePtr = std::shared_ptr<WritableTexture>;

@@ -38,6 +38,7 @@ void PaintBoardItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (archiveData->pixels.empty()) return;
     std::optional<std::string> stored = Compressor::UncompressToBytes(archiveData->pixels);
     if (stored && canvas.Load(*stored)) {
+        MarkRows(0.0f, static_cast<float>(canvas.Height()), 0);
         textureNeedsUpdate = true;
         UpdateTexture();
     }
@@ -60,10 +61,27 @@ void PaintBoardItem::UpdateTexture() {
         drawn->texture = texture->GetTexture();
         drawn->rect = engine::TexRect{0, 0, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
         paperSprite->sprite = std::move(drawn);
+        MarkRows(0.0f, static_cast<float>(canvas.Height()), 0);  // a new texture takes the whole drawing
     }
-    std::copy(canvas.Pixels().begin(), canvas.Pixels().end(), texture->Pixels().begin());
-    texture->MarkChanged();
+    size_t rowBytes = static_cast<size_t>(canvas.Width()) * PaintCanvas::BYTES_PER_PIXEL;
+    auto first = canvas.Pixels().begin() + static_cast<std::ptrdiff_t>(changedFrom * rowBytes);
+    auto end = canvas.Pixels().begin() + static_cast<std::ptrdiff_t>(changedTo * rowBytes);
+    std::copy(first, end, texture->Pixels().begin() + static_cast<std::ptrdiff_t>(changedFrom * rowBytes));
+    texture->MarkRowsChanged(changedFrom, changedTo);
+    changedFrom = changedTo = 0;
     ++uploads;
+}
+
+void PaintBoardItem::MarkRows(float fromY, float toY, int reach) {
+    int first = std::max(static_cast<int>(std::min(fromY, toY)) - reach, 0);
+    int end = std::min(static_cast<int>(std::max(fromY, toY)) + reach + 1, canvas.Height());
+    if (first >= end) return;
+    if (changedFrom < changedTo) {
+        first = std::min(first, changedFrom);
+        end = std::max(end, changedTo);
+    }
+    changedFrom = first;
+    changedTo = end;
 }
 
 void PaintBoardItem::TouchDown(TouchEventData& touch) {
@@ -108,11 +126,14 @@ void PaintBoardItem::PaintUp(const TouchEventData& touch, Color32 color) {
 
 void PaintBoardItem::Paint(glm::vec2 from, glm::vec2 to, Color32 color) {
     canvas.Paint(from, to, color);
+    MarkRows(from.y, to.y, PaintCanvas::BRUSH_SIZE);
     textureNeedsUpdate = true;
 }
 
 void PaintBoardItem::Eraser(glm::vec2 startPoint, glm::vec2 endPoint) {
-    canvas.Wipe(PixelAt(startPoint), PixelAt(endPoint));
+    glm::ivec2 from = PixelAt(startPoint), to = PixelAt(endPoint);
+    canvas.Wipe(from, to);
+    MarkRows(static_cast<float>(from.y), static_cast<float>(to.y), 0);
     textureNeedsUpdate = true;
 }
 

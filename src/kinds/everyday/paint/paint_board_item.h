@@ -47,6 +47,8 @@ public:
 private:
     void UpdateTexture();
     void Paint(glm::vec2 from, glm::vec2 to, Color32 color);
+    /// Marks the rows between two pixel rows, and a brush's reach around them, to go to the screen.
+    void MarkRows(float fromY, float toY, int reach);
 
     engine::Handle<engine::Node> paper;
     engine::Handle<engine::SpriteRenderer> paperSprite;
@@ -55,6 +57,7 @@ private:
     glm::vec2 scale{1.0f};      // the model's
     glm::vec2 boardSize{0.0f};  // world units
     bool textureNeedsUpdate = false;
+    int changedFrom = 0, changedTo = 0;  // the drawing's rows painted since the last upload; none when equal
     int clrFingerId = -1;                // the finger drawing, -1 when none
     glm::vec2 oldUV{0.0f}, curUV{0.0f};  // pixels
     int uploads = 0;
