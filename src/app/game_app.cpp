@@ -1,7 +1,5 @@
 #include "app/game_app.h"
 
-#include <SDL.h>
-
 #include "engine/audio/audio_device.h"
 #include "engine/http/http.h"
 #include "engine/log.h"
@@ -36,7 +34,7 @@ public:
     }
 };
 
-constexpr Uint32 MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
+constexpr int MINIMISED_WAIT_MS = 100;  // while nobody can see the game it sleeps between frames
 // The first screens of every start: the start notice and the curtain in front of the title.
 constexpr const char* FIRST_SCREENS[] = {StartScene::NOTICE_PATH, LoadingView::PATH};
 // How the game's drawing devices blend; on one that differs, the first screens are decoded a second time.
@@ -109,7 +107,7 @@ int GameApp::RunWindowLoop() {
     while (!engine->QuitRequested()) {
         if (graphics) engine::PumpWindowEvents(*engine, graphics->GetDisplay(), window);
         if (!window.open) break;
-        if (window.hidden) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+        if (window.hidden) engine::WaitForWindowEvents(MINIMISED_WAIT_MS);
         // Nobody sees a minimised window, so it is not drawn: the game costs next to nothing while it waits.
         engine->SetDrawing(options.window && !window.hidden);
         double seconds = clock.Tick();

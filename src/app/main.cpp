@@ -1,5 +1,4 @@
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/data_folder_lock.h"
+#include "engine/platform/notice.h"
 #include "engine/platform/paths.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int, char**) {
     if (dataFolder && !lock.TryLockDataFolder(*dataFolder)) {
         // Two copies would overwrite each other's saves, so the second one leaves the files alone.
         engine::Log::Error("{}", ALREADY_RUNNING);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Mendwell", ALREADY_RUNNING, nullptr);
+        engine::ShowNotice("Mendwell", ALREADY_RUNNING);
         return 1;
     }
     if (dataFolder) engine::CrashReporter::Start(*dataFolder, build_settings::CRASH_APP_ID);
@@ -38,7 +38,7 @@ int main(int, char**) {
     GameOptions options;
     options.engine.dataFolder = dataFolder ? dataFolder->string() : std::string();
     options.engine.resourcesFolder = resources->string();
-    options.engine.seed = static_cast<unsigned long long>(SDL_GetPerformanceCounter());
+    options.engine.seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     // The town is saved, synced to the disk, before the loop ends. The window and its graphics context then go with
     // the process, as on a phone: a software graphics driver can hang for minutes while it tears a context down.
     auto app = std::make_unique<GameApp>(std::move(options));

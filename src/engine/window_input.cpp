@@ -119,4 +119,8 @@ void PumpWindowEvents(Engine& engine, const Display& display, WindowState& state
     }
 }
 
+void WaitForWindowEvents(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 }  // namespace engine

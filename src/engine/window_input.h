@@ -15,4 +15,7 @@ struct WindowState {
 /// changes, and closing (a loss of focus first).
 void PumpWindowEvents(Engine& engine, const Display& display, WindowState& state);
 
+/// Sleeps until the window has something to say, or for at most this long.
+void WaitForWindowEvents(int milliseconds);
+
 }  // namespace engine

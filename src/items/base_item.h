@@ -267,6 +267,8 @@ public:
     void ClearColls();
     /// Files what the item already touches as it is picked up, as if those contacts began now.
     void FileContactsAtPickUp();
+    /// Carried out of the drawer by its finger: that it touched the drawer no longer counts as a drop into it.
+    void ForgetDrawerContacts();
     void StopDragEffect();
     static void SetEffectLoop(engine::Node* effect, bool val);
     static int GenarateDragIndex();

@@ -137,6 +137,10 @@ void BaseItem::ClearColls() {
             trigger->OnExitCollision(this, trigger);
 }
 
+void BaseItem::ForgetDrawerContacts() {
+    storageBoxColls.clear();
+}
+
 void BaseItem::SortCollList(std::vector<ColliderData>& list) {
     auto forced = [](const ColliderData& c) { return c.item->itemData() && c.item->itemData()->collForceFront; };
     auto before = [&](const ColliderData& a, const ColliderData& b) {

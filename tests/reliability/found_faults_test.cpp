@@ -8,6 +8,7 @@
 #include "data/scene_model.h"
 #include "engine/log.h"
 #include "framework/camera/camera_manager.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "kinds/kind_playtest.h"
 #include "scene/play/storage_box.h"
@@ -75,6 +76,20 @@ TEST_F(FoundFaults, ACharacterFlickedOutOfTheDrawerIsSetDownInThePlace) {
     glm::vec3 now = visitor->GetNode()->Position();
     EXPECT_GT(glm::distance(glm::vec2(now), glm::vec2(inDrawer)), 0.5f) << "left hanging where the drawer held it";
     EXPECT_GE(now.y, 0.0f) << "left below the floor";
+
+    // Carried out of the drawer and straight back in, the character is let go over the drawer: it goes back in, though
+    // what it touched as it left no longer counts.
+    BaseItem* another = nullptr;
+    for (BaseItem* item : Scene::Get().Items())
+        if (item->ScriptType() == ItemScriptTypeConst::CHARACTER && item->Archive().mapId == 2) another = item;
+    ASSERT_NE(another, nullptr);
+    glm::vec3 kept = another->GetNode()->Position();
+    driver->Finger("down", 0, {kept.x, kept.y});
+    driver->Finger("move", 0, {camera.x, camera.y + 2.0f});
+    driver->Finger("move", 0, {kept.x, kept.y});
+    driver->Finger("up", 0, {kept.x, kept.y});
+    Run("wait 2");
+    EXPECT_EQ(another->Archive().layer, GameConst::LAYER_STORAGE_BOX) << "let go over the drawer, it is in the drawer";
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ json NodeCommand(Driver&, const Args& args) {
     if (auto* sprite = node->GetComponent<engine::SpriteRenderer>()) {
         if (sprite->sprite) answer["sprite"] = sprite->sprite->name;
         answer["color"] = ColorJson(sprite->color);
-    } else if (auto* image = node->GetComponent<engine::UIImage>()) {
-        answer["color"] = ColorJson(image->color);
     }
+    // A canvas node keeps its drawing's renderer, switched off, beside the image that the canvas draws in its colour.
+    if (auto* image = node->GetComponent<engine::UIImage>()) answer["color"] = ColorJson(image->color);
     return answer;
 }
 

@@ -183,11 +183,11 @@ void Scene::TouchMove(const engine::Touch& touch) {
             auto inside = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX);
             if (!inside || inside->collider->GetNode()->Name() == DRAWER_FLOOR) {
                 // The finger has carried its character out of the drawer: it follows the finger from here, so that
-                // a finger that lifts at once sets it down in the place rather than leaving it below the floor. The
-                // drawer it still overlaps on its way out is no drawer to drop it back into.
+                // a finger that lifts at once sets it down in the place rather than leaving it below the floor, and
+                // the drawer it is still leaving does not take it back.
                 slot.data.inSBArea = false;
-                pick->ClearColls();
                 AttachItemToLayer(pick, GameConst::LAYER_SCENE);
+                pick->ForgetDrawerContacts();
                 TouchUpStorageBoxCheck(slot);
                 if (slot.selectItem.Get() == pick) pick->TouchMove(slot.data);
             }
