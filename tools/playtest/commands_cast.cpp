@@ -1,5 +1,6 @@
 // `cast N` brings the whole cast into place N as a child would: every character of every other place goes into the
-// drawer, and in place N each one is taken out of the drawer and set down in a row across the view.
+// drawer, and in place N each one is taken out of the drawer and set down in a row across the view, or across WIDTH
+// units about it (`cast N WIDTH`), so that each can be seen on its own.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ using json = nlohmann::ordered_json;
 
 constexpr int FIRST_PLACE = 1;
 constexpr int LAST_PLACE = 6;
-constexpr float ROW_WIDTH = 11.0f;  // units across the view that the row fills
+constexpr float ROW_WIDTH = 11.0f;  // units across the view that the row fills unless told
 constexpr float DROP_FROM = 3.0f;   // units above the camera's centre that each one falls from
 constexpr int SETTLE_FRAMES = 120;
 
@@ -40,9 +41,11 @@ void Store(BaseItem* character) {
 }
 
 json Cast(Driver& d, const Args& args) {
-    if (args.empty()) throw CommandError("usage: cast N");
+    if (args.empty()) throw CommandError("usage: cast N [WIDTH]");
     int place = static_cast<int>(ParseNumber(args[0], "place"));
     if (place < FIRST_PLACE || place > LAST_PLACE) throw CommandError("no place " + args[0] + " (1 to 6)");
+    float width = args.size() > 1 ? static_cast<float>(ParseNumber(args[1], "width")) : ROW_WIDTH;
+    if (width < 0) throw CommandError("the row's width must not be negative");
     for (int other = FIRST_PLACE; other <= LAST_PLACE; ++other) {
         if (other == place) continue;
         d.Run("scene " + std::to_string(other));
@@ -53,11 +56,11 @@ json Cast(Driver& d, const Args& args) {
     std::vector<BaseItem*> waiting = Characters(GameConst::LAYER_STORAGE_BOX);
     float centre = CameraManager::Instance().GetPosition().x;
     float top = CameraManager::Instance().GetPosition().y + DROP_FROM;
-    float step = waiting.size() > 1 ? ROW_WIDTH / static_cast<float>(waiting.size() - 1) : 0.0f;
+    float step = waiting.size() > 1 ? width / static_cast<float>(waiting.size() - 1) : 0.0f;
     for (size_t i = 0; i < waiting.size(); ++i) {
         BaseItem* character = waiting[i];
         Scene::Get().AttachItemToLayer(character, GameConst::LAYER_SCENE);
-        glm::vec2 at{centre - ROW_WIDTH / 2 + step * static_cast<float>(i), top};
+        glm::vec2 at{centre - width / 2 + step * static_cast<float>(i), top};
         character->SetPosition(at.x, at.y);
         character->DropDown(at, true);
     }

@@ -1,0 +1,144 @@
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/compose_data.h"
+#include "data/scene_model.h"
+#include "engine/physics/collider.h"
+#include "kind_playtest.h"
+
+// Every combination rule under a real finger: in the place where both halves stand, one is dragged onto the other,
+// the two become the third, and the third is still there after a restart. Furniture under a dropped half takes it
+// before the half beneath it can, so the half that stands on furniture is first set down on the floor nearby.
+namespace {
+
+constexpr int ENTRANCE = 1, CLINICS = 2, SURGERY_FLOOR = 3, NURSERY = 4, CANTEEN = 5, PARK = 6;
+constexpr double SETTLE = 1.5;       // seconds for the drop, its puff and the fall of what is made
+constexpr float NEAR = 1.5f;         // units: the third is made where the second stood
+constexpr float FLOOR_Y = 0.4f;      // world units: the front of the floor
+constexpr float MIDDLE_GRIP = 0.5f;  // of the height of a touch box, from its foot
+
+struct Combination {
+    int place;
+    const char* carried;  // what the finger takes
+    const char* onto;     // what it is dropped on
+    const char* made;
+    float floorX = 0;          // world units: clear floor where `onto` is first set down; 0: it stands on the floor
+    float grip = MIDDLE_GRIP;  // where the finger takes the carried half: higher where something stands in front
+};
+
+// As a child would do it: the smaller or the topping is carried to the other.
+const std::vector<Combination> COMBINATIONS{
+    {ENTRANCE, "first_aid_kit", "teddy_waiting", "teddy_bandaged", 34.6f},
+    {ENTRANCE, "sun_hat", "teddy_waiting", "teddy_sunhat", 34.6f},
+    {ENTRANCE, "stamp", "clipboard", "clipboard_stamped", 19.1f},
+    {CLINICS, "toothbrush", "toothpaste", "toothbrush_paste", 0, 0.9f},  // its head shows over the dentist's chair
+    {CLINICS, "plaster", "teddy", "teddy_plaster"},
+    {CLINICS, "medicine_bottle", "spoon", "spoon_medicine", 48.5f},
+    {SURGERY_FLOOR, "card_blank", "crayon_pot", "card_drawn"},
+    {SURGERY_FLOOR, "flowers", "vase", "vase_flowers", 47.4f},
+    {SURGERY_FLOOR, "teabag", "mug", "mug_tea", 50.8f},
+    {NURSERY, "crown", "bunny_plush", "bunny_king", 43.4f},
+    {NURSERY, "soap", "bath_duck", "duck_bubbly", 34.55f},
+    {NURSERY, "bath_towel", "bath_duck", "duck_towel", 34.55f},
+    {NURSERY, "block_blue", "block_red", "block_tower"},
+    {CANTEEN, "cup_milk", "cup_cocoa", "cup_hot_cocoa", 26.1f},
+    {CANTEEN, "cheese", "bread_slice", "cheese_sandwich", 17.1f},
+    {CANTEEN, "patty", "burger_bun", "burger", 21.1f},
+    {CANTEEN, "fried_egg", "bread_slice", "egg_sandwich", 17.1f},
+    {PARK, "spade", "bucket", "sand_castle", 26.7f},
+    {PARK, "ice_cream_cone", "banana", "banana_split", 39.2f},
+    {PARK, "cookie", "ice_lolly", "ice_cream_sandwich", 49.1f},
+};
+
+using Rule = std::tuple<std::string, std::string, std::string>;
+
+/// A rule with its halves in a fixed order, so that rules can be compared whichever half the record names first.
+Rule Sorted(const std::string& a, const std::string& b, const std::string& made) {
+    return a < b ? Rule{a, b, made} : Rule{b, a, made};
+}
+
+struct CombinationsPlayed : KindPlaytest {
+    /// A new town: the game is ended and its saves are wiped.
+    void Afresh(int place) {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Open(place);
+    }
+
+    /// The items of the id in the place, oldest first.
+    static std::vector<uint32_t> Indices(const std::string& id) {
+        std::vector<uint32_t> found;
+        for (BaseItem* item : Scene::Get().Items())
+            if (item && item->Id() == id) found.push_back(item->Index());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    /// A point on the item's touch box, `up` of its height from the foot.
+    static std::string On(BaseItem* item, float up) {
+        auto corners = item->Coll()->WorldCorners();
+        glm::vec2 low = corners[0], high = corners[0];
+        for (glm::vec2 corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
+        return fmt::format("{},{}", (low.x + high.x) / 2, low.y + (high.y - low.y) * up);
+    }
+
+    /// Drags one half onto the other in a new town, and looks at what is made, then and after a restart.
+    void Play(const Combination& c) {
+        Afresh(c.place);
+        BaseItem* carried = Scene::Get().GetItemById(c.carried);
+        BaseItem* onto = Scene::Get().GetItemById(c.onto);
+        ASSERT_TRUE(carried && onto) << "both halves stand in the place";
+        uint32_t carriedIndex = carried->Index(), ontoIndex = onto->Index();
+        glm::vec2 meeting = glm::vec2(onto->GetNode()->Position());
+        float from = carried->GetNode()->Position().x;
+        Run(fmt::format("camera {}", (from + meeting.x) / 2));
+        EXPECT_EQ(onto->ParentItem() != nullptr, c.floorX != 0) << "it stands on furniture, or on the floor";
+        if (c.floorX != 0) {
+            Run(fmt::format("drag {} {},{} 0.3", c.onto, c.floorX, FLOOR_Y));
+            Run(fmt::format("wait {}", SETTLE));
+            ASSERT_EQ(onto->ParentItem(), nullptr) << "the half is set down on the floor";
+            meeting = glm::vec2(onto->GetNode()->Position());
+        }
+        std::vector<uint32_t> before = Indices(c.made);
+        Run(fmt::format("drag {} {} 0.3", c.grip == MIDDLE_GRIP ? c.carried : On(carried, c.grip), c.onto));
+        Run(fmt::format("wait {}", SETTLE));
+
+        EXPECT_EQ(Scene::Get().GetItem(carriedIndex), nullptr) << "the carried half is used up";
+        EXPECT_EQ(Scene::Get().GetItem(ontoIndex), nullptr) << "the half it was dropped on is used up";
+        std::vector<uint32_t> after = Indices(c.made);
+        ASSERT_EQ(after.size(), before.size() + 1) << "the third is made";
+        BaseItem* made = Scene::Get().GetItem(after.back());
+        EXPECT_LT(std::abs(made->GetNode()->Position().x - meeting.x), NEAR) << "where the halves met";
+        Picture(std::string("combined_") + c.made);
+
+        uint32_t madeIndex = made->Index();
+        Open(c.place);
+        EXPECT_NE(Scene::Get().GetItem(madeIndex), nullptr) << "the third is kept";
+        EXPECT_EQ(Scene::Get().GetItem(carriedIndex), nullptr) << "the halves do not come back";
+        EXPECT_EQ(Scene::Get().GetItem(ontoIndex), nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(CombinationsPlayed, EachRuleMakesItsThirdWhereTheHalvesMeetAndTheThirdOutlastsARestart) {
+    for (const Combination& c : COMBINATIONS) {
+        SCOPED_TRACE(fmt::format("{} onto {} in place {}", c.carried, c.onto, c.place));
+        Play(c);
+    }
+
+    // The table above is every rule of the game.
+    std::vector<Rule> played, known;
+    for (const Combination& c : COMBINATIONS) played.push_back(Sorted(c.carried, c.onto, c.made));
+    for (const ComposeData& rule : SceneModel::Instance().composeConfig)
+        known.push_back(Sorted(rule.id1, rule.id2, rule.id3));
+    std::sort(played.begin(), played.end());
+    std::sort(known.begin(), known.end());
+    EXPECT_EQ(played, known);
+}
