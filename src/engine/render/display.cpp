@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/log.h"
@@ -59,11 +60,29 @@ bool StartVideo(bool headless) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<size_t> liveTextureBytes{0};
+
+
+size_t PixelBytes(int width, int height) {
+    return static_cast<size_t>(width) * height * 4;
+}
+
+}  // namespace
+
 Texture::Texture(std::unique_ptr<Native> handle, int w, int h, std::string label)
-    : native(std::move(handle)), width(w), height(h), name(std::move(label)) {}
+    : native(std::move(handle)), width(w), height(h), name(std::move(label)) {
+    liveTextureBytes += PixelBytes(width, height);
+}
 
 Texture::~Texture() {
+    liveTextureBytes -= PixelBytes(width, height);
     if (native->texture && !native->device.expired()) SDL_DestroyTexture(native->texture);
+}
+
+size_t Texture::LiveBytes() {
+    return liveTextureBytes;
 }
 
 WritableTexture::WritableTexture(TexturePtr device, PixelLayout pixelLayout)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +25,8 @@ public:
     int Height() const { return height; }
     const std::string& Name() const { return name; }
     Native& Handle() const { return *native; }
+    /// The pixel bytes of every texture alive now, as the device holds them (4 a pixel).
+    static size_t LiveBytes();
 
 private:
     std::unique_ptr<Native> native;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -104,24 +105,7 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path) {
     }
     resource->path = key;
     cache[key] = resource;
-    if (key == ahead) {
-        releaseAhead();
-        ahead.clear();
-        releaseAhead = nullptr;
-    }
     return resource;
-}
-
-void Resources::LoadAhead(std::string_view path) {
-    std::string key = Lower(path);
-    if (key == ahead || cache.count(key)) return;
-    auto found = files.find(key);
-    if (found == files.end()) return;
-    auto prefetch = prefetches.find(Lower(fs::path(found->second).extension().string()));
-    if (prefetch == prefetches.end()) return;
-    if (releaseAhead) releaseAhead();
-    ahead = key;
-    releaseAhead = prefetch->second(found->second);
 }
 
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path) {
@@ -138,6 +122,7 @@ std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path) {
 }
 
 void Resources::BeginFrame() {
+    if (std::exchange(sweepDue, false)) UnloadUnused();
     // Requests made during a frame complete at the start of the next one.
     auto due = std::move(pending);
     pending.clear();
