@@ -126,10 +126,18 @@ void RegisterModelReader(Resources& resources, Display& display) {
         if (!model) return nullptr;
         auto resource = std::make_shared<ModelResource>();
         std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        // Side by side: a wide drawing's pages decode at once rather than one after another.
-        for (const auto& page : model->pages) display.PrefetchTexture((folder / page.file).string());
-        for (const auto& page : model->pages) {
-            TexturePtr texture = display.LoadTexture((folder / page.file).string());
+        // Side by side: a wide drawing's pages decode at once rather than one after another. A page that only hidden
+        // nodes use (the boards of games that open one at a time) is read when first drawn.
+        std::vector<bool> shown = PagesShownAtFirst(*model);
+        for (size_t i = 0; i < model->pages.size(); ++i)
+            if (shown[i]) display.PrefetchTexture((folder / model->pages[i].file).string());
+        for (size_t i = 0; i < model->pages.size(); ++i) {
+            const PageInfo& page = model->pages[i];
+            std::string pageFile = (folder / page.file).string();
+            TexturePtr texture = shown[i] ? display.LoadTexture(pageFile)
+                                 : std::filesystem::exists(pageFile)
+                                     ? display.LoadTextureWhenDrawn(pageFile, page.width, page.height)
+                                     : nullptr;
             if (!texture) Log::Error("model {} lacks its page {}", model->path, page.file);
             resource->pages.push_back(std::move(texture));
         }
@@ -146,8 +154,10 @@ std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premu
         auto model = LoadModelTemplate(nodeFile);
         if (!model) return;
         std::filesystem::path folder = std::filesystem::path(nodeFile).parent_path();
-        for (const auto& page : model->pages) {
-            pages->push_back((folder / page.file).string());
+        std::vector<bool> shown = PagesShownAtFirst(*model);
+        for (size_t i = 0; i < model->pages.size(); ++i) {
+            if (!shown[i]) continue;  // read when first drawn
+            pages->push_back((folder / model->pages[i].file).string());
             PictureDecoder::Start(pages->back(), premultiply);
         }
     });

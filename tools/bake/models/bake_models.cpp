@@ -69,8 +69,12 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
             context.Refuse(file, stem, "SVG templates live below models/, maps/ or screens/");
             continue;
         }
-        TemplateSource source{file,         std::string(rule->prefix) + Lower(stem), stem, std::string(rule->material),
-                              rule->needsModel, rule->pixelsPerUnit};
+        TemplateSource source{file,
+                              std::string(rule->prefix) + Lower(stem),
+                              stem,
+                              std::string(rule->material),
+                              rule->needsModel,
+                              rule->pixelsPerUnit};
         auto [it, fresh] = byResource.emplace(source.resourcePath, file);
         if (!fresh) {
             context.Refuse(file, stem,

@@ -109,8 +109,9 @@ Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vect
         Json list = Json::array();
         for (size_t i = 0; i < node.frames.size(); ++i) {
             int index = indices.frames[i];
-            list.push_back({{"name", node.frames[i].name},
-                            {"sprite", index >= 0 ? SpriteJson(index, node.material, sprites, packed, pixelsPerUnit) : Json()}});
+            list.push_back(
+                {{"name", node.frames[i].name},
+                 {"sprite", index >= 0 ? SpriteJson(index, node.material, sprites, packed, pixelsPerUnit) : Json()}});
         }
         json["frames"] = {
             {"animated", node.animated}, {"interval", Round(node.interval)}, {"loop", node.loop}, {"sprites", list}};
