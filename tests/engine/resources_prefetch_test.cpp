@@ -93,17 +93,17 @@ TEST(Resources, ASweepAskedForInAFrameComesBeforeTheNextFramesLoads) {
     Engine engine{EngineConfig{}};
     auto* resources = engine.AddService(std::make_unique<Resources>(folder.dir.string()));
     std::weak_ptr<Resource> old = resources->Load("old");
-    std::shared_ptr<Resource> held = resources->Load("new");
-    held.reset();  // unheld, but wanted again below
+    std::weak_ptr<Resource> wanted = resources->Load("new");  // unheld, but asked for again below
 
     resources->UnloadUnusedNextFrame();
     EXPECT_FALSE(old.expired()) << "nothing goes before the frame ends";
-    auto request = resources->LoadAsync("new");
+    auto request = resources->LoadAsync("New");
     engine.Frame(1.0 / 60.0);
     EXPECT_TRUE(old.expired());
     ASSERT_TRUE(request->IsDone());
-    EXPECT_TRUE(request->resource);
-    EXPECT_EQ(resources->CachedCount(), 1u) << "the load read after the sweep stays cached";
+    EXPECT_FALSE(wanted.expired()) << "what a load in the same frame asks for is kept, not read again";
+    EXPECT_EQ(request->resource, wanted.lock());
+    EXPECT_EQ(resources->CachedCount(), 1u);
 
     request.reset();
     engine.Frame(1.0 / 60.0);

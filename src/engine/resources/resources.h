@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,7 +76,8 @@ public:
     /// Forgets every cached resource that nobody else holds; returns how many went.
     size_t UnloadUnused();
     /// Asks for that sweep at the start of the next frame, once what this frame destroys has gone and before the
-    /// loads asked for in this frame are read: a place's pages are let go before the next place's take their room.
+    /// loads asked for in this frame are read, which it keeps: a place's pages are let go before the next place's
+    /// take their room, and a screen opened again finds its drawing still read.
     void UnloadUnusedNextFrame() { sweepDue = true; }
     size_t CachedCount() const { return cache.size(); }
     /// Reads the folder again (after a bake).
@@ -87,6 +89,9 @@ public:
     int Order() const override { return -100; }
 
 private:
+    /// Forgets every cached resource that nobody else holds, but for the paths in `kept` (lower case).
+    size_t Sweep(const std::set<std::string>& kept);
+
     std::string folder;
     std::unordered_map<std::string, std::string> files;  // lower-case path -> file
     std::unordered_map<std::string, Reader> readers;
