@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 
 #include "engine/animation/animation.h"
 #include "engine/log.h"
@@ -13,7 +12,6 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_list.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/resources/background_work.h"
 #include "engine/resources/model_template.h"
 
 namespace engine {
@@ -149,21 +147,20 @@ void RegisterModelReader(Resources& resources, Display& display) {
 }
 
 std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premultiply) {
-    auto pages = std::make_shared<std::vector<std::string>>();
-    std::shared_future<void> listed = BackgroundWork::Run([nodeFile, pages, premultiply] {
-        auto model = LoadModelTemplate(nodeFile);
-        if (!model) return;
+    // The node file is read here rather than off the main thread: read late, its list would start a second decode of
+    // every page that the model's own read had already taken.
+    std::vector<std::string> pages;
+    if (auto model = LoadModelTemplate(nodeFile)) {
         std::filesystem::path folder = std::filesystem::path(nodeFile).parent_path();
         std::vector<bool> shown = PagesShownAtFirst(*model);
         for (size_t i = 0; i < model->pages.size(); ++i) {
             if (!shown[i]) continue;  // read when first drawn
-            pages->push_back((folder / model->pages[i].file).string());
-            PictureDecoder::Start(pages->back(), premultiply);
+            pages.push_back((folder / model->pages[i].file).string());
+            PictureDecoder::Start(pages.back(), premultiply);
         }
-    });
-    return [listed, pages] {
-        listed.wait();  // the list is short work; its decodes are not waited for
-        for (const std::string& page : *pages) PictureDecoder::Forget(page);
+    }
+    return [pages = std::move(pages)] {
+        for (const std::string& page : pages) PictureDecoder::Forget(page);
     };
 }
 
