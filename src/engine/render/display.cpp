@@ -101,12 +101,12 @@ Texture::~Texture() {
 Texture::Native& Texture::Handle() const {
     if (!native) {
         native = std::exchange(maker, nullptr)();
-        const_cast<Texture*>(this)->Count();
+        Count();
     }
     return *native;
 }
 
-void Texture::Count() {
+void Texture::Count() const {
     if (counted || !native->texture) return;
     counted = true;
     liveTextureBytes += PixelBytes(width, height);

@@ -38,14 +38,14 @@ public:
     static size_t LiveBytes();
 
 private:
-    void Count();
+    void Count() const;
 
     mutable std::unique_ptr<Native> native;
     mutable Maker maker;
     int width;
     int height;
     std::string name;  // file or purpose, for log lines
-    bool counted = false;
+    mutable bool counted = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
