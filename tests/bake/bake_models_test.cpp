@@ -10,6 +10,7 @@
 #include "baked_examples.h"
 #include "engine/log.h"
 #include "engine/resources/model_template.h"
+#include "models/template_baker.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 TEST(BakeModels, ExamplesKeepTheirNodesMaterialsAndColliders) {
     ModelTemplate cup = Load("prefabs/model/cup");
     EXPECT_EQ(cup.path, "prefabs/model/cup");
-    EXPECT_FLOAT_EQ(cup.pixelsPerUnit, 150);
+    EXPECT_FLOAT_EQ(cup.pixelsPerUnit, bake::WORLD_PIXELS_PER_UNIT);
     EXPECT_EQ(cup.root.name, "cup");
     const NodeTemplate& model = Node(cup, "Model");
     EXPECT_FLOAT_EQ(model.position.y, 0.33f);  // translate(0 -33): y is flipped
@@ -161,7 +162,7 @@ TEST(BakeModels, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodResource
         {Svg(R"~(<g data-node="Model"><circle cx="16000" r="10"/></g>)~"),
          "Model: the drawing reaches more than 150 units from its node's origin"},
         {Svg(R"~(<g data-node="Model"><rect width="7000" height="10"/></g>)~"),
-         "Model: a sprite of 10500 x 15 px is larger than 4096 px a side"},
+         "Model: a sprite of 7561 x 11 px is larger than 4096 px a side"},
     };
     OneTemplate toy;
     ASSERT_TRUE(toy.Bake(GOOD_TOY).problems.empty());
@@ -202,10 +203,11 @@ TEST(BakeModels, PlainGroupsPlaceTheirNodesAndFurtherAttributesBecomeProperties)
     EXPECT_FLOAT_EQ(lid.position.z, -0.00002f);
     EXPECT_FLOAT_EQ(lid.rotation, 90);  // a quarter turn anticlockwise on screen either way
     ASSERT_TRUE(lid.sprite);
-    // Drawn in its own frame: 20 by 10 SVG pixels right of and below its origin, with the outline it inherits from
-    // the model's class (3 pixels a side) and the transparent border (2).
-    EXPECT_EQ(lid.sprite->width, 30 + 2 * (3 + 2));
-    EXPECT_EQ(lid.sprite->height, 15 + 2 * (3 + 2));
+    // Drawn in its own frame at 1.08 pixels an SVG pixel: 20 by 10 SVG pixels (21.6 by 10.8) right of and below its
+    // origin, with the outline it inherits from the model's class (2.2 a side, reaching into a third pixel) and the
+    // transparent border (2).
+    EXPECT_EQ(lid.sprite->width, 21 + 2 * (3 + 2));
+    EXPECT_EQ(lid.sprite->height, 10 + 2 * (3 + 2));
     EXPECT_FLOAT_EQ(lid.sprite->pivot.x, 3 + 2);
     EXPECT_FLOAT_EQ(lid.sprite->pivot.y, 3 + 2);
     const NodeTemplate& light = Node(*model, "Model/Light");
@@ -239,9 +241,9 @@ TEST(BakeModels, SeeThroughClippedGroupsBakeInAMomentAtTheirOwnSize) {
     ASSERT_TRUE(model);
     const NodeTemplate& tile = Node(*model, "Model/Tile3");
     ASSERT_TRUE(tile.sprite);
-    // The clipped 40 SVG pixels at 1.5 pixels each, within the transparent border (2).
-    EXPECT_EQ(tile.sprite->width, 60 + 2 * 2);
-    EXPECT_EQ(tile.sprite->height, 60 + 2 * 2);
+    // The clipped 40 SVG pixels at 1.08 pixels each (43.2, so 44 whole ones), within the transparent border (2).
+    EXPECT_EQ(tile.sprite->width, 44 + 2 * 2);
+    EXPECT_EQ(tile.sprite->height, 44 + 2 * 2);
 }
 
 TEST(BakeModels, ALoneStrokeInAShiftedGroupIsMeasuredByWhatItDraws) {
@@ -254,8 +256,9 @@ TEST(BakeModels, ALoneStrokeInAShiftedGroupIsMeasuredByWhatItDraws) {
     ASSERT_TRUE(model);
     const NodeTemplate& line = Node(*model, "Model");
     ASSERT_TRUE(line.sprite);
-    // 40 SVG pixels at 1.5 pixels each, its round ends (3 pixels each) and the transparent border (2).
-    EXPECT_EQ(line.sprite->width, 60 + 2 * (3 + 2));
+    // 40 SVG pixels at 1.08 pixels each, its round ends (2.2 pixels each, reaching into a third) and the
+    // transparent border (2).
+    EXPECT_EQ(line.sprite->width, 43 + 2 * (3 + 2));
 }
 
 TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {

@@ -169,7 +169,7 @@ TEST(BakeComposition, SpritesComposedByTheirNodesLookLikeTheDrawing) {
         std::string resource, svg;
         double differentShare;  // most pixels that may differ from the drawing
     };
-    constexpr double EDGES = 0.005;  // anti-aliasing where separate sprites meet
+    constexpr double EDGES = 0.007;  // anti-aliasing where separate sprites meet, more of a coarser picture
     const std::vector<Example> examples{
         {"prefabs/model/bed", "models/hospital/bed.svg", EDGES},
         {"prefabs/model/cabinet", "models/hospital/cabinet.svg", EDGES},

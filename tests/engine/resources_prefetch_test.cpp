@@ -86,28 +86,26 @@ TEST(Resources, LoadsAskedForInOneFramePrefetchAtOnceAndLetGoOfWhatTheyDidNotTak
     EXPECT_EQ(prefetched, 2) << "a cached resource prefetches nothing";
 }
 
-TEST(Resources, OnlyTheLatestLoadAheadIsHeldAndLoadingItLetsGoOfIt) {
+TEST(Resources, ASweepAskedForInAFrameComesBeforeTheNextFramesLoads) {
     Folder folder;
-    std::ofstream(folder.dir / "first.sheet") << "first";
-    std::ofstream(folder.dir / "second.sheet") << "second";
+    std::ofstream(folder.dir / "old.sheet") << "old";
+    std::ofstream(folder.dir / "new.sheet") << "new";
     Engine engine{EngineConfig{}};
     auto* resources = engine.AddService(std::make_unique<Resources>(folder.dir.string()));
-    std::vector<std::string> prefetched;
-    std::vector<std::string> released;
-    resources->RegisterPrefetch(".sheet", [&](const std::string& file) {
-        std::string name = fs::path(file).stem().string();
-        prefetched.push_back(name);
-        return [&released, name] { released.push_back(name); };
-    });
+    std::weak_ptr<Resource> old = resources->Load("old");
+    std::weak_ptr<Resource> wanted = resources->Load("new");  // unheld, but asked for again below
 
-    resources->LoadAhead("first");
-    resources->LoadAhead("first");
-    resources->LoadAhead("nothing");
-    EXPECT_EQ(prefetched, std::vector<std::string>{"first"}) << "once, and nothing for a path that names nothing";
-    resources->LoadAhead("second");
-    EXPECT_EQ(released, std::vector<std::string>{"first"}) << "a newer guess lets go of the last";
-    ASSERT_TRUE(resources->Load("second"));
-    EXPECT_EQ(released, (std::vector<std::string>{"first", "second"}));
-    resources->LoadAhead("second");
-    EXPECT_EQ(prefetched.size(), 2u) << "a loaded resource is not prepared again";
+    resources->UnloadUnusedNextFrame();
+    EXPECT_FALSE(old.expired()) << "nothing goes before the frame ends";
+    auto request = resources->LoadAsync("New");
+    engine.Frame(1.0 / 60.0);
+    EXPECT_TRUE(old.expired());
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(wanted.expired()) << "what a load in the same frame asks for is kept, not read again";
+    EXPECT_EQ(request->resource, wanted.lock());
+    EXPECT_EQ(resources->CachedCount(), 1u);
+
+    request.reset();
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(resources->CachedCount(), 1u) << "one sweep for one request";
 }

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/platform/process_memory.h"
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 
@@ -90,10 +91,12 @@ json LogCommand(Driver&, const Args&) {
     return {{"sounds", sounds}, {"problems", problems}};
 }
 
-/// What the process holds now and at most so far, in KiB.
+/// What the process holds now and at most so far, and the pixels of the textures alive now, in KiB.
 json MemoryCommand(Driver&, const Args&) {
     engine::ProcessMemory memory = engine::ReadProcessMemory();
-    return {{"resident_kib", memory.residentKiB}, {"peak_kib", memory.peakKiB}};
+    return {{"resident_kib", memory.residentKiB},
+            {"peak_kib", memory.peakKiB},
+            {"texture_kib", engine::Texture::LiveBytes() / 1024}};
 }
 
 json Shot(Driver& d, const Args& args) {

@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/render/picture_decoder.h"
@@ -42,6 +44,20 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Pixels made ready as a bare device handle; null, with a logged error, when the device refuses.
+SDL_Texture* DeviceTexture(SDL_Renderer* renderer, SDL_BlendMode blend, const DecodedPicture& picture,
+                           const std::string& name) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, RGBA, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    if (!texture) {
+        Log::Error("cannot make texture {} of {}x{}: {}", name, picture.width, picture.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -59,11 +75,45 @@ bool StartVideo(bool headless) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<size_t> liveTextureBytes{0};
+
+size_t PixelBytes(int width, int height) {
+    return static_cast<size_t>(width) * height * 4;
+}
+
+}  // namespace
+
 Texture::Texture(std::unique_ptr<Native> handle, int w, int h, std::string label)
-    : native(std::move(handle)), width(w), height(h), name(std::move(label)) {}
+    : native(std::move(handle)), width(w), height(h), name(std::move(label)) {
+    Count();
+}
+
+Texture::Texture(Maker make, int w, int h, std::string label)
+    : maker(std::move(make)), width(w), height(h), name(std::move(label)) {}
 
 Texture::~Texture() {
-    if (native->texture && !native->device.expired()) SDL_DestroyTexture(native->texture);
+    if (counted) liveTextureBytes -= PixelBytes(width, height);
+    if (native && native->texture && !native->device.expired()) SDL_DestroyTexture(native->texture);
+}
+
+Texture::Native& Texture::Handle() const {
+    if (!native) {
+        native = std::exchange(maker, nullptr)();
+        Count();
+    }
+    return *native;
+}
+
+void Texture::Count() const {
+    if (counted || !native->texture) return;
+    counted = true;
+    liveTextureBytes += PixelBytes(width, height);
+}
+
+size_t Texture::LiveBytes() {
+    return liveTextureBytes;
 }
 
 WritableTexture::WritableTexture(TexturePtr device, PixelLayout pixelLayout)
@@ -206,17 +256,28 @@ TexturePtr Display::TextureFromPixels(int width, int height, std::span<const uin
 }
 
 TexturePtr Display::Upload(const DecodedPicture& picture, const std::string& name) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
-    if (!texture) {
-        Log::Error("cannot make texture {} of {}x{}: {}", name, picture.width, picture.height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
-    SDL_SetTextureBlendMode(texture, state->blend);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_Texture* texture = DeviceTexture(state->renderer, state->blend, picture, name);
+    if (!texture) return nullptr;
     auto native = std::make_unique<Texture::Native>(Texture::Native{texture, state->alive});
     return std::make_shared<Texture>(std::move(native), picture.width, picture.height, name);
+}
+
+TexturePtr Display::LoadTextureWhenDrawn(const std::string& path, int width, int height) {
+    std::weak_ptr<void> alive = state->alive;
+    auto make = [this, alive, path, width, height] {
+        auto native = std::make_unique<Texture::Native>(Texture::Native{nullptr, alive});
+        if (alive.expired()) return native;
+        DecodedPicture picture = DecodePicture(path, state->premultiplied);
+        if (picture.rgba.empty())
+            Log::Error("cannot load picture {}: {}", path, picture.error);
+        else if (picture.width != width || picture.height != height)
+            Log::Error("picture {} is {}x{}, not the {}x{} its drawing names", path, picture.width, picture.height,
+                       width, height);
+        else
+            native->texture = DeviceTexture(state->renderer, state->blend, picture, path);
+        return native;
+    };
+    return std::make_shared<Texture>(Texture::Maker(make), width, height, path);
 }
 
 void Display::PrefetchTexture(const std::string& path) {

@@ -57,6 +57,9 @@ public:
 
     /// A PNG (or any picture SDL_image reads) with straight alpha; null, with a logged error, when it cannot be read.
     TexturePtr LoadTexture(const std::string& path);
+    /// A picture of a known size that is read only when first drawn: a page that a drawing shows only now and then
+    /// costs no memory until it does.
+    TexturePtr LoadTextureWhenDrawn(const std::string& path, int width, int height);
     /// Starts decoding a picture off the main thread, so that a LoadTexture of it later costs only the upload.
     void PrefetchTexture(const std::string& path);
     /// Whether pictures are drawn premultiplied by their alpha, as the device's blending allows.

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,7 +17,12 @@ class Texture {
 public:
     struct Native;  // the device handle, known to the display only
 
+    /// Makes the device handle of a texture that is read when first drawn.
+    using Maker = std::function<std::unique_ptr<Native>()>;
+
     explicit Texture(std::unique_ptr<Native> native, int width, int height, std::string name);
+    /// A texture of a known size whose pixels reach the device only when it is first drawn.
+    Texture(Maker maker, int width, int height, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -23,13 +30,22 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const std::string& Name() const { return name; }
-    Native& Handle() const { return *native; }
+    /// The device handle, made first if the texture waits for its first drawing.
+    Native& Handle() const;
+    /// Whether its pixels are on the device (or were tried and could not be read).
+    bool Made() const { return native != nullptr; }
+    /// The pixel bytes of every texture on the device now (4 a pixel).
+    static size_t LiveBytes();
 
 private:
-    std::unique_ptr<Native> native;
+    void Count() const;
+
+    mutable std::unique_ptr<Native> native;
+    mutable Maker maker;
     int width;
     int height;
     std::string name;  // file or purpose, for log lines
+    mutable bool counted = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 
 #include "engine/animation/animation.h"
 #include "engine/log.h"
@@ -13,7 +12,6 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_list.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/resources/background_work.h"
 #include "engine/resources/model_template.h"
 
 namespace engine {
@@ -126,10 +124,18 @@ void RegisterModelReader(Resources& resources, Display& display) {
         if (!model) return nullptr;
         auto resource = std::make_shared<ModelResource>();
         std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        // Side by side: a wide drawing's pages decode at once rather than one after another.
-        for (const auto& page : model->pages) display.PrefetchTexture((folder / page.file).string());
-        for (const auto& page : model->pages) {
-            TexturePtr texture = display.LoadTexture((folder / page.file).string());
+        // Side by side: a wide drawing's pages decode at once rather than one after another. A page that only hidden
+        // nodes use (the boards of games that open one at a time) is read when first drawn.
+        std::vector<bool> shown = PagesShownAtFirst(*model);
+        for (size_t i = 0; i < model->pages.size(); ++i)
+            if (shown[i]) display.PrefetchTexture((folder / model->pages[i].file).string());
+        for (size_t i = 0; i < model->pages.size(); ++i) {
+            const PageInfo& page = model->pages[i];
+            std::string pageFile = (folder / page.file).string();
+            TexturePtr texture = shown[i] ? display.LoadTexture(pageFile)
+                                 : std::filesystem::exists(pageFile)
+                                     ? display.LoadTextureWhenDrawn(pageFile, page.width, page.height)
+                                     : nullptr;
             if (!texture) Log::Error("model {} lacks its page {}", model->path, page.file);
             resource->pages.push_back(std::move(texture));
         }
@@ -141,19 +147,20 @@ void RegisterModelReader(Resources& resources, Display& display) {
 }
 
 std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premultiply) {
-    auto pages = std::make_shared<std::vector<std::string>>();
-    std::shared_future<void> listed = BackgroundWork::Run([nodeFile, pages, premultiply] {
-        auto model = LoadModelTemplate(nodeFile);
-        if (!model) return;
+    // The node file is read here rather than off the main thread: read late, its list would start a second decode of
+    // every page that the model's own read had already taken.
+    std::vector<std::string> pages;
+    if (auto model = LoadModelTemplate(nodeFile)) {
         std::filesystem::path folder = std::filesystem::path(nodeFile).parent_path();
-        for (const auto& page : model->pages) {
-            pages->push_back((folder / page.file).string());
-            PictureDecoder::Start(pages->back(), premultiply);
+        std::vector<bool> shown = PagesShownAtFirst(*model);
+        for (size_t i = 0; i < model->pages.size(); ++i) {
+            if (!shown[i]) continue;  // read when first drawn
+            pages.push_back((folder / model->pages[i].file).string());
+            PictureDecoder::Start(pages.back(), premultiply);
         }
-    });
-    return [listed, pages] {
-        listed.wait();  // the list is short work; its decodes are not waited for
-        for (const std::string& page : *pages) PictureDecoder::Forget(page);
+    }
+    return [pages = std::move(pages)] {
+        for (const std::string& page : pages) PictureDecoder::Forget(page);
     };
 }
 

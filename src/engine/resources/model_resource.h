@@ -34,8 +34,9 @@ void AddNodeBuilder(NodeBuilder builder);
 
 /// Lets `resources` read baked node files (".json") as models, their pages through `display`.
 void RegisterModelReader(Resources& resources, Display& display);
-/// Starts decoding a node file's pages off the main thread, for the drawing device's kind of alpha. Any LoadTexture of
-/// a page then takes its pixels; what is handed back lets go of those that no load took.
+/// Starts decoding the pages that a node file shows from the start off the main thread, for the drawing device's
+/// kind of alpha. Any LoadTexture of a page then takes its pixels; what is handed back lets go of those that no load
+/// took.
 std::function<void()> PrefetchModelPages(const std::string& nodeFile, bool premultiply);
 /// A model from a node file's text alone, with no pages: whatever lies on a page has no sprite. Null, with a logged
 /// error, when the text is no node file; `origin` names it in the log.

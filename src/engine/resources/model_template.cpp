@@ -189,4 +189,25 @@ std::optional<ModelTemplate> LoadModelTemplate(const std::filesystem::path& node
     return ParseModelTemplate(text.str(), nodeFile.string());
 }
 
+namespace {
+
+void MarkShownPages(const NodeTemplate& node, std::vector<bool>& shown) {
+    if (!node.active) return;
+    auto mark = [&shown](const std::optional<SpriteTemplate>& sprite) {
+        if (sprite && sprite->page >= 0 && sprite->page < static_cast<int>(shown.size())) shown[sprite->page] = true;
+    };
+    mark(node.sprite);
+    if (node.frames)
+        for (const auto& frame : node.frames->frames) mark(frame.sprite);
+    for (const auto& child : node.children) MarkShownPages(child, shown);
+}
+
+}  // namespace
+
+std::vector<bool> PagesShownAtFirst(const ModelTemplate& model) {
+    std::vector<bool> shown(model.pages.size(), false);
+    MarkShownPages(model.root, shown);
+    return shown;
+}
+
 }  // namespace engine

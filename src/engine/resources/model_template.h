@@ -73,6 +73,10 @@ struct ModelTemplate {
     NodeTemplate root;
 };
 
+/// For each page, whether a node that is active from the start (its parents too) has a sprite on it, in any of its
+/// frames. The other pages show only once the game turns some node on.
+std::vector<bool> PagesShownAtFirst(const ModelTemplate& model);
+
 /// Reads a node file. A missing or corrupt file is logged as an error and gives nothing.
 std::optional<ModelTemplate> LoadModelTemplate(const std::filesystem::path& nodeFile);
 /// The same from the file's text; `origin` names it in the log.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -104,24 +106,7 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path) {
     }
     resource->path = key;
     cache[key] = resource;
-    if (key == ahead) {
-        releaseAhead();
-        ahead.clear();
-        releaseAhead = nullptr;
-    }
     return resource;
-}
-
-void Resources::LoadAhead(std::string_view path) {
-    std::string key = Lower(path);
-    if (key == ahead || cache.count(key)) return;
-    auto found = files.find(key);
-    if (found == files.end()) return;
-    auto prefetch = prefetches.find(Lower(fs::path(found->second).extension().string()));
-    if (prefetch == prefetches.end()) return;
-    if (releaseAhead) releaseAhead();
-    ahead = key;
-    releaseAhead = prefetch->second(found->second);
 }
 
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path) {
@@ -141,6 +126,11 @@ void Resources::BeginFrame() {
     // Requests made during a frame complete at the start of the next one.
     auto due = std::move(pending);
     pending.clear();
+    if (std::exchange(sweepDue, false)) {
+        std::set<std::string> asked;
+        for (const auto& request : due) asked.insert(Lower(request->path));
+        Sweep(asked);
+    }
     for (auto& request : due) {
         request->resource = Load(request->path);
         // Read from the cache, or after a load that took its own way, it leaves the prefetched work untaken.
@@ -151,12 +141,16 @@ void Resources::BeginFrame() {
 }
 
 size_t Resources::UnloadUnused() {
+    return Sweep({});
+}
+
+size_t Resources::Sweep(const std::set<std::string>& kept) {
     size_t before = cache.size();
     // A resource may hold others (a model its pages), so sweep until nothing more goes.
     for (bool changed = true; changed;) {
         changed = false;
         for (auto it = cache.begin(); it != cache.end();) {
-            if (it->second.use_count() == 1) {
+            if (it->second.use_count() == 1 && !kept.contains(it->first)) {
                 it = cache.erase(it);
                 changed = true;
             } else {

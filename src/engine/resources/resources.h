@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,10 +67,6 @@ public:
     }
     /// Loads in the next frame.
     std::shared_ptr<LoadRequest> LoadAsync(std::string_view path);
-    /// Starts preparing, off the main thread, a load that is about to be asked for (a place's drawing while the
-    /// curtain closes in front of the last screen). Only the latest such guess is held: another one lets go of what
-    /// the last one prepared unless it has been loaded since.
-    void LoadAhead(std::string_view path);
     bool Exists(std::string_view path) const;
     /// Every path that begins with a prefix, in order ("prefabs/model/" lists the models).
     std::vector<std::string> PathsUnder(std::string_view prefix) const;
@@ -78,22 +75,30 @@ public:
     const std::string& Folder() const { return folder; }
     /// Forgets every cached resource that nobody else holds; returns how many went.
     size_t UnloadUnused();
+    /// Asks for that sweep at the start of the next frame, once what this frame destroys has gone and before the
+    /// loads asked for in this frame are read, which it keeps: a place's pages are let go before the next place's
+    /// take their room, and a screen opened again finds its drawing still read.
+    void UnloadUnusedNextFrame() { sweepDue = true; }
     size_t CachedCount() const { return cache.size(); }
     /// Reads the folder again (after a bake).
     void Rescan();
 
     void BeginFrame() override;
+    /// What only the last scene held goes with it.
+    void SceneUnloading() override { UnloadUnusedNextFrame(); }
     int Order() const override { return -100; }
 
 private:
+    /// Forgets every cached resource that nobody else holds, but for the paths in `kept` (lower case).
+    size_t Sweep(const std::set<std::string>& kept);
+
     std::string folder;
     std::unordered_map<std::string, std::string> files;  // lower-case path -> file
     std::unordered_map<std::string, Reader> readers;
     std::unordered_map<std::string, Prefetch> prefetches;
     std::unordered_map<std::string, std::shared_ptr<Resource>> cache;
     std::vector<std::shared_ptr<LoadRequest>> pending;
-    std::string ahead;  // the path of the latest guess, until it is loaded
-    std::function<void()> releaseAhead;
+    bool sweepDue = false;
 };
 
 }  // namespace engine

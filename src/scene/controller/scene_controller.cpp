@@ -4,10 +4,10 @@
 #include "data/save_manager.h"
 #include "data/scene_model.h"
 #include "engine/log.h"
+#include "engine/resources/resources.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
-#include "scene/play/map.h"
 #include "scene/play/scene.h"
 #include "scene/screens/game_view.h"
 #include "scene/screens/loading_view.h"
@@ -68,8 +68,6 @@ void SceneController::ChangeScene(SceneType type) {
                           EventObjectHandler::Of<&SceneController::OnLoadingViewAppear>(this));
         loadingView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
     }
-    // A place's wide drawing decodes while the curtain closes, rather than after.
-    if (IsPlayScene(type)) Map::Prefetch(model.mapConfig[static_cast<size_t>(type) - 1].id);
     LoadingView* curtain = loadingView.get();
     curtain->IsAppear(true, CURTAIN_APPEAR_SPEED);
     curtain->Open();
@@ -82,6 +80,8 @@ void SceneController::OnLoadingViewAppear(const BaseEvent&) {
     OCMainView(false);
     OCMapView(false);
     OCGameView(false);
+    // The last screen's pages go before the next one's are read, so that the two are never held together.
+    engine::Resources::Get().UnloadUnusedNextFrame();
     if (sceneType == SceneType::MAIN_VIEW) {
         OCSplashView(false);
         OCMainView(true);
@@ -137,6 +137,7 @@ void SceneController::DestroyLoadingView() {
                             EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
         loadingView->Destroy();
         loadingView.reset();
+        engine::Resources::Get().UnloadUnusedNextFrame();  // the curtain is drawn again when next asked for
     }
     scene.canTouch = true;
 }

@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/resources/model_resource.h"
-#include "engine/resources/resources.h"
 #include "framework/consts/layer_const.h"
 #include "framework/events/event_names.h"
 #include "framework/loading/resource_loader.h"
@@ -19,10 +18,6 @@ constexpr float TEXTURE_Z = 5.0f;  // the backdrop stands behind every item
 
 Map::~Map() {
     if (loader) loader->Destroy();
-}
-
-void Map::Prefetch(int id) {
-    engine::Resources::Get().LoadAhead(MAP_PATH + std::to_string(id));
 }
 
 void Map::Init() {

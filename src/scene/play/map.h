@@ -20,8 +20,6 @@ public:
 
     /// Loads "prefabs/map/map" followed by the map id.
     void Init() override;
-    /// Starts decoding a map's drawing off the main thread, ahead of its Init.
-    static void Prefetch(int mapId);
     /// Destroys the template copy if there is one, and forgets it.
     void ClearMap();
 

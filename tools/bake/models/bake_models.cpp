@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the node file, the pages or the drawing of sprites change, so that everything is baked again.
-constexpr std::string_view MODELS_VERSION = "models 2";
+constexpr std::string_view MODELS_VERSION = "models 3";
 constexpr const char* PALETTE = "palette.css";
 constexpr const char* STAGING = ".bake/staging-models";
 
@@ -26,12 +26,13 @@ struct FolderRule {
     std::string_view prefix;
     std::string_view material;
     bool needsModel;
+    double pixelsPerUnit;
 };
 constexpr const char* DESKTOP_FOLDER = "desktop";  // the icon, which the desktop step bakes
 constexpr std::array FOLDERS{
-    FolderRule{"models", "prefabs/model/", "lit", true},
-    FolderRule{"maps", "prefabs/map/", "lit", false},
-    FolderRule{"screens", "prefabs/ui/scene/", "plain", false},
+    FolderRule{"models", "prefabs/model/", "lit", true, WORLD_PIXELS_PER_UNIT},
+    FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT},
+    FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT},
 };
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -68,8 +69,12 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
             context.Refuse(file, stem, "SVG templates live below models/, maps/ or screens/");
             continue;
         }
-        TemplateSource source{file, std::string(rule->prefix) + Lower(stem), stem, std::string(rule->material),
-                              rule->needsModel};
+        TemplateSource source{file,
+                              std::string(rule->prefix) + Lower(stem),
+                              stem,
+                              std::string(rule->material),
+                              rule->needsModel,
+                              rule->pixelsPerUnit};
         auto [it, fresh] = byResource.emplace(source.resourcePath, file);
         if (!fresh) {
             context.Refuse(file, stem,

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace bake {
 
 namespace {
 
-constexpr int MIN_PAGE_WIDTH = 256;  // pixels
 // A sprite this large has a page to itself: the large drawings of one screen then decode side by side, on the
 // loader's threads, and no page is left mostly empty around them.
 constexpr double OWN_PAGE_PIXELS = 1e6;
@@ -19,18 +20,38 @@ bool HasOwnPage(const RenderedSprite& sprite) {
     return static_cast<double>(sprite.width) * sprite.height >= OWN_PAGE_PIXELS;
 }
 
-/// A near-square page for the total area, but never narrower than the widest sprite.
-int ChoosePageWidth(const std::vector<RenderedSprite>& sprites, const std::vector<size_t>& shared) {
-    double area = 0;
-    int widest = 1;
-    for (size_t index : shared) {
-        const auto& s = sprites[index];
-        area += static_cast<double>(s.width) * s.height;
-        widest = std::max(widest, s.width);
+constexpr int WIDTH_STEP = 16;  // pixels between the page widths tried
+
+/// Puts the sprites, in order, on shelves across pages `pageWidth` wide, after the pages already in `packed`.
+void Shelve(const std::vector<RenderedSprite>& sprites, const std::vector<size_t>& order, int pageWidth,
+            PackedPages& packed) {
+    int x = 0, shelfY = 0, shelfHeight = 0;
+    packed.pages.push_back({});
+    for (size_t index : order) {
+        const auto& sprite = sprites[index];
+        if (x + sprite.width > pageWidth) {  // next shelf
+            shelfY += shelfHeight;
+            x = 0;
+            shelfHeight = 0;
+        }
+        if (shelfY + sprite.height > SpriteRenderer::MAX_SIDE) {  // next page
+            packed.pages.push_back({});
+            x = shelfY = shelfHeight = 0;
+        }
+        int page = static_cast<int>(packed.pages.size()) - 1;
+        packed.places[index] = {page, x, shelfY};
+        x += sprite.width;
+        shelfHeight = std::max(shelfHeight, sprite.height);
+        auto& size = packed.pages.back();
+        size.width = std::max(size.width, x);
+        size.height = std::max(size.height, shelfY + shelfHeight);
     }
-    int width = MIN_PAGE_WIDTH;
-    while (width < SpriteRenderer::MAX_SIDE && static_cast<double>(width) * width < area * 1.2) width *= 2;
-    return std::clamp(std::max(width, widest), 1, SpriteRenderer::MAX_SIDE);
+}
+
+double Area(const PackedPages& packed) {
+    double area = 0;
+    for (const auto& page : packed.pages) area += static_cast<double>(page.width) * page.height;
+    return area;
 }
 
 }  // namespace
@@ -53,29 +74,18 @@ PackedPages PackSprites(const std::vector<RenderedSprite>& sprites) {
         return sprites[l].height != sprites[r].height ? sprites[l].height > sprites[r].height
                                                       : sprites[l].width > sprites[r].width;
     });
-    const int pageWidth = ChoosePageWidth(sprites, shared);
-    int x = 0, shelfY = 0, shelfHeight = 0;
-    packed.pages.push_back({});
-    for (size_t index : shared) {
-        const auto& sprite = sprites[index];
-        if (x + sprite.width > pageWidth) {  // next shelf
-            shelfY += shelfHeight;
-            x = 0;
-            shelfHeight = 0;
-        }
-        if (shelfY + sprite.height > SpriteRenderer::MAX_SIDE) {  // next page
-            packed.pages.push_back({});
-            x = shelfY = shelfHeight = 0;
-        }
-        int page = static_cast<int>(packed.pages.size()) - 1;
-        packed.places[index] = {page, x, shelfY};
-        x += sprite.width;
-        shelfHeight = std::max(shelfHeight, sprite.height);
-        auto& size = packed.pages.back();
-        size.width = std::max(size.width, x);
-        size.height = std::max(size.height, shelfY + shelfHeight);
+    // Every page's pixels are held whole by the drawing device, so of the widths from the widest sprite's up, the
+    // one whose shelves leave the least empty room wins, among those that need the fewest pages.
+    int widest = 1;
+    for (size_t index : shared) widest = std::max(widest, sprites[index].width);
+    std::optional<PackedPages> best;
+    for (int width = widest; width <= SpriteRenderer::MAX_SIDE; width += WIDTH_STEP) {
+        PackedPages tried = packed;
+        Shelve(sprites, shared, width, tried);
+        auto cost = [](const PackedPages& p) { return std::make_pair(p.pages.size(), Area(p)); };
+        if (!best || cost(tried) < cost(*best)) best = std::move(tried);
     }
-    return packed;
+    return *best;
 }
 
 std::string WritePage(const std::filesystem::path& file, const PackedPages& packed, int page,

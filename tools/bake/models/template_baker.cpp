@@ -70,13 +70,13 @@ NodeSprites CollectSprites(const NodeDraft& node, SpriteCollector& collector) {
 }
 
 Json SpriteJson(int index, const std::string& material, const std::vector<RenderedSprite>& sprites,
-                const PackedPages& packed) {
+                const PackedPages& packed, double pixelsPerUnit) {
     const auto& s = sprites[static_cast<size_t>(index)];
     const auto& p = packed.places[static_cast<size_t>(index)];
     return Json{{"page", p.page},
                 {"rect", {p.x, p.y, s.width, s.height}},
                 {"pivot", {s.pivotX, s.pivotY}},
-                {"size", {Round(s.width / PIXELS_PER_UNIT), Round(s.height / PIXELS_PER_UNIT)}},
+                {"size", {Round(s.width / pixelsPerUnit), Round(s.height / pixelsPerUnit)}},
                 {"material", material}};
 }
 
@@ -87,7 +87,7 @@ Json StringTable(const std::map<std::string, std::string>& table) {
 }
 
 Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vector<RenderedSprite>& sprites,
-              const PackedPages& packed) {
+              const PackedPages& packed, double pixelsPerUnit) {
     const auto& p = node.placement;
     Json json{{"name", node.name},
               {"position", {Round(p.x), Round(p.y), Round(node.z)}},
@@ -96,7 +96,7 @@ Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vect
               {"active", node.active}};
     // A node with frames shows its first one.
     int shown = indices.own >= 0 ? indices.own : (indices.frames.empty() ? -1 : indices.frames.front());
-    json["sprite"] = shown >= 0 ? SpriteJson(shown, node.material, sprites, packed) : Json();
+    json["sprite"] = shown >= 0 ? SpriteJson(shown, node.material, sprites, packed, pixelsPerUnit) : Json();
     Json colliders = Json::array();
     for (const auto& c : node.colliders)
         colliders.push_back({{"offset", {Round(c.x), Round(c.y)}},
@@ -109,8 +109,9 @@ Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vect
         Json list = Json::array();
         for (size_t i = 0; i < node.frames.size(); ++i) {
             int index = indices.frames[i];
-            list.push_back({{"name", node.frames[i].name},
-                            {"sprite", index >= 0 ? SpriteJson(index, node.material, sprites, packed) : Json()}});
+            list.push_back(
+                {{"name", node.frames[i].name},
+                 {"sprite", index >= 0 ? SpriteJson(index, node.material, sprites, packed, pixelsPerUnit) : Json()}});
         }
         json["frames"] = {
             {"animated", node.animated}, {"interval", Round(node.interval)}, {"loop", node.loop}, {"sprites", list}};
@@ -118,7 +119,7 @@ Json NodeJson(const NodeDraft& node, const NodeSprites& indices, const std::vect
     json["properties"] = StringTable(node.properties);
     Json children = Json::array();
     for (size_t i = 0; i < node.children.size(); ++i)
-        children.push_back(NodeJson(node.children[i], indices.children[i], sprites, packed));
+        children.push_back(NodeJson(node.children[i], indices.children[i], sprites, packed, pixelsPerUnit));
     json["children"] = children;
     return json;
 }
@@ -143,7 +144,7 @@ std::optional<std::vector<std::filesystem::path>> BakeTemplate(const TemplateSou
     auto tree = ReadTemplateTree(svg, source, context);
     if (!tree || !CheckOperationDisplay(*tree, source, context)) return std::nullopt;
 
-    SpriteRenderer renderer(svg, stylesheet, PIXELS_PER_UNIT);
+    SpriteRenderer renderer(svg, stylesheet, source.pixelsPerUnit);
     SpriteCollector collector(renderer, source, context);
     NodeSprites indices = CollectSprites(*tree, collector);
     if (collector.failed) return std::nullopt;
@@ -169,9 +170,9 @@ std::optional<std::vector<std::filesystem::path>> BakeTemplate(const TemplateSou
     }
     Json nodeFile{{"format", NODE_FILE_FORMAT},
                   {"path", source.resourcePath},
-                  {"pixelsPerUnit", PIXELS_PER_UNIT},
+                  {"pixelsPerUnit", source.pixelsPerUnit},
                   {"pages", pages},
-                  {"root", NodeJson(*tree, indices, collector.sprites, packed)}};
+                  {"root", NodeJson(*tree, indices, collector.sprites, packed, source.pixelsPerUnit)}};
     std::filesystem::path file = folder / (stem + ".json");
     std::ofstream out(stagingDir / file, std::ios::binary);
     out << nodeFile.dump(1) << '\n';

@@ -9,8 +9,13 @@
 
 namespace bake {
 
-/// Baked pixels per unit: a 1280 x 720 screen of 12.8 units shown in a 1920 x 1080 window needs 150.
-constexpr double PIXELS_PER_UNIT = 150.0;
+/// Baked pixels per unit of a screen: its canvas of 1280 x 720 is 12.8 units across, and shown 1080 lines high it
+/// needs 150.
+constexpr double SCREEN_PIXELS_PER_UNIT = 150.0;
+/// Baked pixels per unit of the world (maps, and the models put into them): the camera shows 10.24 units from top to
+/// bottom, which 1080 lines show at 105.5 a unit; a little more keeps a lifted item sharp as well. Each page's pixels
+/// are held by the drawing device for as long as its place is open, so finer pages would cost memory for nothing.
+constexpr double WORLD_PIXELS_PER_UNIT = 108.0;
 /// Version of the node file and page format the loader reads.
 constexpr int NODE_FILE_FORMAT = 1;
 

@@ -49,6 +49,7 @@ struct TemplateSource {
     std::string rootName;        // "cup"
     std::string defaultMaterial;
     bool needsModel = false;
+    double pixelsPerUnit = 0;  // how finely its sprites are drawn onto pages
 };
 
 /// Reads the node tree of a parsed SVG. Refuses (and returns nothing) when the drawing breaks a rule.

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/engine.h"
+#include "engine/resources/model_resource.h"
+#include "engine/resources/resources.h"
+#include "render_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PAGE_SIDE = 8;
+
+/// A page of one flat colour.
+void WritePage(const fs::path& file, uint8_t red, uint8_t green, uint8_t blue) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, PAGE_SIDE, PAGE_SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, red, green, blue, 255));
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+std::string Node(const std::string& name, bool active, int page, const std::string& children = "[]") {
+    return R"({"name":")" + name + R"(","position":[0,0,0],"rotation":0,"scale":[1,1],"active":)" +
+           (active ? "true" : "false") + R"(,"sprite":{"page":)" + std::to_string(page) +
+           R"(,"rect":[0,0,8,8],"pivot":[0,8],"size":[0.08,0.08],"material":"plain"},"colliders":[],"frames":null,)" +
+           R"("properties":{},"children":)" + children + "}";
+}
+
+}  // namespace
+
+// A drawing's boards that only show once the game turns them on (one game of several at a time) cost nothing until
+// then; the pages of what shows from the start are on the device as soon as the drawing is read.
+TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
+    fs::path folder = fs::temp_directory_path() / ("mendwell-pages-" + std::to_string(getpid()));
+    fs::create_directories(folder / "prefabs/model");
+    WritePage(folder / "prefabs/model/toy.png", 255, 0, 0);
+    WritePage(folder / "prefabs/model/toy.2.png", 0, 0, 255);
+    std::ofstream(folder / "prefabs/model/toy.json")
+        << R"({"format":1,"path":"prefabs/model/toy","pixelsPerUnit":100,"pages":[)"
+        << R"({"file":"toy.png","width":8,"height":8},{"file":"toy.2.png","width":8,"height":8}],"root":)"
+        << Node("toy", true, 0, "[" + Node("Board", false, 1) + "]") << "}";
+
+    engine::Engine engine{engine::EngineConfig{}};
+    auto* resources = engine.AddService(std::make_unique<engine::Resources>(folder.string()));
+    engine::RegisterModelReader(*resources, *display);
+    size_t before = engine::Texture::LiveBytes();
+    auto model = resources->Load<engine::ModelResource>("prefabs/model/toy");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->pages.size(), 2u);
+    ASSERT_TRUE(model->pages[0] && model->pages[1]);
+    EXPECT_TRUE(model->pages[0]->Made());
+    EXPECT_FALSE(model->pages[1]->Made());
+    EXPECT_EQ(engine::Texture::LiveBytes() - before, size_t{PAGE_SIDE * PAGE_SIDE * 4});
+
+    engine::Quad quad = ScreenBox(0, 0, WIDTH, HEIGHT, engine::WHITE, 0);
+    quad.texture = model->pages[1].get();
+    list.Add(quad);
+    EXPECT_EQ(Draw().At(WIDTH / 2, HEIGHT / 2), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+    EXPECT_TRUE(model->pages[1]->Made());
+    EXPECT_EQ(engine::Texture::LiveBytes() - before, size_t{2 * PAGE_SIDE * PAGE_SIDE * 4});
+
+    model.reset();
+    resources->UnloadUnused();
+    EXPECT_EQ(engine::Texture::LiveBytes(), before);
+    fs::remove_all(folder);
+}
