@@ -57,9 +57,8 @@ SceneController& Controller() {
 }
 
 int CurrentPlace() {
-    int place = static_cast<int>(Controller().CurrentSceneType());
     if (!Scene::Get().isGameStart || Scene::Get().Items().empty()) throw CommandError("go to a place first");
-    return place;
+    return static_cast<int>(Controller().CurrentSceneType());
 }
 
 /// The median of several saves of the place and the town's shared lists, through the game's own save path, in wall
