@@ -14,6 +14,7 @@ void RegisterAllCommands() {
     RegisterBenchCommands();
     RegisterOperationCommands();
     RegisterCastCommands();
+    RegisterLoadSaveCommands();
 }
 
 }  // namespace playtest

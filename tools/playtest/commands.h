@@ -18,6 +18,7 @@ void RegisterPictureCommands();
 void RegisterBenchCommands();
 void RegisterOperationCommands();
 void RegisterCastCommands();
+void RegisterLoadSaveCommands();
 
 void RegisterAllCommands();
 

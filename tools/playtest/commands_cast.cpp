@@ -1,6 +1,7 @@
 // `cast N` brings the whole cast into place N as a child would: every character of every other place goes into the
 // drawer, and in place N each one is taken out of the drawer and set down in a row across the view, or across WIDTH
-// units about it (`cast N WIDTH`), so that each can be seen on its own.
+// units about it (`cast N WIDTH`), so that each can be seen on its own. `cast fullest` does so in the place that holds
+// the most items.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,9 +41,28 @@ void Store(BaseItem* character) {
     character->CheckDontPutOtherSceneItem();
 }
 
+/// The items of the current place outside the drawer.
+size_t ItemsInPlace() {
+    std::vector<BaseItem*> items = Scene::Get().Items();
+    return static_cast<size_t>(std::count_if(items.begin(), items.end(), [](BaseItem* item) {
+        return item && item->Archive().layer != GameConst::LAYER_STORAGE_BOX;
+    }));
+}
+
+/// Visits every place and answers the one that holds the most items.
+int FullestPlace(Driver& d) {
+    int fullest = FIRST_PLACE;
+    size_t most = 0;
+    for (int place = FIRST_PLACE; place <= LAST_PLACE; ++place) {
+        d.Run("scene " + std::to_string(place));
+        if (size_t count = ItemsInPlace(); count > most) most = count, fullest = place;
+    }
+    return fullest;
+}
+
 json Cast(Driver& d, const Args& args) {
-    if (args.empty()) throw CommandError("usage: cast N [WIDTH]");
-    int place = static_cast<int>(ParseNumber(args[0], "place"));
+    if (args.empty()) throw CommandError("usage: cast N|fullest [WIDTH]");
+    int place = args[0] == "fullest" ? FullestPlace(d) : static_cast<int>(ParseNumber(args[0], "place"));
     if (place < FIRST_PLACE || place > LAST_PLACE) throw CommandError("no place " + args[0] + " (1 to 6)");
     float width = args.size() > 1 ? static_cast<float>(ParseNumber(args[1], "width")) : ROW_WIDTH;
     if (width < 0) throw CommandError("the row's width must not be negative");
@@ -66,6 +86,7 @@ json Cast(Driver& d, const Args& args) {
     }
     d.Frames(SETTLE_FRAMES);
     return {{"place", place},
+            {"items", ItemsInPlace()},
             {"characters", Characters(GameConst::LAYER_SCENE).size()},
             {"in_drawer", Characters(GameConst::LAYER_STORAGE_BOX).size()}};
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* BAKED_EXTENSION = ".ogg";
 // Files bigger than this are tunes: decoded whole, a minute of one takes ten megabytes, so they are streamed instead.
-constexpr std::uintmax_t STREAM_FROM_BYTES = 256 * 1024;
+constexpr std::uintmax_t STREAM_FROM_BYTES = std::uintmax_t{256} * 1024;
 
 }  // namespace
 

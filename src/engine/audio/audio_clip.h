@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library names its tunes so
 typedef struct _Mix_Music Mix_Music;
 struct SDL_RWops;
 
