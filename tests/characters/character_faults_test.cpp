@@ -191,6 +191,8 @@ TEST_F(CharacterFaults, ACharacterStoredWhileItFallsStandsWhereItWouldHaveLanded
     ASSERT_TRUE(leo);
     EXPECT_NEAR(leo->GetNode()->Position().x, landed.x, 0.01f);
     EXPECT_NEAR(leo->GetNode()->Position().y, landed.y, 0.01f) << "he stands on the floor, not in the air";
+    Run("camera " + std::to_string(landed.x));
+    Picture("character_stored_while_falling");
     Run("wait 2");
     EXPECT_NEAR(leo->GetNode()->Position().y, landed.y, 0.01f);
 }
