@@ -213,7 +213,8 @@ void CharacterItem::PackDetialData(ArchiveObject& obj) {
     if (!archiveData || archiveData->mapId == 0) return;
     ItemRegistry* registry = ItemRegistry::Current();
     glm::vec2 place{archiveData->mapX, archiveData->mapY};
-    if (registry && archiveData->mapId == registry->GetMapId()) place = glm::vec2(GetNode()->Position());
+    // Where it will stand: a character still falling when the place is stored is put there when the map is built.
+    if (registry && archiveData->mapId == registry->GetMapId()) place = LandingPosition();
     obj.SetFixed(Key::MAP_X, place.x, MAP_PLACE_DECIMALS);
     obj.SetFixed(Key::MAP_Y, place.y, MAP_PLACE_DECIMALS);
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr int ENTRANCE = 1;
 constexpr int SURGERY = 3;
 constexpr int NO_SUCH_LOOK = 99;
+constexpr float HEAD_TOP = 1.15f;  // units above the chin, in the hair
 
 using Attach = BaseItem::AttachType;
 using CharacterParts::Hand;
@@ -27,6 +28,13 @@ struct CharacterFaults : KindPlaytest {
         auto* sprite = node ? node->Find("Sprite") : nullptr;
         auto* renderer = sprite ? sprite->GetComponent<engine::SpriteRenderer>() : nullptr;
         return renderer && renderer->sprite;
+    }
+    /// A finger takes the character by the top of its head, lifts it `height` units straight up and lets go.
+    void Lift(CharacterItem* c, float height) {
+        glm::vec2 grip = glm::vec2(c->GetHead()->Transform()->Position()) + glm::vec2(0.0f, HEAD_TOP);
+        Run("camera " + std::to_string(grip.x));
+        Run("drag " + std::to_string(grip.x) + "," + std::to_string(grip.y) + " " + std::to_string(grip.x) + "," +
+            std::to_string(grip.y + height) + " 0.3");
     }
     void Remove(BaseItem* item) {
         GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(item->Index())));
@@ -164,4 +172,27 @@ TEST_F(CharacterFaults, WhatBelongsToItsPlaceStaysThereWhenItsCharacterGoesIntoT
     ASSERT_TRUE(mirror);
     EXPECT_EQ(mirror->Archive().layer, GameConst::LAYER_SCENE);
     EXPECT_EQ(mirror->Archive().mapId, CLINICS);
+}
+
+TEST_F(CharacterFaults, ACharacterStoredWhileItFallsStandsWhereItWouldHaveLandedNextTime) {
+    Open(ENTRANCE);
+    auto* leo = Item<CharacterItem>("C19");
+    ASSERT_TRUE(leo);
+    Lift(leo, 2.5f);
+    Run("wait 2");
+    glm::vec2 landed = glm::vec2(leo->GetNode()->Position());
+    ASSERT_EQ(leo->ParentItem(), nullptr) << "he is let go where nothing takes him";
+
+    // Lifted as high again, he is still falling when the child leaves the game.
+    Lift(leo, 2.5f);
+    ASSERT_GT(leo->GetNode()->Position().y, landed.y + 0.5f);
+    Open(ENTRANCE);
+    leo = Item<CharacterItem>("C19");
+    ASSERT_TRUE(leo);
+    EXPECT_NEAR(leo->GetNode()->Position().x, landed.x, 0.01f);
+    EXPECT_NEAR(leo->GetNode()->Position().y, landed.y, 0.01f) << "he stands on the floor, not in the air";
+    Run("camera " + std::to_string(landed.x));
+    Picture("character_stored_while_falling");
+    Run("wait 2");
+    EXPECT_NEAR(leo->GetNode()->Position().y, landed.y, 0.01f);
 }
