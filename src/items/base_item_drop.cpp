@@ -35,8 +35,9 @@ constexpr float SWALLOW_JUMP_HEIGHT = 0.6f;
 constexpr float EXPLODE_SECONDS = 1.0f;
 constexpr float BLINK_SECONDS = 3.0f;
 constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_EFC};
-constexpr float IN_FRONT_GAP = 0.05f;  // units nearer to the viewer than the hiding furniture's foot
-constexpr int MAX_STEPS_FORWARD = 4;   // pieces of furniture stood one before the other that a landing steps past
+constexpr float IN_FRONT_GAP = 0.05f;      // units nearer to the viewer than the hiding furniture's foot
+constexpr int MAX_STEPS_FORWARD = 4;       // pieces of furniture stood one before the other that a landing steps past
+constexpr float SAME_FLOOR_LINE = 0.001f;  // units: feet this close stand on one line of the floor
 
 BaseItem* ItemOn(engine::Node* hit) {
     return hit ? hit->GetComponent<BaseItem>() : nullptr;
@@ -363,7 +364,8 @@ void BaseItem::DropToGround() {
             BaseItem* furniture = ItemOn(other->GetNode()->Parent());
             if (!furniture || furniture == this || furniture->Coll() != other || furniture->ParentItem() ||
                 !furniture->archiveData || !furniture->itemData() || furniture->itemData()->canDrag ||
-                furniture->archiveData->layer != GameConst::LAYER_SCENE || furniture->archiveData->y >= point.y)
+                furniture->archiveData->layer != GameConst::LAYER_SCENE ||
+                furniture->archiveData->y > point.y - SAME_FLOOR_LINE)
                 continue;
             std::optional<Box> box = WorldBox(other);
             if (!box || !box->Holds(item)) continue;
