@@ -1,12 +1,17 @@
 // Drop resolution: the contacts a dragged item records, and where it ends up when the finger lets go.
+#include <glm/common.hpp>
+#include <optional>
+
 #include "data/item_archive_data.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/tween.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
 #include "framework/consts/layer_const.h"
@@ -30,6 +35,9 @@ constexpr float SWALLOW_JUMP_HEIGHT = 0.6f;
 constexpr float EXPLODE_SECONDS = 1.0f;
 constexpr float BLINK_SECONDS = 3.0f;
 constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_EFC};
+constexpr float IN_FRONT_GAP = 0.05f;      // units nearer to the viewer than the hiding furniture's foot
+constexpr int MAX_STEPS_FORWARD = 4;       // pieces of furniture stood one before the other that a landing steps past
+constexpr float SAME_FLOOR_LINE = 0.001f;  // units: feet this close stand on one line of the floor
 
 BaseItem* ItemOn(engine::Node* hit) {
     return hit ? hit->GetComponent<BaseItem>() : nullptr;
@@ -41,6 +49,21 @@ void RequestRemoval(uint32_t index) {
 
 bool IsHand(TriggerType type) {
     return type == TriggerType::LeftHand || type == TriggerType::RightHand;
+}
+
+struct Box {
+    glm::vec2 low, high;
+    bool Holds(const Box& other) const {
+        return low.x <= other.low.x && low.y <= other.low.y && other.high.x <= high.x && other.high.y <= high.y;
+    }
+};
+
+std::optional<Box> WorldBox(const engine::Collider* collider) {
+    if (!collider || !collider->IsLive()) return std::nullopt;
+    engine::Corners corners = collider->WorldCorners();
+    Box box{corners[0], corners[0]};
+    for (glm::vec2 c : corners) box.low = glm::min(box.low, c), box.high = glm::max(box.high, c);
+    return box;
 }
 
 }  // namespace
@@ -310,16 +333,68 @@ bool BaseItem::TryCombine() {
     return false;
 }
 
+// The ground is the last outcome, and never where standing furniture hides the item. The floor band is drawn by depth,
+// farther up the floor being farther back: a thing let go over the front of a bed, a chair or a cabinet, lower than the
+// top that would take it, would come to rest behind that furniture, out of sight and out of a finger's reach. It goes
+// instead onto the furniture when that takes it, else onto the floor just in front of it.
 void BaseItem::DropToGround() {
     engine::Node* own = GetNode();
     glm::vec2 at = glm::vec2(own->Position());
-    PlacePointData place =
-        CheckPlatform(at, LayerConst::GROUND, nullptr, false, true, static_cast<float>(itemData()->normalAngle));
-    if (place.result) {
-        FreeFall(at, place.position, true);
-    } else {
+    auto angle = static_cast<float>(itemData()->normalAngle);
+    PlacePointData place = CheckPlatform(at, LayerConst::GROUND, nullptr, false, true, angle);
+    if (!place.result) {
         engine::Log::Error("物品未找到可以放置的地表{}", Id());
         SetArchiveDataPosition(at);
     }
+
+    // The item's box as it will stand at a point: unzoomed, as built, without the lift and tilt of the drag.
+    auto restingBox = [this](glm::vec2 point) {
+        const engine::Collider* box = coll.Get();
+        glm::vec2 k = glm::abs(box->GetNode()->LossyScale() * itemData()->scale / GetNode()->LocalScale());
+        glm::vec2 centre = point + k * (glm::vec2(originalModelOffsetX, originalModelOffsetY) + box->offset);
+        glm::vec2 half = glm::vec2(UnzoomedWidth(), UnzoomedHeight()) * 0.5f;
+        return Box{centre - half, centre + half};
+    };
+    // The nearest standing furniture that would be drawn over the whole item resting at the point.
+    auto hiderAt = [&](glm::vec2 point) -> BaseItem* {
+        Box item = restingBox(point);
+        BaseItem* nearest = nullptr;
+        for (engine::Collider* other : engine::PhysicsWorld::OverlapBox(
+                 (item.low + item.high) * 0.5f, item.high - item.low, 0.0f, engine::LayerBit(LayerConst::ITEM))) {
+            BaseItem* furniture = ItemOn(other->GetNode()->Parent());
+            if (!furniture || furniture == this || furniture->Coll() != other || furniture->ParentItem() ||
+                !furniture->archiveData || !furniture->itemData() || furniture->itemData()->canDrag ||
+                furniture->archiveData->layer != GameConst::LAYER_SCENE ||
+                furniture->archiveData->y > point.y - SAME_FLOOR_LINE)
+                continue;
+            std::optional<Box> box = WorldBox(other);
+            if (!box || !box->Holds(item)) continue;
+            if (!nearest || furniture->archiveData->y < nearest->archiveData->y) nearest = furniture;
+        }
+        return nearest;
+    };
+    // What the furniture takes goes onto it, as if the finger had let go over its top.
+    auto placeOn = [this](BaseItem* furniture) {
+        if (!CanPlacePlatform()) return false;
+        std::vector<ColliderData> areas;
+        for (const engine::Handle<engine::Node>& area : furniture->Platforms())
+            if (engine::Collider* c = area ? area->GetComponent<engine::Collider>() : nullptr)
+                areas.emplace_back(c, furniture);
+        return CheckPlatforms(areas);
+    };
+
+    glm::vec2 scale = own->LocalScale();
+    if (place.result && coll && scale.x != 0 && scale.y != 0) {
+        for (int step = 0; step < MAX_STEPS_FORWARD; ++step) {
+            BaseItem* hider = hiderAt(place.position);
+            if (!hider) break;
+            if (placeOn(hider)) return;
+            glm::vec2 front{place.position.x, hider->archiveData->y - IN_FRONT_GAP};
+            PlacePointData nearer = CheckPlatform(front, LayerConst::GROUND, nullptr, false, true, angle);
+            if (!nearer.result || nearer.position.y >= hider->archiveData->y) break;
+            place = nearer;
+        }
+    }
+    if (place.result) FreeFall(at, place.position, true);
     if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
 }

@@ -1,0 +1,72 @@
+#include <glm/common.hpp>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "kind_playtest.h"
+
+// A toy let go over the front of standing furniture, lower than its top, used to come to rest behind it, out of sight
+// and out of the finger's reach. Under a real finger it now stays where the child can see it and pick it up again.
+namespace {
+
+constexpr float CLEAR_LEFT = 2.5f;   // units left of the furniture, where the toy is carried next
+constexpr float CLEAR_FLOOR = 0.3f;  // height of that clear floor
+constexpr float CARRIED = 1.0f;      // units at least that the toy must follow the finger
+constexpr const char* SETTLE = "wait 1.5";
+
+struct Bounds {
+    glm::vec2 low, high;
+};
+
+Bounds BoundsOf(BaseItem* item) {
+    engine::Corners corners = item->Coll()->WorldCorners();
+    Bounds b{corners[0], corners[0]};
+    for (glm::vec2 c : corners) b.low = glm::min(b.low, c), b.high = glm::max(b.high, c);
+    return b;
+}
+
+std::string Point(glm::vec2 p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+struct DroppedInView : KindPlaytest {};
+
+}  // namespace
+
+TEST_F(DroppedInView, AToyLetGoLowOverFurnitureStaysInSightAndInReach) {
+    struct Case {
+        int place;
+        const char* furniture;
+        const char* toy;
+        glm::vec2 letGo;  // fractions of the furniture's box: low over its front, clear of the people about
+    };
+    const Case cases[] = {
+        {2, "dental_chair", "teddy", {0.16f, 0.33f}},
+        {3, "ward_bed_1", "ward_teddy", {0.14f, 0.39f}},
+        {4, "washing_machine", "bath_towel", {0.5f, 0.25f}},  // shut, so its drum takes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.furniture);
+        Open(c.place);
+        BaseItem* furniture = Scene::Get().GetItemById(c.furniture);
+        BaseItem* toy = Scene::Get().GetItemById(c.toy);
+        ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
+        Bounds room = BoundsOf(furniture);
+        glm::vec2 letGo = room.low + (room.high - room.low) * c.letGo;
+        Run("camera " + std::to_string(letGo.x));
+        Run("drag " + std::string(c.toy) + " " + Point(letGo) + " 0.3");
+        Run(SETTLE);
+
+        Bounds rest = BoundsOf(toy);
+        bool covered = room.low.x <= rest.low.x && rest.high.x <= room.high.x && room.low.y <= rest.low.y &&
+                       rest.high.y <= room.high.y;
+        bool behind = toy->GetNode()->WorldZ() > furniture->GetNode()->WorldZ();
+        EXPECT_FALSE(covered && behind) << "drawn wholly behind the furniture, at y " << toy->Archive().y;
+        Picture(std::string("dropped_in_view_") + c.furniture);
+
+        float from = toy->GetNode()->Position().x;
+        Run("drag " + std::string(c.toy) + " " + Point({room.low.x - CLEAR_LEFT, CLEAR_FLOOR}) + " 0.3");
+        Run(SETTLE);
+        EXPECT_GT(from - toy->GetNode()->Position().x, CARRIED) << "the finger reaches the toy again";
+    }
+}
