@@ -56,7 +56,8 @@ TEST_F(FoundFaults, ARiderThatGotOffOnAnotherFloorIsNoLostChildOfTheElevator) {
 // A character lifted out of the drawer by a quick flick, the finger gone in the next frame, was left in the place
 // just where the drawer had held it, hanging in the air or below the floor out of the child's sight.
 TEST_F(FoundFaults, ACharacterFlickedOutOfTheDrawerIsSetDownInThePlace) {
-    Open(2);  // its people are then shown in the other places' drawers
+    constexpr float SHOWN_HALF_HEIGHT = 3.5f;  // units about the screen's middle where a finger surely finds a person
+    Open(2);                                   // its people are then shown in the other places' drawers
     Run("scene 1");
     engine::Node* open = Scene::Get().Drawer()->Root()->Find("Btn/Open");
     ASSERT_NE(open, nullptr);
@@ -79,14 +80,19 @@ TEST_F(FoundFaults, ACharacterFlickedOutOfTheDrawerIsSetDownInThePlace) {
 
     // Carried out of the drawer and straight back in, the character is let go over the drawer: it goes back in, though
     // what it touched as it left no longer counts.
-    BaseItem* another = nullptr;
-    for (BaseItem* item : Scene::Get().Items())
-        if (item->ScriptType() == ItemScriptTypeConst::CHARACTER && item->Archive().mapId == 2) another = item;
+    BaseItem* another = nullptr;  // one that the drawer shows on the screen, since its row runs on past the edges
+    for (BaseItem* item : Scene::Get().Items()) {
+        float y = item->GetNode()->Position().y;
+        if (item->ScriptType() == ItemScriptTypeConst::CHARACTER && item->Archive().mapId == 2 && item != visitor &&
+            y > camera.y - SHOWN_HALF_HEIGHT && y < camera.y + SHOWN_HALF_HEIGHT)
+            another = item;
+    }
     ASSERT_NE(another, nullptr);
     glm::vec3 kept = another->GetNode()->Position();
     driver->Finger("down", 0, {kept.x, kept.y});
     driver->Finger("move", 0, {camera.x, camera.y + 2.0f});
     driver->Finger("move", 0, {kept.x, kept.y});
+    Run("wait 0.5");  // the character catches up with the finger over the drawer
     driver->Finger("up", 0, {kept.x, kept.y});
     Run("wait 2");
     EXPECT_EQ(another->Archive().layer, GameConst::LAYER_STORAGE_BOX) << "let go over the drawer, it is in the drawer";
