@@ -1,9 +1,12 @@
 #include "item_scene.h"
 #include "support/headless_game.h"
 
+#include "data/archive_object.h"
+#include "engine/log.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "engine/time.h"
+#include "framework/consts/attribute_name.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
 
@@ -194,4 +197,16 @@ void ItemScene::SetItemParent(BaseItem* item) {
 
 void ItemScene::OnRemoveItemEvent(const BaseEvent& evt) {
     if (const uint32_t* index = evt.Parameter<uint32_t>()) RemoveItemByIndex(*index, true);
+}
+
+bool ItemScene::Logged(const std::string& text) {
+    for (const auto& problem : engine::Log::TakeProblems())
+        if (problem.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int ItemScene::PackedState(BaseItem* item) {
+    ArchiveObject packed;
+    item->PackData(packed);
+    return packed.GetInt(AttributeName::STATE);
 }

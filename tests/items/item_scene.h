@@ -78,6 +78,10 @@ public:
     bool IsLive(const BaseItem* item) const;
     static glm::vec2 Where(const BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     static float Z(const BaseItem* item) { return static_cast<float>(item->GetNode()->WorldZ()); }
+    /// Takes the problems logged so far: true when one of them says `text`.
+    static bool Logged(const std::string& text);
+    /// The state that the item keeps in its archive.
+    static int PackedState(BaseItem* item);
 
     // --- the registry ---
     BaseItem* GetItem(uint32_t index) override;

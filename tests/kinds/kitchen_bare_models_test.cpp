@@ -33,16 +33,6 @@ struct KitchenBareModels : ItemScene {
                            }),
                     {4, 0});
     }
-    static bool Logged(const std::string& text) {
-        for (const auto& problem : engine::Log::TakeProblems())
-            if (problem.message.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static int PackedState(BaseItem* item) {
-        ArchiveObject packed;
-        item->PackData(packed);
-        return packed.GetInt(AttributeName::STATE);
-    }
     TouchEventData touch;
 };
 

@@ -44,11 +44,6 @@ struct MissingPartners : ItemScene {
         auto played = engine::AudioDevice::TakePlayedClips();
         return std::find(played.begin(), played.end(), sound) != played.end();
     }
-    static bool Logged(const std::string& text) {
-        for (const auto& problem : engine::Log::TakeProblems())
-            if (problem.message.find(text) != std::string::npos) return true;
-        return false;
-    }
     TouchEventData touch;
 };
 

@@ -20,11 +20,6 @@ struct MisconfiguredRopeTools : ItemScene {
         Kind* item = MakeModel<Kind>(config, {0, 0});
         return item;
     }
-    static bool Logged(const std::string& text) {
-        for (const auto& problem : engine::Log::TakeProblems())
-            if (problem.message.find(text) != std::string::npos) return true;
-        return false;
-    }
 };
 
 }  // namespace
