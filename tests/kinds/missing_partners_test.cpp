@@ -180,3 +180,30 @@ TEST_F(MissingPartners, AGiftMachineBackWithAPictureBeyondItsPanelShowsTheFirstA
     EXPECT_EQ(std::count(played.begin(), played.end(), "sound_explode"), 0);
     EXPECT_EQ(std::count(played.begin(), played.end(), "sound_error"), 0);
 }
+
+TEST_F(MissingPartners, AGiftMachineMakesThePictureShownEvenWhenItsRecordListsNothingToMake) {
+    known.push_back(Config("bouquet"));
+    auto config = Config("gift_selector", [](ItemData& c) {
+        c.scriptType = ItemScriptTypeConst::SELECT_CREATE_ITEM;
+        c.canDrag = false;
+        c.canTouch = true;
+        c.createAmount = 1;
+    });
+    engine::Node* own = Copy("prefabs/model/gift_selector", {4.0f, 0.0f});
+    ASSERT_TRUE(own);
+    auto* selector = own->AddComponent<SelectCreateItemItem>();
+    Start(selector, ItemArchiveData::CreateBasicData(config, 0, 4.0f, 0.0f));
+    ASSERT_TRUE(selector->Model()->Find("Displayer/bouquet")->ActiveSelf());
+
+    TouchEventData press{glm::vec2(selector->Model()->Find("BtnConfirm")->Position()), false, 0};
+    selector->TouchDown(press);
+    selector->TouchUp(press);
+    ASSERT_EQ(selector->Archive().createIndexs.size(), 1u) << "the picture names the gift";
+    EXPECT_EQ(GetItem(selector->Archive().createIndexs.front())->Id(), "bouquet");
+    EXPECT_TRUE(Heard("sound_explode"));
+
+    selector->TouchDown(press);
+    selector->TouchUp(press);
+    EXPECT_EQ(selector->Archive().createIndexs.size(), 1u) << "its amount still holds";
+    EXPECT_TRUE(Heard("sound_error"));
+}

@@ -13,8 +13,12 @@ int MakerRule::MadeCount(const BaseItem& maker) {
 
 bool MakerRule::CanMake(const BaseItem& maker) {
     const ItemData* config = maker.itemData();
-    if (!config || !config->createIds || config->createIds->empty()) return false;
-    if (MadeCount(maker) >= config->createAmount) return false;
+    return config && config->createIds && !config->createIds->empty() && HasRoom(maker);
+}
+
+bool MakerRule::HasRoom(const BaseItem& maker) {
+    const ItemData* config = maker.itemData();
+    if (!config || MadeCount(maker) >= config->createAmount) return false;
     // A maker being removed lets its products go on the way out; it must not make new ones then.
     ItemRegistry* registry = ItemRegistry::Current();
     return !maker.GetNode()->IsDestroyQueued() && registry && registry->GetItem(maker.Index()) == &maker;

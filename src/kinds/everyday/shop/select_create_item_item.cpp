@@ -59,7 +59,8 @@ void SelectCreateItemItem::CreateSelected() {
     }
     engine::Node* picture =
         displayer.GetNode() ? displayer.GetNode()->Child(static_cast<size_t>(selectIndex)) : nullptr;
-    if (!picture || !MakerRule::CanMake(*this)) return;
+    // The picture names what is made: the record need not list it.
+    if (!picture || !MakerRule::HasRoom(*this)) return;
     BaseItem* made = ItemMaking::Make(*this, picture->Name(), ItemMaking::CreatePoint(*this));
     if (!made) return;
     glm::vec3 at = made->GetNode()->Position();
