@@ -12,14 +12,14 @@
 #include "kind_playtest.h"
 
 // Every combination rule under a real finger: in the place where both halves stand, one is dragged onto the other,
-// the two become the third, and the third is still there after a restart. Furniture under a dropped half takes it
-// before the half beneath it can, so the half that stands on furniture is first set down on the floor nearby.
+// the two become the third, and the third is still there after a restart. Both halves are played where they stand
+// on a first visit: furniture under a dropped half takes it before an item on that furniture could, so the half it is
+// dropped on stands on the floor.
 namespace {
 
 constexpr int ENTRANCE = 1, CLINICS = 2, SURGERY_FLOOR = 3, NURSERY = 4, CANTEEN = 5, PARK = 6;
 constexpr double SETTLE = 1.5;       // seconds for the drop, its puff and the fall of what is made
 constexpr float NEAR = 1.5f;         // units: the third is made where the second stood
-constexpr float FLOOR_Y = 0.4f;      // world units: the front of the floor
 constexpr float MIDDLE_GRIP = 0.5f;  // of the height of a touch box, from its foot
 
 struct Combination {
@@ -27,32 +27,31 @@ struct Combination {
     const char* carried;  // what the finger takes
     const char* onto;     // what it is dropped on
     const char* made;
-    float floorX = 0;          // world units: clear floor where `onto` is first set down; 0: it stands on the floor
     float grip = MIDDLE_GRIP;  // where the finger takes the carried half: higher where something stands in front
 };
 
 // As a child would do it: the smaller or the topping is carried to the other.
 const std::vector<Combination> COMBINATIONS{
-    {ENTRANCE, "first_aid_kit", "teddy_waiting", "teddy_bandaged", 34.6f},
-    {ENTRANCE, "sun_hat", "teddy_waiting", "teddy_sunhat", 34.6f},
-    {ENTRANCE, "stamp", "clipboard", "clipboard_stamped", 19.1f},
-    {CLINICS, "toothbrush", "toothpaste", "toothbrush_paste", 0, 0.9f},  // its head shows over the dentist's chair
+    {ENTRANCE, "first_aid_kit", "teddy_waiting", "teddy_bandaged"},
+    {ENTRANCE, "sun_hat", "teddy_waiting", "teddy_sunhat"},
+    {ENTRANCE, "stamp", "clipboard", "clipboard_stamped"},
+    {CLINICS, "toothbrush", "toothpaste", "toothbrush_paste", 0.9f},  // its head shows over the dentist's chair
     {CLINICS, "plaster", "teddy", "teddy_plaster"},
-    {CLINICS, "medicine_bottle", "spoon", "spoon_medicine", 48.5f},
+    {CLINICS, "medicine_bottle", "spoon", "spoon_medicine"},
     {SURGERY_FLOOR, "card_blank", "crayon_pot", "card_drawn"},
-    {SURGERY_FLOOR, "flowers", "vase", "vase_flowers", 47.4f},
-    {SURGERY_FLOOR, "teabag", "mug", "mug_tea", 50.8f},
-    {NURSERY, "crown", "bunny_plush", "bunny_king", 43.4f},
-    {NURSERY, "soap", "bath_duck", "duck_bubbly", 34.55f},
-    {NURSERY, "bath_towel", "bath_duck", "duck_towel", 34.55f},
+    {SURGERY_FLOOR, "flowers", "vase", "vase_flowers"},
+    {SURGERY_FLOOR, "teabag", "mug", "mug_tea"},
+    {NURSERY, "crown", "bunny_plush", "bunny_king"},
+    {NURSERY, "soap", "bath_duck", "duck_bubbly"},
+    {NURSERY, "bath_towel", "bath_duck", "duck_towel"},
     {NURSERY, "block_blue", "block_red", "block_tower"},
-    {CANTEEN, "cup_milk", "cup_cocoa", "cup_hot_cocoa", 26.1f},
-    {CANTEEN, "cheese", "bread_slice", "cheese_sandwich", 17.1f},
-    {CANTEEN, "patty", "burger_bun", "burger", 21.1f},
-    {CANTEEN, "fried_egg", "bread_slice", "egg_sandwich", 17.1f},
-    {PARK, "spade", "bucket", "sand_castle", 26.7f},
-    {PARK, "ice_cream_cone", "banana", "banana_split", 39.2f},
-    {PARK, "cookie", "ice_lolly", "ice_cream_sandwich", 49.1f},
+    {CANTEEN, "cup_milk", "cup_cocoa", "cup_hot_cocoa"},
+    {CANTEEN, "cheese", "bread_slice", "cheese_sandwich"},
+    {CANTEEN, "patty", "burger_bun", "burger"},
+    {CANTEEN, "fried_egg", "bread_slice", "egg_sandwich"},
+    {PARK, "spade", "bucket", "sand_castle"},
+    {PARK, "ice_cream_cone", "banana", "banana_split"},
+    {PARK, "cookie", "ice_lolly", "ice_cream_sandwich"},
 };
 
 using Rule = std::tuple<std::string, std::string, std::string>;
@@ -95,16 +94,10 @@ struct CombinationsPlayed : KindPlaytest {
         BaseItem* onto = Scene::Get().GetItemById(c.onto);
         ASSERT_TRUE(carried && onto) << "both halves stand in the place";
         uint32_t carriedIndex = carried->Index(), ontoIndex = onto->Index();
-        glm::vec2 meeting = glm::vec2(onto->GetNode()->Position());
+        const glm::vec2 meeting = glm::vec2(onto->GetNode()->Position());
         float from = carried->GetNode()->Position().x;
         Run(fmt::format("camera {}", (from + meeting.x) / 2));
-        EXPECT_EQ(onto->ParentItem() != nullptr, c.floorX != 0) << "it stands on furniture, or on the floor";
-        if (c.floorX != 0) {
-            Run(fmt::format("drag {} {},{} 0.3", c.onto, c.floorX, FLOOR_Y));
-            Run(fmt::format("wait {}", SETTLE));
-            ASSERT_EQ(onto->ParentItem(), nullptr) << "the half is set down on the floor";
-            meeting = glm::vec2(onto->GetNode()->Position());
-        }
+        ASSERT_EQ(onto->ParentItem(), nullptr) << "the half it is dropped on stands on the floor";
         std::vector<uint32_t> before = Indices(c.made);
         Run(fmt::format("drag {} {} 0.3", c.grip == MIDDLE_GRIP ? c.carried : On(carried, c.grip), c.onto));
         Run(fmt::format("wait {}", SETTLE));

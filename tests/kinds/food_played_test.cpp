@@ -45,7 +45,10 @@ TEST_F(FoodPlayed, PiecesStackOnTheFloorAndAStackCarriedByItsBottomStaysWholeOve
     auto* patty = Item<FoodItem>("patty");
     ASSERT_TRUE(bun && cheese && patty);
 
-    // On the table's plate the bun takes nothing: it is not on the ground or in a hand.
+    // Set on the table's plate, the bun takes nothing: it is not on the ground or in a hand.
+    Run("drag burger_bun plate 0.3");
+    Run("wait " + std::to_string(SETTLE));
+    ASSERT_NE(bun->ParentItem(), nullptr);
     Run("drag cheese " + Above(bun) + " 0.3");
     Run("wait " + std::to_string(SETTLE));
     EXPECT_NE(cheese->ParentItem(), bun);
