@@ -265,6 +265,8 @@ public:
     void RotateToAngle(float angle);
     void ResetAngle();
     void ClearColls();
+    /// Whether any collider of the item's own still touches `other`.
+    bool StillTouches(const engine::Collider* other) const;
     /// Files what the item already touches as it is picked up, as if those contacts began now.
     void FileContactsAtPickUp();
     /// Carried out of the drawer by its finger: that it touched the drawer no longer counts as a drop into it.

@@ -115,7 +115,7 @@ void BaseItem::OnContactEnter(engine::Collider* other) {
 }
 
 void BaseItem::OnContactExit(engine::Collider* other) {
-    if (!isDrag || !other) return;
+    if (!isDrag || !other || StillTouches(other)) return;
     auto takeOut = [other](std::vector<ColliderData>& list) -> std::optional<ColliderData> {
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (it->coll == other) {
@@ -146,6 +146,17 @@ void BaseItem::OnContactExit(engine::Collider* other) {
         default:
             return;
     }
+}
+
+// The item hears the contacts of all its own colliders, its touch box and its body parts alike: one of them leaving
+// `other` ends nothing while another still lies on it.
+bool BaseItem::StillTouches(const engine::Collider* other) const {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    const engine::Body* own = GetNode()->GetComponent<engine::Body>();
+    if (!world || !own) return false;
+    for (const engine::Collider* touching : world->ContactsOf(other))
+        if (touching && touching->AttachedBody() == own) return true;
+    return false;
 }
 
 void BaseItem::ClearColls() {

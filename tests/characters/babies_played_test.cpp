@@ -89,7 +89,7 @@ TEST_F(BabiesPlayed, BabiesSleepInTheirCotsWakeSmilingSitOnTheSeatAndChangeGarme
     // Juno, taken off the rocking chair and put back, sits on its very seat point.
     BaseItem* chair = Scene::Get().GetItemById("rocking_chair");
     ASSERT_TRUE(chair);
-    Carry(juno, Where(juno) + glm::vec2(-4.0f, 0.5f));
+    Carry(juno, Where(juno) + glm::vec2(-5.0f, 0.5f));  // onto the floor, clear of the cot's edge
     ASSERT_EQ(juno->ParentItem(), nullptr);
     Carry(juno, glm::vec2(chair->GetSitPoint()->Position()) + glm::vec2(0.0f, MIDDLE));
     EXPECT_EQ(juno->ParentItem(), chair);

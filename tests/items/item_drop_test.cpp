@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "item_scene.h"
 #include "test_kinds.h"
 
@@ -82,6 +83,26 @@ TEST_F(ItemDrop, NothingCombinesWhileItCarriesSomething) {
     EXPECT_TRUE(IsLive(bread));
     EXPECT_TRUE(IsLive(cheese));
     EXPECT_EQ(crumb->ParentItem(), bread);
+}
+
+// A patient's head leaves a bed's area while her body still lies over it, say: the bed is still touched.
+TEST_F(ItemDrop, APlatformStaysTouchedWhileAnyPartOfTheItemIsOverIt) {
+    auto config = ShelfConfig("trolley");  // one that can be moved: what falls behind it is not put on it for that
+    config->canDrag = true;
+    BaseItem* shelf = MakeShelf(config, {10, 0}, 2.0f, 1.5f);  // its area reaches from 1.5 to 3
+    BaseItem* cup = Make(Config("cup"), {14, 0}, {0.5f, 0.5f});
+    // A part of its own that reaches higher, a trigger as a character's head is.
+    engine::Node* top = engine::Node::Create("Top", cup->Model());
+    top->SetLocalPosition(glm::vec2(0.0f, 1.0f));
+    top->AddComponent<engine::Collider>(glm::vec2(0.0f, 0.2f), glm::vec2(0.3f, 0.4f))->isTrigger = true;
+    TouchEventData touch = Carry(cup, {10, 1.6f});  // both the cup and its top over the area
+    touch.curPos = {10, 2.3f};                      // the top above it, the cup still in it
+    cup->TouchMove(touch);
+    Seconds(1.0f);
+    cup->TouchUp(touch);
+    Seconds(2.0f);
+    EXPECT_EQ(cup->ParentItem(), shelf);
+    EXPECT_NEAR(Where(cup).y, 1.5f, 1e-4f);
 }
 
 TEST_F(ItemDrop, WithNothingTouchedItFallsToTheGround) {

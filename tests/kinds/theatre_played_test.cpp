@@ -101,6 +101,28 @@ TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsI
     EXPECT_FLOAT_EQ(bed->Model()->LocalPosition().y, OperationBedItem::Y_3);
 }
 
+// However high over the table a finger lets go of her, she lies down on her side with her head on its pillow.
+TEST_F(TheatrePlayed, APatientLetGoAnywhereOverTheTableLiesDownOnIt) {
+    Open(SURGERY_FLOOR);
+    auto* bed = Item<OperationBedItem>("operation_bed");
+    auto* patient = Item<CharacterItem>("C16");
+    ASSERT_TRUE(bed && patient);
+    glm::vec2 foot(bed->GetNode()->Position());
+    Run("camera " + std::to_string(foot.x));
+    for (float fingerAbove : {2.7f, 3.3f, 3.9f, 4.5f}) {
+        SCOPED_TRACE(fingerAbove);
+        Run("drag C16 " + std::to_string(foot.x) + "," + std::to_string(foot.y + fingerAbove) + " 0.3");
+        Run("wait 1");
+        EXPECT_EQ(patient->ParentItem(), bed);
+        EXPECT_EQ(patient->GetAttachType(), BaseItem::AttachType::LieLeft);
+        Run("tap operation_displayer/BtnUp");  // the display that came down for her goes up out of the way
+        Run("wait 2");
+        Run("drag C16 " + std::to_string(foot.x - STRIDE / 2) + ",1.2 0.3");
+        Run("wait 1");
+        ASSERT_NE(patient->ParentItem(), bed);
+    }
+}
+
 TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorAndLeavingSendsItUp) {
     Open(SURGERY_FLOOR);
     auto* bed = Item<OperationBedItem>("operation_bed");
