@@ -59,7 +59,7 @@ EventObjectHandler Handler(Scene* scene) {
 
 Scene::Scene() : model(SceneModel::Instance()), models(model) {
     for (int i = 0; i < TOUCH_SLOTS; ++i) touchEvtDatas[static_cast<size_t>(i)].fingerId = i;
-    cameraMotion.targetX = std::numeric_limits<float>::max();
+    cameraMotion.targetCameraX = std::numeric_limits<float>::max();
 }
 
 Scene::~Scene() = default;
@@ -308,7 +308,7 @@ void Scene::InitItems() {
     if (builtElevator) build(model.elevatorData);
     if (builtAmbulance) build(model.ambulanceData);
 
-    LinkChildren();
+    AttachChildNode();
     SettleItems();
     ChangeSunLight(1.0f);
     LandRiders();
@@ -319,7 +319,7 @@ void Scene::InitItems() {
     depth.SortStorageBoxLayer(true);
 }
 
-void Scene::LinkChildren() {
+void Scene::AttachChildNode() {
     static constexpr DepthType DEPTHS[] = {DepthType::Front, DepthType::Ahead, DepthType::Behind, DepthType::Back};
     for (BaseItem* parent : items.Snapshot()) {
         const ItemArchiveData& record = parent->Archive();
