@@ -148,13 +148,13 @@ void Scene::OnMapReady() {
 
 PlaceholderReader Scene::Reader() {
     return PlaceholderReader(model, map->mapId, [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
-        models.Add(config, id);
+        models.AddModelLoader(config, id);
     });
 }
 
 void Scene::LoadModel() {
     auto queueAll = [this](const ArchiveList& list) {
-        for (const auto& record : list) models.Add(record->itemData, record->itemData->id);
+        for (const auto& record : list) models.AddModelLoader(record->itemData, record->itemData->id);
     };
     auto destroyPlaceholders = [](engine::Node* root) {
         while (root && root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyImmediate();
