@@ -97,6 +97,7 @@ TEST_F(DroppedInView, AThingAKindDropsLowOverFurnitureStaysInSight) {
             Run(SETTLE);
             EXPECT_FALSE(HiddenBehind(toy, furniture))
                 << "drawn wholly behind the furniture, at y " << toy->Archive().y;
+            if (!checkPlatform) Picture(std::string("dropped_by_kind_") + c.furniture);
         }
     }
 }
