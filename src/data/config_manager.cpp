@@ -45,7 +45,7 @@ void ConfigManager::Init() {
     }
     scriptNum = static_cast<int>(paths.size());
     for (size_t i = 0; i < paths.size(); ++i) {
-        if (!sceneModel.ParseConfigTable(TableName(paths[i]), std::move(*tables[i]))) return;
+        if (!sceneModel.ParserConfig(TableName(paths[i]), std::move(*tables[i]))) return;
         ++loadedNum;
     }
     Fire(BaseEvent(GameEvent::PARSE_CONFIG, std::vector<EventValue>{true, loadedNum, scriptNum}));

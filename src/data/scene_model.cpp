@@ -57,7 +57,7 @@ SceneModel::SceneModel(SaveManager& saves)
       itemArchiveData(std::make_shared<ArchiveList>()),
       saveManager(saves) {}
 
-bool SceneModel::ParseConfigTable(const std::string& tableName, std::vector<uint8_t> bytes) {
+bool SceneModel::ParserConfig(const std::string& tableName, std::vector<uint8_t> bytes) {
     std::string table = tableName;
     std::transform(table.begin(), table.end(), table.begin(), [](unsigned char c) { return std::tolower(c); });
     try {
@@ -77,13 +77,13 @@ bool SceneModel::ParseConfigTable(const std::string& tableName, std::vector<uint
 }
 
 void SceneModel::ParseItemConfig(std::vector<uint8_t> bytes) {
-    auto records = ConfigTable::ReadItemTable(TableScramble::Apply(bytes));
+    auto records = ConfigTable::ReadItemTable(TableScramble::DeEncrypt(bytes));
     itemConfig.clear();
     for (auto& record : records) itemConfig.push_back(std::make_shared<ItemData>(std::move(record)));
 }
 
 void SceneModel::ParseComposeConfig(std::vector<uint8_t> bytes) {
-    composeConfig = ConfigTable::ReadComposeTable(TableScramble::Apply(bytes));
+    composeConfig = ConfigTable::ReadComposeTable(TableScramble::DeEncrypt(bytes));
 }
 
 std::shared_ptr<ItemData> SceneModel::GetItemData(const std::string& id) const {

@@ -46,7 +46,7 @@ public:
     // Configuration.
     /// Undoes the table scrambling and parses "item.bytes" or "compose.bytes"; false, with the error in the log,
     /// when the name is unknown or the table cannot be read (the error names the table and the record).
-    bool ParseConfigTable(const std::string& name, std::vector<uint8_t> bytes);
+    bool ParserConfig(const std::string& name, std::vector<uint8_t> bytes);
     /// Both take the bytes as stored, scrambled; both throw TableError.
     void ParseItemConfig(std::vector<uint8_t> bytes);
     void ParseComposeConfig(std::vector<uint8_t> bytes);

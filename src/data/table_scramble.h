@@ -9,7 +9,7 @@ namespace TableScramble {
 inline constexpr size_t POSITION = 4;  // the first byte after the record count
 inline constexpr uint8_t MASK = 0xA5;
 
-inline std::vector<uint8_t>& Apply(std::vector<uint8_t>& bytes) {
+inline std::vector<uint8_t>& DeEncrypt(std::vector<uint8_t>& bytes) {
     if (bytes.size() > POSITION) bytes[POSITION] ^= MASK;
     return bytes;
 }

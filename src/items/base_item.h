@@ -383,6 +383,8 @@ private:
     bool TryThrowAway();
     bool TryCombine();
     void DropToGround();
+    /// Moves a landing on the ground out from behind standing furniture; true when the furniture took the item.
+    bool KeepInView(PlacePointData& place, float angle);
     void StartMoveToAnchor(engine::Node* anchor, glm::vec2 localPoint);
     static bool IsOwnerUsable(const BaseItem* self, const BaseItem* owner);
 

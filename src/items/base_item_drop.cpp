@@ -344,10 +344,7 @@ bool BaseItem::TryCombine() {
     return false;
 }
 
-// The ground is the last outcome, and never where standing furniture hides the item. The floor band is drawn by depth,
-// farther up the floor being farther back: a thing let go over the front of a bed, a chair or a cabinet, lower than the
-// top that would take it, would come to rest behind that furniture, out of sight and out of a finger's reach. It goes
-// instead onto the furniture when that takes it, else onto the floor just in front of it.
+// The ground is the last outcome.
 void BaseItem::DropToGround() {
     engine::Node* own = GetNode();
     glm::vec2 at = glm::vec2(own->Position());
@@ -356,8 +353,19 @@ void BaseItem::DropToGround() {
     if (!place.result) {
         engine::Log::Error("物品未找到可以放置的地表{}", Id());
         SetArchiveDataPosition(at);
+    } else if (KeepInView(place, angle)) {
+        return;
     }
+    if (place.result) FreeFall(at, place.position, true);
+    if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
+}
 
+// Never where standing furniture hides the item. The floor band is drawn by depth, farther up the floor being farther
+// back: a thing landing on the floor in front of a bed, a chair or a cabinet, lower than the top that would take it,
+// would come to rest behind that furniture, out of sight and out of a finger's reach. It goes instead onto the
+// furniture when that takes it, else onto the floor just in front of it.
+bool BaseItem::KeepInView(PlacePointData& place, float angle) {
+    engine::Node* own = GetNode();
     // The item's box as it will stand at a point: unzoomed, as built, without the lift and tilt of the drag.
     auto restingBox = [this](glm::vec2 point) {
         const engine::Collider* box = coll.Get();
@@ -395,17 +403,15 @@ void BaseItem::DropToGround() {
     };
 
     glm::vec2 scale = own->LocalScale();
-    if (place.result && coll && scale.x != 0 && scale.y != 0) {
-        for (int step = 0; step < MAX_STEPS_FORWARD; ++step) {
-            BaseItem* hider = hiderAt(place.position);
-            if (!hider) break;
-            if (placeOn(hider)) return;
-            glm::vec2 front{place.position.x, hider->archiveData->y - IN_FRONT_GAP};
-            PlacePointData nearer = CheckPlatform(front, LayerConst::GROUND, nullptr, false, true, angle);
-            if (!nearer.result || nearer.position.y >= hider->archiveData->y) break;
-            place = nearer;
-        }
+    if (!coll || scale.x == 0 || scale.y == 0) return false;
+    for (int step = 0; step < MAX_STEPS_FORWARD; ++step) {
+        BaseItem* hider = hiderAt(place.position);
+        if (!hider) break;
+        if (placeOn(hider)) return true;
+        glm::vec2 front{place.position.x, hider->archiveData->y - IN_FRONT_GAP};
+        PlacePointData nearer = CheckPlatform(front, LayerConst::GROUND, nullptr, false, true, angle);
+        if (!nearer.result || nearer.position.y >= hider->archiveData->y) break;
+        place = nearer;
     }
-    if (place.result) FreeFall(at, place.position, true);
-    if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
+    return false;
 }

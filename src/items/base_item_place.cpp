@@ -243,11 +243,13 @@ void BaseItem::DropDown(glm::vec2 position, bool needCheckPlatform) {
             return;
         }
     }
-    PlacePointData place =
-        CheckPlatform(position, LayerConst::GROUND, nullptr, false, true, static_cast<float>(itemData()->normalAngle));
+    auto angle = static_cast<float>(itemData()->normalAngle);
+    PlacePointData place = CheckPlatform(position, LayerConst::GROUND, nullptr, false, true, angle);
     if (!place.result) return;
-    FreeFall(glm::vec2(GetNode()->Position()), place.position, true);
-    if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
+    if (!KeepInView(place, angle)) {
+        FreeFall(glm::vec2(GetNode()->Position()), place.position, true);
+        if (ItemRegistry* registry = ItemRegistry::Current()) registry->AttachItemToLayer(this, 0);
+    }
     depthSystem->SortBaseNode();
     RotateToAngle(static_cast<float>(CalculateAngle()));
 }

@@ -49,7 +49,7 @@ constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
 std::map<std::string, ItemData> ItemTable() {
     std::ifstream in(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    TableScramble::Apply(bytes);
+    TableScramble::DeEncrypt(bytes);
     std::map<std::string, ItemData> table;
     for (auto& record : ConfigTable::ReadItemTable(bytes)) table.emplace(record.id, std::move(record));
     return table;

@@ -66,7 +66,7 @@ protected:
         for (const char* table : {"item", "compose"}) {
             auto bytes = resources.Load<engine::BytesResource>(std::string("config/") + table);
             ASSERT_TRUE(bytes) << table;
-            ASSERT_TRUE(model.ParseConfigTable(std::string(table) + ".bytes", bytes->bytes));
+            ASSERT_TRUE(model.ParserConfig(std::string(table) + ".bytes", bytes->bytes));
         }
     }
 

@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<ItemData>> Records(int scriptType) {
     static const std::vector<std::shared_ptr<ItemData>> table = [] {
         SceneModel model;
         std::string bytes = testing_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/item.bytes");
-        model.ParseConfigTable("ITEM.bytes", {bytes.begin(), bytes.end()});
+        model.ParserConfig("ITEM.bytes", {bytes.begin(), bytes.end()});
         return model.itemConfig;
     }();
     std::vector<std::shared_ptr<ItemData>> found;

@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(ConfigTables, TheGameReadsTheTablesThatTheBakeWrote) {
-    ASSERT_TRUE(model.ParseConfigTable("compose.bytes", BakedTable("compose.bytes")));
-    ASSERT_TRUE(model.ParseConfigTable("ITEM.bytes", BakedTable("item.bytes")));
+    ASSERT_TRUE(model.ParserConfig("compose.bytes", BakedTable("compose.bytes")));
+    ASSERT_TRUE(model.ParserConfig("ITEM.bytes", BakedTable("item.bytes")));
 
     auto bed = model.GetItemData("exam_bed");
     ASSERT_TRUE(bed);
@@ -53,7 +53,7 @@ TEST_F(ConfigTables, TheGameReadsTheTablesThatTheBakeWrote) {
 
 TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPast) {
     auto table = BakedTable("item.bytes");
-    TableScramble::Apply(table);
+    TableScramble::DeEncrypt(table);
     ASSERT_GT(table.size(), 100u);
     // Every cut within the head and the first records and near the end, and a spread in between: the table grows
     // with the content, and every cut costs a read of all before it.
@@ -87,7 +87,7 @@ TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPa
     } catch (const TableError& error) {
         EXPECT_STREQ(error.what(), "item.bytes: record 2 of 2: field id: a text of 32767 bytes");
     }
-    EXPECT_FALSE(model.ParseConfigTable("item.bytes", TableScramble::Apply(first.bytes)));
+    EXPECT_FALSE(model.ParserConfig("item.bytes", TableScramble::DeEncrypt(first.bytes)));
     EXPECT_TRUE(model.itemConfig.empty());
     auto problems = engine::Log::TakeProblems();
     ASSERT_EQ(problems.size(), 1u);

@@ -9,6 +9,7 @@ namespace {
 struct Listener {
     std::vector<std::string> heard;
     EventObject* dispatcher = nullptr;
+    Listener* other = nullptr;
     const EventObject* lastSender = reinterpret_cast<const EventObject*>(1);
 
     void Hear(const BaseEvent& evt) {
@@ -19,6 +20,11 @@ struct Listener {
         heard.push_back("once " + evt.EventName());
         dispatcher->UnBind(evt.EventName(), EventObjectHandler::Of<&Listener::HearOnce>(this));
         dispatcher->Bind(evt.EventName(), EventObjectHandler::Of<&Listener::Hear>(this));
+    }
+    /// Stands for a listener that takes another one down: the other is unbound and may be freed at once.
+    void DropOther(const BaseEvent& evt) {
+        heard.push_back("drop " + evt.EventName());
+        dispatcher->UnBind(evt.EventName(), EventObjectHandler::Of<&Listener::Hear>(other));
     }
     void Relay(const BaseEvent& evt) {
         heard.push_back("relay " + evt.EventName());
@@ -49,6 +55,26 @@ TEST(Events, HandlersRunInBindingOrderAndChangesDuringAFiringCountFromTheNext) {
     EXPECT_FALSE(dispatcher.UnBind("test.open", EventObjectHandler::Of<&Listener::Hear>(&b)));
     EXPECT_TRUE(dispatcher.HasEvent("test.open"));
     EXPECT_TRUE(dispatcher.Fire(BaseEvent("test.open")));
+}
+
+TEST(Events, AHandlerUnboundByAnEarlierOneDuringAFiringIsNotCalled) {
+    EventObject dispatcher("ward");
+    Listener dropper, dropped, last;
+    dropper.dispatcher = &dispatcher;
+    dropper.other = &dropped;
+    dispatcher.Bind("test.close", EventObjectHandler::Of<&Listener::DropOther>(&dropper));
+    dispatcher.Bind("test.close", EventObjectHandler::Of<&Listener::Hear>(&dropped));
+    dispatcher.Bind("test.close", EventObjectHandler::Of<&Listener::Hear>(&last));
+
+    EXPECT_TRUE(dispatcher.Fire(BaseEvent("test.close")));
+    EXPECT_TRUE(dropped.heard.empty());
+    EXPECT_EQ(last.heard, std::vector<std::string>{"hear test.close"});
+
+    // Bound again after being dropped: it waits for the next firing, like any new binding.
+    dispatcher.UnBind("test.close", EventObjectHandler::Of<&Listener::DropOther>(&dropper));
+    dispatcher.Bind("test.close", EventObjectHandler::Of<&Listener::Hear>(&dropped));
+    dispatcher.Fire(BaseEvent("test.close"));
+    EXPECT_EQ(dropped.heard, std::vector<std::string>{"hear test.close"});
 }
 
 TEST(Events, GlobalFiringsNestCarryNoSenderAndANameGoesWithItsLastHandler) {

@@ -29,44 +29,75 @@ std::string Point(glm::vec2 p) {
     return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
-struct DroppedInView : KindPlaytest {};
+struct Case {
+    int place;
+    const char* furniture;
+    const char* toy;
+    glm::vec2 letGo;  // fractions of the furniture's box: low over its front, clear of the people about
+};
+const Case CASES[] = {
+    {2, "dental_chair", "teddy", {0.16f, 0.33f}},
+    {3, "ward_bed_1", "ward_teddy", {0.14f, 0.39f}},
+    {4, "washing_machine", "bath_towel", {0.5f, 0.25f}},  // shut, so its drum takes nothing
+};
+
+bool HiddenBehind(BaseItem* toy, BaseItem* furniture) {
+    Bounds room = BoundsOf(furniture), rest = BoundsOf(toy);
+    bool covered = room.low.x <= rest.low.x && rest.high.x <= room.high.x && room.low.y <= rest.low.y &&
+                   rest.high.y <= room.high.y;
+    return covered && toy->GetNode()->WorldZ() > furniture->GetNode()->WorldZ();
+}
+
+struct DroppedInView : KindPlaytest {
+    /// Opens the case's place; the furniture and the toy, and the point low over the furniture's front.
+    glm::vec2 Setup(const Case& c, BaseItem*& furniture, BaseItem*& toy) {
+        Open(c.place);
+        furniture = Scene::Get().GetItemById(c.furniture);
+        toy = Scene::Get().GetItemById(c.toy);
+        if (!furniture || !toy || !furniture->Coll() || !toy->Coll()) return {};
+        Bounds room = BoundsOf(furniture);
+        glm::vec2 letGo = room.low + (room.high - room.low) * c.letGo;
+        Run("camera " + std::to_string(letGo.x));
+        return letGo;
+    }
+};
 
 }  // namespace
 
 TEST_F(DroppedInView, AToyLetGoLowOverFurnitureStaysInSightAndInReach) {
-    struct Case {
-        int place;
-        const char* furniture;
-        const char* toy;
-        glm::vec2 letGo;  // fractions of the furniture's box: low over its front, clear of the people about
-    };
-    const Case cases[] = {
-        {2, "dental_chair", "teddy", {0.16f, 0.33f}},
-        {3, "ward_bed_1", "ward_teddy", {0.14f, 0.39f}},
-        {4, "washing_machine", "bath_towel", {0.5f, 0.25f}},  // shut, so its drum takes nothing
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : CASES) {
         SCOPED_TRACE(c.furniture);
-        Open(c.place);
-        BaseItem* furniture = Scene::Get().GetItemById(c.furniture);
-        BaseItem* toy = Scene::Get().GetItemById(c.toy);
+        BaseItem *furniture = nullptr, *toy = nullptr;
+        glm::vec2 letGo = Setup(c, furniture, toy);
         ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
-        Bounds room = BoundsOf(furniture);
-        glm::vec2 letGo = room.low + (room.high - room.low) * c.letGo;
-        Run("camera " + std::to_string(letGo.x));
         Run("drag " + std::string(c.toy) + " " + Point(letGo) + " 0.3");
         Run(SETTLE);
-
-        Bounds rest = BoundsOf(toy);
-        bool covered = room.low.x <= rest.low.x && rest.high.x <= room.high.x && room.low.y <= rest.low.y &&
-                       rest.high.y <= room.high.y;
-        bool behind = toy->GetNode()->WorldZ() > furniture->GetNode()->WorldZ();
-        EXPECT_FALSE(covered && behind) << "drawn wholly behind the furniture, at y " << toy->Archive().y;
+        EXPECT_FALSE(HiddenBehind(toy, furniture)) << "drawn wholly behind the furniture, at y " << toy->Archive().y;
         Picture(std::string("dropped_in_view_") + c.furniture);
 
+        Bounds room = BoundsOf(furniture);
         float from = toy->GetNode()->Position().x;
         Run("drag " + std::string(c.toy) + " " + Point({room.low.x - CLEAR_LEFT, CLEAR_FLOOR}) + " 0.3");
         Run(SETTLE);
         EXPECT_GT(from - toy->GetNode()->Position().x, CARRIED) << "the finger reaches the toy again";
+    }
+}
+
+// Machines that hand out what they make, and characters that take off what they wear, drop it from where it is: the
+// same place in view as a finger's drop, with or without looking for a platform first.
+TEST_F(DroppedInView, AThingAKindDropsLowOverFurnitureStaysInSight) {
+    for (const Case& c : CASES) {
+        for (bool checkPlatform : {false, true}) {
+            SCOPED_TRACE(std::string(c.furniture) + (checkPlatform ? ", platforms first" : ""));
+            BaseItem *furniture = nullptr, *toy = nullptr;
+            glm::vec2 letGo = Setup(c, furniture, toy);
+            ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
+            toy->GetNode()->SetPosition(letGo);
+            toy->DropDown(letGo, checkPlatform);
+            Run(SETTLE);
+            EXPECT_FALSE(HiddenBehind(toy, furniture))
+                << "drawn wholly behind the furniture, at y " << toy->Archive().y;
+            if (!checkPlatform) Picture(std::string("dropped_by_kind_") + c.furniture);
+        }
     }
 }

@@ -98,7 +98,7 @@ TEST(PaintCanvas, AWipeWhitensItsColumnsAndRowsUpToButNotIncludingItsEndAndAnEmp
     for (int x = 0; x < 20; x += 4)
         for (int y = 0; y < 20; y += 4) canvas.Paint({x, y}, {x, y}, BLUE);
     ASSERT_EQ(Painted(canvas).size(), 400u) << "painted all over";
-    canvas.Wipe({5, 5}, {10, 8});
+    canvas.DrawRect({5, 5}, {10, 8});
     std::set<std::pair<int, int>> wiped;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -107,8 +107,8 @@ TEST(PaintCanvas, AWipeWhitensItsColumnsAndRowsUpToButNotIncludingItsEndAndAnEmp
     for (int y = 5; y < 8; ++y)
         for (int x = 5; x < 10; ++x) expected.insert({x, y});
     EXPECT_EQ(wiped, expected);
-    canvas.Wipe({10, 8}, {5, 5});
-    canvas.Wipe({15, 15}, {25, 25});
+    canvas.DrawRect({10, 8}, {5, 5});
+    canvas.DrawRect({15, 15}, {25, 25});
     EXPECT_EQ(canvas.At(12, 12), BLUE) << "an empty range wipes nothing";
     EXPECT_EQ(canvas.At(19, 19), WHITE) << "a wipe past the edge stops there";
 }

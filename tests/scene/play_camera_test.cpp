@@ -12,57 +12,57 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 TEST(PlayCamera, AFlickFasterThanFifteenGlidesDecaysThenBrakesAndStops) {
     CameraMotion motion;
-    motion.velocity = 40.0f;
+    motion.cameraMoveV = 40.0f;
     motion.Release(0.0f);
-    ASSERT_EQ(motion.type, CameraMotion::Type::Interia);
+    ASSERT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Interia);
 
-    float x = 10.0f, lastSpeed = motion.velocity;
+    float x = 10.0f, lastSpeed = motion.cameraMoveV;
     int frames = 0;
     bool braking = false;
-    while (motion.type == CameraMotion::Type::Interia && frames < 1000) {
-        float before = motion.velocity;
+    while (motion.cameraMoveType == CameraMotion::CameraMoveType::Interia && frames < 1000) {
+        float before = motion.cameraMoveV;
         x = motion.Step(x, FRAME);
         ++frames;
-        if (motion.type != CameraMotion::Type::Interia) break;
+        if (motion.cameraMoveType != CameraMotion::CameraMoveType::Interia) break;
         float decayed = before - before * CameraMotion::GLIDE_DECAY * FRAME;
         if (decayed < CameraMotion::GLIDE_BRAKE_SPEED) {
-            EXPECT_NEAR(motion.velocity, decayed - 1.0f, 1e-4f) << "below 14 it loses 1 a frame";
+            EXPECT_NEAR(motion.cameraMoveV, decayed - 1.0f, 1e-4f) << "below 14 it loses 1 a frame";
             braking = true;
         } else {
-            EXPECT_NEAR(motion.velocity, decayed, 1e-4f);
+            EXPECT_NEAR(motion.cameraMoveV, decayed, 1e-4f);
         }
-        EXPECT_LT(motion.velocity, lastSpeed);
-        lastSpeed = motion.velocity;
+        EXPECT_LT(motion.cameraMoveV, lastSpeed);
+        lastSpeed = motion.cameraMoveV;
     }
     EXPECT_TRUE(braking);
-    EXPECT_EQ(motion.type, CameraMotion::Type::Static);
-    EXPECT_EQ(motion.velocity, 0.0f);
+    EXPECT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Static);
+    EXPECT_EQ(motion.cameraMoveV, 0.0f);
     EXPECT_GT(x, 10.0f);
     EXPECT_LT(frames, 200);
 }
 
 TEST(PlayCamera, ASlowReleaseEasesToTheFingersTarget) {
     CameraMotion motion;
-    motion.velocity = -15.0f;  // not above 15
+    motion.cameraMoveV = -15.0f;  // not above 15
     motion.Release(20.0f);
-    ASSERT_EQ(motion.type, CameraMotion::Type::Follow);
+    ASSERT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Follow);
     float x = motion.Step(10.0f, FRAME);
     EXPECT_NEAR(x, 10.0f + 10.0f * FRAME / CameraMotion::FOLLOW_SECONDS, 1e-4f) << "about 56 % a frame at 60";
-    EXPECT_EQ(motion.type, CameraMotion::Type::Follow);
+    EXPECT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Follow);
 
     x = motion.Step(x, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(x, 20.0f) << "a frame of 0.03 s or more lands on the target";
-    EXPECT_EQ(motion.type, CameraMotion::Type::Static);
+    EXPECT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Static);
 
-    motion.type = CameraMotion::Type::Follow;
+    motion.cameraMoveType = CameraMotion::CameraMoveType::Follow;
     EXPECT_FLOAT_EQ(motion.Step(20.0f, FRAME), 20.0f);
-    EXPECT_EQ(motion.type, CameraMotion::Type::Static) << "nothing left to cover";
+    EXPECT_EQ(motion.cameraMoveType, CameraMotion::CameraMoveType::Static) << "nothing left to cover";
 }
 
 TEST(PlayCamera, UniformScrollKeepsItsSpeed) {
     CameraMotion motion;
-    motion.type = CameraMotion::Type::Uniform;
-    motion.velocity = -3.0f;
+    motion.cameraMoveType = CameraMotion::CameraMoveType::Uniform;
+    motion.cameraMoveV = -3.0f;
     float x = 10.0f;
     for (int i = 0; i < 60; ++i) x = motion.Step(x, FRAME);
     EXPECT_NEAR(x, 7.0f, 1e-3f);

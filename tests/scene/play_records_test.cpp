@@ -189,9 +189,9 @@ TEST_F(PlayRecords, ModelsLoadOncePerNameWithEverythingAnIdCanBecome) {
     model.composeConfig.push_back({"mug", "bed", "lift"});
 
     ModelQueue queue(model);
-    queue.Add(nullptr, "teddy");
-    queue.Add(nullptr, "teddy");
-    queue.Add(nullptr, "nothing");
+    queue.AddModelLoader(nullptr, "teddy");
+    queue.AddModelLoader(nullptr, "teddy");
+    queue.AddModelLoader(nullptr, "nothing");
 
     std::vector<std::string> names;
     for (const auto& [name, loader] : queue.Loaders()) names.push_back(name);

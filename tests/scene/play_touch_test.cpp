@@ -83,9 +83,10 @@ TEST_F(PlayTouch, DraggingIntoTheLeftEdgeScrollsOnAndTheRightEdgeOnlyWhileTheDra
     Frames(60);  // the finger stays where it is
     float perSecond = (100.0f - 0.2f * ScreenWidth()) / CameraMotion::EDGE_SPEED_PIXELS;
     EXPECT_NEAR(CameraX() - start, perSecond, 0.2f) << "scrolling left at a steady speed";
-    EXPECT_EQ(scene.Camera().type, CameraMotion::Type::Uniform);
+    EXPECT_EQ(scene.Camera().cameraMoveType, CameraMotion::CameraMoveType::Uniform);
     Move(1, AtScreenX(ScreenWidth() / 2));
-    EXPECT_EQ(scene.Camera().type, CameraMotion::Type::Static) << "out of the edge zone the scroll stops";
+    EXPECT_EQ(scene.Camera().cameraMoveType, CameraMotion::CameraMoveType::Static)
+        << "out of the edge zone the scroll stops";
     Up(1, AtScreenX(ScreenWidth() / 2));
     Frames(60);
 
@@ -123,16 +124,17 @@ TEST_F(PlayTouch, AFlickGlidesOnAfterTheFingerIsGoneAndASlowPushEases) {
         Frames(1);
     };
     push(60.0f);
-    ASSERT_EQ(scene.Camera().type, CameraMotion::Type::Interia);
+    ASSERT_EQ(scene.Camera().cameraMoveType, CameraMotion::CameraMoveType::Interia);
     float released = CameraX();
     Frames(20);
     EXPECT_LT(CameraX(), released - 0.5f) << "the scene glides on the way the finger threw it";
-    RunUntil([&] { return scene.Camera().type == CameraMotion::Type::Static; });
+    RunUntil([&] { return scene.Camera().cameraMoveType == CameraMotion::CameraMoveType::Static; });
 
     push(4.0f);
-    EXPECT_NE(scene.Camera().type, CameraMotion::Type::Interia);
+    EXPECT_NE(scene.Camera().cameraMoveType, CameraMotion::CameraMoveType::Interia);
     Frames(5);
-    EXPECT_EQ(scene.Camera().type, CameraMotion::Type::Static) << "a slow push eases to the finger and stops";
+    EXPECT_EQ(scene.Camera().cameraMoveType, CameraMotion::CameraMoveType::Static)
+        << "a slow push eases to the finger and stops";
 }
 
 TEST_F(PlayTouch, ACancelledTouchDropsTheCupAsAReleaseWouldWithoutATap) {

@@ -2,29 +2,38 @@
 
 #include <algorithm>
 
+namespace {
+
+auto Holding(const EventObjectHandler& handler) {
+    return [&handler](const std::shared_ptr<HandlerEntry>& entry) { return entry->handler == handler; };
+}
+
+}  // namespace
+
 bool HandlerList::Add(const EventObjectHandler& handler) {
     std::lock_guard guard(lock);
-    if (std::find(handlers.begin(), handlers.end(), handler) != handlers.end()) return false;
-    handlers.push_back(handler);
+    if (std::any_of(entries.begin(), entries.end(), Holding(handler))) return false;
+    entries.push_back(std::make_shared<HandlerEntry>(handler));
     return true;
 }
 
 bool HandlerList::Remove(const EventObjectHandler& handler) {
     std::lock_guard guard(lock);
-    auto it = std::find(handlers.begin(), handlers.end(), handler);
-    if (it == handlers.end()) return false;
-    handlers.erase(it);
+    auto it = std::find_if(entries.begin(), entries.end(), Holding(handler));
+    if (it == entries.end()) return false;
+    (*it)->bound = false;
+    entries.erase(it);
     return true;
 }
 
 bool HandlerList::Empty() const {
     std::lock_guard guard(lock);
-    return handlers.empty();
+    return entries.empty();
 }
 
-std::vector<EventObjectHandler> HandlerList::Copy() const {
+std::vector<std::shared_ptr<HandlerEntry>> HandlerList::Copy() const {
     std::lock_guard guard(lock);
-    return handlers;
+    return entries;
 }
 
 bool FireFromTable(const HandlerTable& table, const BaseEvent& evt) {
@@ -32,6 +41,8 @@ bool FireFromTable(const HandlerTable& table, const BaseEvent& evt) {
     if (it == table.end()) return false;
     // The list is held here, since a handler may unbind the last entry and so drop it from the table.
     std::shared_ptr<HandlerList> list = it->second;
-    for (const auto& handler : list->Copy()) handler(evt);
+    for (const auto& entry : list->Copy()) {
+        if (entry->bound) entry->handler(evt);
+    }
     return true;
 }

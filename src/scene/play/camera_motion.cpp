@@ -3,48 +3,48 @@
 #include <cmath>
 
 float CameraMotion::Step(float x, float seconds) {
-    switch (type) {
-        case Type::Interia:
-            velocity -= velocity * GLIDE_DECAY * seconds;
-            if (std::fabs(velocity) < GLIDE_BRAKE_SPEED) {
-                if (std::fabs(velocity) < GLIDE_STOP_SPEED) {
+    switch (cameraMoveType) {
+        case CameraMoveType::Interia:
+            cameraMoveV -= cameraMoveV * GLIDE_DECAY * seconds;
+            if (std::fabs(cameraMoveV) < GLIDE_BRAKE_SPEED) {
+                if (std::fabs(cameraMoveV) < GLIDE_STOP_SPEED) {
                     Stop();
                     return x;
                 }
-                velocity += velocity > 0 ? -GLIDE_BRAKE_STEP : GLIDE_BRAKE_STEP;
+                cameraMoveV += cameraMoveV > 0 ? -GLIDE_BRAKE_STEP : GLIDE_BRAKE_STEP;
             }
-            return x + velocity * seconds;
-        case Type::Uniform:
-            return x + velocity * seconds;
-        case Type::Follow: {
-            velocity = (targetX - x) / FOLLOW_SECONDS;
-            if (velocity == 0.0f) {
-                type = Type::Static;
+            return x + cameraMoveV * seconds;
+        case CameraMoveType::Uniform:
+            return x + cameraMoveV * seconds;
+        case CameraMoveType::Follow: {
+            cameraMoveV = (targetCameraX - x) / FOLLOW_SECONDS;
+            if (cameraMoveV == 0.0f) {
+                cameraMoveType = CameraMoveType::Static;
                 return x;
             }
-            float next = x + velocity * seconds;
-            if ((velocity > 0 && next > targetX) || (velocity < 0 && next < targetX)) {
-                type = Type::Static;
-                return targetX;
+            float next = x + cameraMoveV * seconds;
+            if ((cameraMoveV > 0 && next > targetCameraX) || (cameraMoveV < 0 && next < targetCameraX)) {
+                cameraMoveType = CameraMoveType::Static;
+                return targetCameraX;
             }
             return next;
         }
-        case Type::Static:
+        case CameraMoveType::Static:
             break;
     }
     return x;
 }
 
 void CameraMotion::Release(float target) {
-    if (std::fabs(velocity) > FLICK_SPEED) {
-        type = Type::Interia;
+    if (std::fabs(cameraMoveV) > FLICK_SPEED) {
+        cameraMoveType = CameraMoveType::Interia;
     } else {
-        targetX = target;
-        type = Type::Follow;
+        targetCameraX = target;
+        cameraMoveType = CameraMoveType::Follow;
     }
 }
 
 void CameraMotion::Stop() {
-    type = Type::Static;
-    velocity = 0.0f;
+    cameraMoveType = CameraMoveType::Static;
+    cameraMoveV = 0.0f;
 }

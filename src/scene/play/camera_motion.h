@@ -3,7 +3,7 @@
 /// The play camera's sideways motion that the fingers set going: a glide after a flick, a steady scroll while an item
 /// is dragged at a screen edge, and an ease towards a finger's target. Velocities are in world units per second.
 struct CameraMotion {
-    enum class Type { Static = 0, Interia = 1, Uniform = 2, Follow = 3 };
+    enum class CameraMoveType { Static = 0, Interia = 1, Uniform = 2, Follow = 3 };
 
     static constexpr float FLICK_SPEED = 15.0f;        // a release faster than this glides on
     static constexpr float GLIDE_DECAY = 2.0f;         // per second, of the glide's speed
@@ -20,7 +20,7 @@ struct CameraMotion {
     void Release(float target);
     void Stop();
 
-    Type type = Type::Static;
-    float velocity = 0.0f;
-    float targetX = 0.0f;
+    CameraMoveType cameraMoveType = CameraMoveType::Static;
+    float cameraMoveV = 0.0f;
+    float targetCameraX = 0.0f;
 };

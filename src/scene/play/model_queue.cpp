@@ -16,40 +16,42 @@ constexpr const char* PREFAB = ".prefab";
 
 ModelQueue::ModelQueue(SceneModel& sceneModel) : model(sceneModel) {}
 
-void ModelQueue::Add(std::shared_ptr<ItemData> config, const std::string& id) {
-    if (queuedIds.contains(id)) return;
+void ModelQueue::AddModelLoader(std::shared_ptr<ItemData> config, const std::string& id) {
+    if (needLoadItemIds.contains(id)) return;
     if (!config) config = model.GetItemData(id);
     if (!config) {
         Trace::LogError("物件ID为" + id + "的物件不存在");
         return;
     }
-    queuedIds.insert(id);
-    if (!loaders.contains(config->model))
-        loaders[config->model] = ResourceLoader::Create(PathConst::MODEL + config->model, config->model + PREFAB, true);
+    needLoadItemIds.insert(id);
+    if (!modelLoaderDic.contains(config->model))
+        modelLoaderDic[config->model] =
+            ResourceLoader::Create(PathConst::MODEL + config->model, config->model + PREFAB, true);
 
-    for (const std::string& created : config->createIds.value_or(std::vector<std::string>{})) Add(nullptr, created);
-    if (!config->changeId.empty()) Add(nullptr, config->changeId);
+    for (const std::string& created : config->createIds.value_or(std::vector<std::string>{}))
+        AddModelLoader(nullptr, created);
+    if (!config->changeId.empty()) AddModelLoader(nullptr, config->changeId);
     if (!config->effect.empty()) AddEffect(PathConst::EFFECT + config->effect);
     if (!config->dragEfc.empty()) AddEffect(PathConst::EFFECT + config->dragEfc);
 
     if (auto rules = model.GetComposeData(id)) {
         config->composeData = rules;
-        for (const ComposeData& rule : *rules) Add(nullptr, rule.id3);
+        for (const ComposeData& rule : *rules) AddModelLoader(nullptr, rule.id3);
     }
 }
 
 std::shared_ptr<ResourceLoader> ModelQueue::Loader(const std::string& modelName) const {
-    auto it = loaders.find(modelName);
-    return it == loaders.end() ? nullptr : it->second;
+    auto it = modelLoaderDic.find(modelName);
+    return it == modelLoaderDic.end() ? nullptr : it->second;
 }
 
 void ModelQueue::AddEffect(const std::string& path) {
-    if (std::find(effects.begin(), effects.end(), path) == effects.end()) effects.push_back(path);
+    if (std::find(preLoadRess.begin(), preLoadRess.end(), path) == preLoadRess.end()) preLoadRess.push_back(path);
 }
 
 void ModelQueue::Clear() {
-    for (auto& [name, loader] : loaders) loader->Destroy();
-    loaders.clear();
-    queuedIds.clear();
-    effects.clear();
+    for (auto& [name, loader] : modelLoaderDic) loader->Destroy();
+    modelLoaderDic.clear();
+    needLoadItemIds.clear();
+    preLoadRess.clear();
 }

@@ -18,23 +18,23 @@ public:
 
     /// Queues the id with its configuration, or with the one looked up when `config` is null. An id without
     /// configuration is logged and skipped, and the ids it would have led to with it.
-    void Add(std::shared_ptr<ItemData> config, const std::string& id);
+    void AddModelLoader(std::shared_ptr<ItemData> config, const std::string& id);
 
     /// The loader of a model name, or null when no build queued it.
     std::shared_ptr<ResourceLoader> Loader(const std::string& modelName) const;
-    const std::map<std::string, std::shared_ptr<ResourceLoader>>& Loaders() const { return loaders; }
+    const std::map<std::string, std::shared_ptr<ResourceLoader>>& Loaders() const { return modelLoaderDic; }
     /// Effect template paths to preload, each once, in the order first asked for.
-    const std::vector<std::string>& Effects() const { return effects; }
+    const std::vector<std::string>& Effects() const { return preLoadRess; }
     void AddEffect(const std::string& path);
 
     /// The ids are forgotten once their models have loaded; the loaders stay for the whole visit.
-    void ForgetIds() { queuedIds.clear(); }
+    void ForgetIds() { needLoadItemIds.clear(); }
     /// Destroys every loader and forgets everything.
     void Clear();
 
 private:
     SceneModel& model;
-    std::set<std::string> queuedIds;
-    std::map<std::string, std::shared_ptr<ResourceLoader>> loaders;
-    std::vector<std::string> effects;
+    std::set<std::string> needLoadItemIds;
+    std::map<std::string, std::shared_ptr<ResourceLoader>> modelLoaderDic;
+    std::vector<std::string> preLoadRess;
 };

@@ -130,7 +130,7 @@ private:
     /// Ends a build that cannot finish: every record handed back, the town map shown.
     void FailBuild();
     void InitItems();
-    void LinkChildren();
+    void AttachChildNode();
     void SettleItems();
     void LandRiders();
     void UnbindBuildEvents();

@@ -59,7 +59,7 @@ EventObjectHandler Handler(Scene* scene) {
 
 Scene::Scene() : model(SceneModel::Instance()), models(model) {
     for (int i = 0; i < TOUCH_SLOTS; ++i) touchEvtDatas[static_cast<size_t>(i)].fingerId = i;
-    cameraMotion.targetX = std::numeric_limits<float>::max();
+    cameraMotion.targetCameraX = std::numeric_limits<float>::max();
 }
 
 Scene::~Scene() = default;
@@ -148,13 +148,13 @@ void Scene::OnMapReady() {
 
 PlaceholderReader Scene::Reader() {
     return PlaceholderReader(model, map->mapId, [this](const std::shared_ptr<ItemData>& config, const std::string& id) {
-        models.Add(config, id);
+        models.AddModelLoader(config, id);
     });
 }
 
 void Scene::LoadModel() {
     auto queueAll = [this](const ArchiveList& list) {
-        for (const auto& record : list) models.Add(record->itemData, record->itemData->id);
+        for (const auto& record : list) models.AddModelLoader(record->itemData, record->itemData->id);
     };
     auto destroyPlaceholders = [](engine::Node* root) {
         while (root && root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyImmediate();
@@ -308,7 +308,7 @@ void Scene::InitItems() {
     if (builtElevator) build(model.elevatorData);
     if (builtAmbulance) build(model.ambulanceData);
 
-    LinkChildren();
+    AttachChildNode();
     SettleItems();
     ChangeSunLight(1.0f);
     LandRiders();
@@ -319,7 +319,7 @@ void Scene::InitItems() {
     depth.SortStorageBoxLayer(true);
 }
 
-void Scene::LinkChildren() {
+void Scene::AttachChildNode() {
     static constexpr DepthType DEPTHS[] = {DepthType::Front, DepthType::Ahead, DepthType::Behind, DepthType::Back};
     for (BaseItem* parent : items.Snapshot()) {
         const ItemArchiveData& record = parent->Archive();

@@ -28,7 +28,7 @@ void Scene::LateTick() {
 }
 
 void Scene::MoveCamera(float seconds) {
-    if (cameraMotion.type == CameraMotion::Type::Static) return;
+    if (cameraMotion.cameraMoveType == CameraMotion::CameraMoveType::Static) return;
     CameraManager& camera = CameraManager::Instance();
     float x = camera.GetPosition().x;
     float next = cameraMotion.Step(x, seconds);

@@ -160,8 +160,8 @@ void Scene::TouchDownCameraCheck(TouchSlot& slot) {
     slot.canClrCameraMove = may && clrCameraTouchId == -1;
     if (!slot.canClrCameraMove) return;
     clrCameraTouchId = slot.fingerId;
-    cameraMotion.targetX = CameraManager::Instance().GetPosition().x;
-    cameraMotion.type = CameraMotion::Type::Follow;
+    cameraMotion.targetCameraX = CameraManager::Instance().GetPosition().x;
+    cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Follow;
 }
 
 void Scene::TouchMove(const engine::Touch& touch) {
@@ -200,9 +200,9 @@ void Scene::TouchMove(const engine::Touch& touch) {
     }
 
     if (slot.canClrCameraMove) {
-        cameraMotion.targetX =
-            camera.CalculateX(cameraMotion.targetX - (touch.position.x - slot.lastTouchPos.x) * camera.PixelWSize());
-        cameraMotion.type = CameraMotion::Type::Follow;
+        cameraMotion.targetCameraX = camera.CalculateX(cameraMotion.targetCameraX -
+                                                       (touch.position.x - slot.lastTouchPos.x) * camera.PixelWSize());
+        cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Follow;
         slot.lastTouchPos = touch.position;
     }
 }
@@ -210,16 +210,16 @@ void Scene::TouchMove(const engine::Touch& touch) {
 void Scene::EdgeScroll(TouchSlot& slot, glm::vec2 screen) {
     float width = static_cast<float>(engine::Engine::Get().Config().screenSize.x);
     if (screen.x <= cameraMoveMinArea) {
-        cameraMotion.velocity = (screen.x - cameraMoveMinArea) / CameraMotion::EDGE_SPEED_PIXELS;
+        cameraMotion.cameraMoveV = (screen.x - cameraMoveMinArea) / CameraMotion::EDGE_SPEED_PIXELS;
         clrCameraTouchId = slot.fingerId;
-        cameraMotion.type = CameraMotion::Type::Uniform;
+        cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Uniform;
     } else if (!isSBOpen && screen.x >= cameraMoveMaxArea) {
-        cameraMotion.velocity = (cameraMoveMinArea - (width - screen.x)) / CameraMotion::EDGE_SPEED_PIXELS;
+        cameraMotion.cameraMoveV = (cameraMoveMinArea - (width - screen.x)) / CameraMotion::EDGE_SPEED_PIXELS;
         clrCameraTouchId = slot.fingerId;
-        cameraMotion.type = CameraMotion::Type::Uniform;
+        cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Uniform;
     } else {
         clrCameraTouchId = -1;
-        cameraMotion.type = CameraMotion::Type::Static;
+        cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Static;
     }
 }
 
@@ -240,9 +240,9 @@ void Scene::ReleaseSlot(int fingerId, std::optional<glm::vec2> screen, bool canc
         if (slot.canClrCameraMove) {
             const CameraManager& camera = CameraManager::Instance();
             float moved = screen ? (screen->x - slot.lastTouchPos.x) * camera.PixelWSize() : 0.0f;
-            cameraMotion.Release(camera.CalculateX(cameraMotion.targetX - moved));
+            cameraMotion.Release(camera.CalculateX(cameraMotion.targetCameraX - moved));
         } else {
-            cameraMotion.type = CameraMotion::Type::Static;  // the edge scroll ends with its finger
+            cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Static;  // the edge scroll ends with its finger
         }
     }
     slot.canClrCameraMove = false;
@@ -283,5 +283,5 @@ void Scene::ReleaseAllTouch() {
 
 void Scene::UniformMoveCamera(int fingerId) {
     clrCameraTouchId = fingerId;
-    cameraMotion.type = CameraMotion::Type::Uniform;
+    cameraMotion.cameraMoveType = CameraMotion::CameraMoveType::Uniform;
 }

@@ -294,7 +294,7 @@ private:
 
     // An unchanged table keeps its file and its time, so that nothing downstream redoes its work.
     bool WriteIfChanged(const char* name, std::vector<uint8_t> bytes) {
-        TableScramble::Apply(bytes);
+        TableScramble::DeEncrypt(bytes);
         fs::path target = context.outputDir / OUTPUT_FOLDER / name;
         std::string fresh(bytes.begin(), bytes.end());
         std::ifstream current(target, std::ios::binary);

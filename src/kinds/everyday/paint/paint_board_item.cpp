@@ -132,7 +132,7 @@ void PaintBoardItem::Paint(glm::vec2 from, glm::vec2 to, Color32 color) {
 
 void PaintBoardItem::Eraser(glm::vec2 startPoint, glm::vec2 endPoint) {
     glm::ivec2 from = PixelAt(startPoint), to = PixelAt(endPoint);
-    canvas.Wipe(from, to);
+    canvas.DrawRect(from, to);
     MarkRows(static_cast<float>(from.y), static_cast<float>(to.y), 0);
     textureNeedsUpdate = true;
 }

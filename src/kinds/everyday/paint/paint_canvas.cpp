@@ -73,7 +73,7 @@ void PaintCanvas::DrawLine(glm::ivec2 from, glm::ivec2 to, Color32 color) {
     }
 }
 
-void PaintCanvas::Wipe(glm::ivec2 from, glm::ivec2 to) {
+void PaintCanvas::DrawRect(glm::ivec2 from, glm::ivec2 to) {
     int x0 = std::max(from.x, 0), x1 = std::min(to.x, width);
     int y0 = std::max(from.y, 0), y1 = std::min(to.y, height);
     for (int y = y0; y < y1; ++y)

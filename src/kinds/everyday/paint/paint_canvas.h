@@ -23,7 +23,7 @@ public:
     /// the end.
     void Paint(glm::vec2 from, glm::vec2 to, Color32 color);
     /// Paints the columns from `from.x` up to but not including `to.x`, and the rows likewise, white.
-    void Wipe(glm::ivec2 from, glm::ivec2 to);
+    void DrawRect(glm::ivec2 from, glm::ivec2 to);
 
     int Width() const { return width; }
     int Height() const { return height; }
