@@ -66,8 +66,7 @@ bool SceneModel::ParserConfig(const std::string& tableName, std::vector<uint8_t>
         } else if (table == ConfigTable::COMPOSE_TABLE) {
             ParseComposeConfig(std::move(bytes));
         } else {
-            Log::Error("configuration: no table is called {}", tableName);
-            return false;
+            Log::Warning("configuration: no table is called {}; it is skipped", tableName);
         }
     } catch (const TableError& error) {
         Log::Error("configuration: {}", error.what());

@@ -45,7 +45,8 @@ public:
 
     // Configuration.
     /// Undoes the table scrambling and parses "item.bytes" or "compose.bytes"; false, with the error in the log,
-    /// when the name is unknown or the table cannot be read (the error names the table and the record).
+    /// when the table cannot be read (the error names the table and the record). A table of another name is noted
+    /// in the log and skipped, and counts as read.
     bool ParserConfig(const std::string& name, std::vector<uint8_t> bytes);
     /// Both take the bytes as stored, scrambled; both throw TableError.
     void ParseItemConfig(std::vector<uint8_t> bytes);

@@ -49,6 +49,11 @@ TEST_F(ConfigTables, TheGameReadsTheTablesThatTheBakeWrote) {
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->front().id3, "cup_hot_cocoa");
     EXPECT_FALSE(model.GetComposeData("exam_bed"));
+
+    engine::Log::TakeProblems();
+    EXPECT_TRUE(model.ParserConfig("price.bytes", BakedTable("item.bytes"))) << "an unknown table is skipped";
+    EXPECT_EQ(engine::Log::TakeProblems().size(), 1u) << "and noted";
+    EXPECT_TRUE(model.GetItemData("exam_bed")) << "the tables read stay";
 }
 
 TEST_F(ConfigTables, ATruncatedOrCorruptTableNamesTableAndRecordAndIsNeverReadPast) {

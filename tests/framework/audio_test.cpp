@@ -42,8 +42,12 @@ TEST_F(AudioFixture, AOneShotIsTrimmedAndARepeatWithinATenthOfASecondIsDropped) 
     engine->Frame(0.05);
     audio.Clear();
     audio.PlaySound("sound_drag");
+    EXPECT_TRUE(engine::AudioDevice::TakePlayedClips().empty())
+        << "a change of screen keeps the guard: a repeat 0.05 s after the last one is still dropped";
+    audio.ClearForNewGame();
+    audio.PlaySound("sound_drag");
     EXPECT_EQ(engine::AudioDevice::TakePlayedClips(), (std::vector<std::string>{"sound_drag"}))
-        << "a new screen guards no repeat of what the last one played";
+        << "a game built again hears nothing of the last one's guard";
 }
 
 TEST_F(AudioFixture, TheFifteenthOneShotOfAFrameCutsOffTheFirst) {

@@ -153,6 +153,10 @@ void AudioManager::Clear() {
     musicPlayer->SetClip(nullptr);
     for (auto& player : soundsPlayers) player.source->SetClip(nullptr);
     clips.clear();
-    playTimes.clear();  // a new screen, or a new game in the same process, starts with no repeats to guard
     audioSources.clear();
+}
+
+void AudioManager::ClearForNewGame() {
+    Clear();
+    playTimes.clear();
 }

@@ -47,8 +47,11 @@ public:
     /// Each frame, with the camera's world x: the volume of each playing 3D player by its owner's distance.
     void UpdateAudioPlayers(float x);
     void IsMute(bool val);
-    /// On every screen change: forgets the clips and the repeat guard, and destroys the pool.
+    /// On every screen change: forgets the clips and destroys the pool. The repeat guard stays, so a sound asked for
+    /// again just after the change is still dropped.
     void Clear();
+    /// When a game scene is built again in this process: Clear, and forget the last game's repeat guard too.
+    void ClearForNewGame();
 
     /// Volume of a 3D sound `distance` units from the camera.
     static float VolumeAt(float distance);

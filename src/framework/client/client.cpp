@@ -33,7 +33,7 @@ void Client::Init() {
     // screen's 300 s sleep timeout are the program's, set up before the game scene.
     // The managers come up in this order: the camera manager takes the main camera, and the pool manager hangs its
     // holder under the canvas that the UI manager has found.
-    AudioManager::Instance().Clear();  // a game scene built again in this process hears nothing of the last one
+    AudioManager::Instance().ClearForNewGame();  // a game scene built again in this process hears nothing of the last
     UIManager::Instance().AttachScene();
     EffectManager::Instance();
     abManager = &AssetBundleManager::Instance();
