@@ -115,7 +115,7 @@ void BaseItem::OnContactEnter(engine::Collider* other) {
 }
 
 void BaseItem::OnContactExit(engine::Collider* other) {
-    if (!isDrag || !other) return;
+    if (!isDrag || !other || StillTouches(other)) return;
     auto takeOut = [other](std::vector<ColliderData>& list) -> std::optional<ColliderData> {
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (it->coll == other) {
@@ -146,6 +146,17 @@ void BaseItem::OnContactExit(engine::Collider* other) {
         default:
             return;
     }
+}
+
+// A character is many boxes, a head and hands and legs, and each reports its own contacts: her legs leaving a bed's
+// space while her body still lies over it is no leaving.
+bool BaseItem::StillTouches(const engine::Collider* other) const {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    const engine::Body* own = GetNode()->GetComponent<engine::Body>();
+    if (!world || !own) return false;
+    for (const engine::Collider* mine : world->ContactsOf(other))
+        if (mine && mine->AttachedBody() == own) return true;
+    return false;
 }
 
 void BaseItem::ClearColls() {
