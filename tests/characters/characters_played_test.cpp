@@ -8,6 +8,7 @@
 #include "characters/character_item.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/consts/game_const.h"
 #include "kinds/kind_playtest.h"
@@ -210,6 +211,34 @@ TEST_F(CharactersPlayed, AHatGoesOnAHeadAThingIntoAHandAChildOnAChairAndAllOfItS
     EXPECT_EQ(leo->Archive().mapId, CLINICS);
     EXPECT_EQ(leo->Archive().layer, GameConst::LAYER_SCENE);
     EXPECT_EQ(leo->GetRightHand()->TakeItem(), Scene::Get().GetItemById("clipboard"));
+}
+
+TEST_F(CharactersPlayed, ANewHatTakesTheOldOnesPlaceWhichFallsToTheFloorAtHisFeet) {
+    Open(ENTRANCE);
+    CharacterItem* paramedic = Person("C07");
+    BaseItem* cap = Scene::Get().GetItemById("hat_paramedic");
+    BaseItem* bunny = Scene::Get().GetItemById("hat_bunny");
+    ASSERT_TRUE(paramedic && cap && bunny);
+    ASSERT_EQ(cap->ParentItem(), paramedic);
+    Bring("hat_bunny", HeadPoint(paramedic));
+    Look(paramedic);
+    Picture("character_new_hat");
+    EXPECT_EQ(bunny->ParentItem(), paramedic);
+    EXPECT_EQ(bunny->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(cap->ParentItem(), nullptr) << "the cap came off";
+    EXPECT_EQ(cap->Archive().layer, GameConst::LAYER_SCENE);
+    glm::vec2 feet = Where(paramedic->GetNode());
+    EXPECT_LT(Where(cap->GetNode()).y, feet.y) << "it lies on the floor just in front of him";
+    EXPECT_NEAR(Where(cap->GetNode()).x, feet.x, paramedic->Coll()->size.x);
+
+    Open(ENTRANCE);
+    paramedic = Person("C07");
+    ASSERT_TRUE(paramedic);
+    int hats = 0;
+    for (BaseItem* child : paramedic->ChildItems()) hats += child->GetAttachType() == Attach::PutHead;
+    EXPECT_EQ(hats, 1) << "one hat on his head after a restart";
+    EXPECT_EQ(Scene::Get().GetItemById("hat_bunny")->ParentItem(), paramedic);
+    EXPECT_EQ(Scene::Get().GetItemById("hat_paramedic")->ParentItem(), nullptr);
 }
 
 TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTakenOff) {
