@@ -16,6 +16,8 @@ using TriggerType = ItemComponentTrigger::Type;
 using Attach = BaseItem::AttachType;
 using HandState = CharacterParts::Hand::State;
 
+constexpr glm::vec2 HAT_GROUND_FROM{0.0f, -0.48f};  // from the feet: a hat that comes off lands just in front of them
+
 bool IsHeadType(Attach type) {
     return type == Attach::PutHead || type == Attach::PutFace;
 }
@@ -103,7 +105,9 @@ engine::Node* CharacterItem::OnComponentAttachItemTrigger(BaseItem* item, ItemCo
         case TriggerType::Head:
         case TriggerType::Face: {
             Attach type = trigger->type == TriggerType::Head ? Attach::PutHead : Attach::PutFace;
-            return head && AttachItem(item, DepthType::Front, type, false) ? head->Transform() : nullptr;
+            if (!head || !AttachItem(item, DepthType::Front, type, false)) return nullptr;
+            if (type == Attach::PutHead && item->itemData()->canPutHead) TakeOffHatsBut(item);
+            return head->Transform();
         }
         case TriggerType::Body:
             return body && AttachItem(item, DepthType::Front, Attach::PutBody, false) ? body->Transform() : nullptr;
@@ -188,6 +192,18 @@ bool CharacterItem::AttachItem(BaseItem* item, DepthType depthType, AttachType t
     if (IsHeadType(type)) CalculateHeight();
     if (attached && type == Attach::PutLeftHand && updatePosition) item->SetLocalScale(item->GetLocalScale());
     return attached;
+}
+
+// A new hat takes the old one's place, as a new top does: the old one falls to the floor at her feet.
+void CharacterItem::TakeOffHatsBut(const BaseItem* hat) {
+    glm::vec2 feet = glm::vec2(GetNode()->Position());
+    for (BaseItem* child : ChildItems()) {
+        if (child == hat || child->GetAttachType() != Attach::PutHead || !child->itemData() ||
+            !child->itemData()->canPutHead)
+            continue;
+        ReleaseAttachItem(child);
+        child->DropDown(feet + HAT_GROUND_FROM, false);
+    }
 }
 
 bool CharacterItem::OtherChildHas(const BaseItem* except, AttachType type, bool ItemData::*flag) const {

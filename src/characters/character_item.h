@@ -161,6 +161,8 @@ protected:
     /// True when another child hung with `type` has the flag that `flagOf` reads.
     bool OtherChildHas(const BaseItem* except, AttachType type, bool ItemData::*flag) const;
     bool OtherHeadChildHidesHair(const BaseItem* except) const;
+    /// Takes off every hat but `hat` and lets it fall to the floor.
+    void TakeOffHatsBut(const BaseItem* hat);
 
     float characterHeight = CHARACTER_HEIGHT;  // units above the origin
     float headStartY = 0;                      // local y of the head in the body

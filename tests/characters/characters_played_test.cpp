@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include "characters/character_item.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/consts/game_const.h"
 #include "kinds/kind_playtest.h"
@@ -28,6 +30,8 @@ constexpr float HEAD_MIDDLE = 0.6f;  // units above the chin, inside the head's 
 constexpr float HIPS_TO_MIDDLE = 0.6f;
 constexpr float HEAD_TOP = 1.15f;  // units above the chin, in the hair
 constexpr const char* HOLD = " 0.3";
+constexpr float BED_FRONT = 1.1f;  // units above a ward bed's foot, on its front below the mattress
+constexpr int FINGER_STEPS = 10;   // moves of a finger from one stop to the next
 
 using Attach = BaseItem::AttachType;
 using CharacterParts::Hand;
@@ -209,6 +213,34 @@ TEST_F(CharactersPlayed, AHatGoesOnAHeadAThingIntoAHandAChildOnAChairAndAllOfItS
     EXPECT_EQ(leo->GetRightHand()->TakeItem(), Scene::Get().GetItemById("clipboard"));
 }
 
+TEST_F(CharactersPlayed, ANewHatTakesTheOldOnesPlaceWhichFallsToTheFloorAtHisFeet) {
+    Open(ENTRANCE);
+    CharacterItem* paramedic = Person("C07");
+    BaseItem* cap = Scene::Get().GetItemById("hat_paramedic");
+    BaseItem* bunny = Scene::Get().GetItemById("hat_bunny");
+    ASSERT_TRUE(paramedic && cap && bunny);
+    ASSERT_EQ(cap->ParentItem(), paramedic);
+    Bring("hat_bunny", HeadPoint(paramedic));
+    Look(paramedic);
+    Picture("character_new_hat");
+    EXPECT_EQ(bunny->ParentItem(), paramedic);
+    EXPECT_EQ(bunny->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(cap->ParentItem(), nullptr) << "the cap came off";
+    EXPECT_EQ(cap->Archive().layer, GameConst::LAYER_SCENE);
+    glm::vec2 feet = Where(paramedic->GetNode());
+    EXPECT_LT(Where(cap->GetNode()).y, feet.y) << "it lies on the floor just in front of him";
+    EXPECT_NEAR(Where(cap->GetNode()).x, feet.x, paramedic->Coll()->size.x);
+
+    Open(ENTRANCE);
+    paramedic = Person("C07");
+    ASSERT_TRUE(paramedic);
+    int hats = 0;
+    for (BaseItem* child : paramedic->ChildItems()) hats += child->GetAttachType() == Attach::PutHead;
+    EXPECT_EQ(hats, 1) << "one hat on his head after a restart";
+    EXPECT_EQ(Scene::Get().GetItemById("hat_bunny")->ParentItem(), paramedic);
+    EXPECT_EQ(Scene::Get().GetItemById("hat_paramedic")->ParentItem(), nullptr);
+}
+
 TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTakenOff) {
     Open(SURGERY);
     CharacterItem* rose = Person("C16");
@@ -237,6 +269,39 @@ TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTake
     EXPECT_EQ(rose->GetLeftLeg()->state, Leg::State::Default);
 }
 
+TEST_F(CharactersPlayed, LetGoLowOverTheFrontOfABedAPatientLiesInItWhicheverWaySheCameThere) {
+    // Carried in from beside the bed, rising, or let down from above, her legs leave the space over the bed before
+    // she is let go, while her body still lies over it. Each way is a stop on the way, from where she is let go.
+    const std::map<std::string, glm::vec2> ways = {{"from beside", {1.0f, -2.4f}}, {"from above", {0.5f, 3.0f}}};
+    for (const auto& [name, stop] : ways) {
+        SCOPED_TRACE(name);
+        driver.reset();  // a fresh town each time, with her on her feet
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Open(SURGERY);
+        CharacterItem* rose = Person("C16");
+        BaseItem* bed = Scene::Get().GetItemById("ward_bed_1");
+        ASSERT_TRUE(rose && bed);
+        // Her feet end over the bed's front, above its foot and below its mattress.
+        glm::vec2 grip = Where(rose->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE);
+        glm::vec2 end = Where(bed->GetNode()) + glm::vec2(0.0f, BED_FRONT) + (grip - Where(rose->GetNode()));
+        Frame(grip, end);
+        Run("down 0 " + Xy(grip));
+        glm::vec2 at = grip;
+        for (glm::vec2 to : {end + stop, end}) {
+            for (int step = 1; step <= FINGER_STEPS; ++step)
+                Run("move 0 " + Xy(at + (to - at) * (static_cast<float>(step) / FINGER_STEPS)));
+            at = to;
+        }
+        Run("wait 0.3");
+        Run("up 0");
+        Run("wait 1.5");
+        Picture("character_laid_from_the_front");
+        EXPECT_EQ(rose->ParentItem(), bed);
+        EXPECT_EQ(rose->GetAttachType(), Attach::LieLeft);
+    }
+}
+
 TEST_F(CharactersPlayed, SpoiledFoodMakesACharacterIllUntilACureAndNormalFoodIsChewed) {
     Open(CANTEEN);
     CharacterItem* tom = Person("C13");
@@ -250,7 +315,8 @@ TEST_F(CharactersPlayed, SpoiledFoodMakesACharacterIllUntilACureAndNormalFoodIsC
     glm::vec2 mouth = Where(tom->GetFace()->mouth.Get());
     Frame(from, mouth);
     Run("down 1 " + Xy(from));
-    for (int step = 1; step <= 10; ++step) Run("move 1 " + Xy(from + (mouth - from) * (step / 10.0f)));
+    for (int step = 1; step <= 10; ++step)
+        Run("move 1 " + Xy(from + (mouth - from) * (static_cast<float>(step) / FINGER_STEPS)));
     Run("wait 0.3");
     EXPECT_EQ(tom->GetFace()->mouthState, CharacterParts::Face::MouthState::Open);
     Run("up 1");

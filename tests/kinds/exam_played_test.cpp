@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +24,7 @@ constexpr float ABOVE_BED = 1.0f;       // units above the lie point where a pat
 constexpr const char* HOLD = " 0.3";
 constexpr float HEAD_TOP = 1.0f;      // units above the chin, on the head's crown
 constexpr float DESK_SIDE_X = 17.0f;  // world x beside the doctor's desk
+constexpr float LYING = 90.0f;        // degrees a patient lying on her back is turned
 
 using Attach = BaseItem::AttachType;
 
@@ -31,6 +33,8 @@ struct ExamPlayed : KindPlaytest {
     static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
     static glm::vec2 Grip(CharacterItem* c) { return Where(c->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE); }
+    /// The character's turn on the screen, in degrees from -180 to 180: 0 upright, 90 lying with the head to the left.
+    static float Turn(CharacterItem* c) { return std::remainder(c->GetNode()->Rotation(), 360.0f); }
 
     void Look(glm::vec2 at) { Run("camera " + std::to_string(at.x)); }
 
@@ -96,6 +100,7 @@ TEST_F(ExamPlayed, APatientOnTheBedStartsTheDisplayAndTheBedFoldsHerUpToSitAndBa
     Carry(mia, BedDrop(bed));
     ASSERT_EQ(mia->ParentItem(), bed);
     EXPECT_EQ(mia->GetAttachType(), Attach::LieCenter);
+    EXPECT_NEAR(Turn(mia), LYING, 0.5f) << "she lies along the bed, her head on its pillow";
     EXPECT_TRUE(display->IsLive());
     EXPECT_TRUE(Heard(Sounds(), "sound_ecg"));
     WatchReadings(display, 2.0);
@@ -114,17 +119,18 @@ TEST_F(ExamPlayed, APatientOnTheBedStartsTheDisplayAndTheBedFoldsHerUpToSitAndBa
     EXPECT_FALSE(bed->IsChanging());
     EXPECT_TRUE(mia->Coll()->Enabled());
     EXPECT_EQ(mia->GetAttachType(), Attach::Sit);
-    EXPECT_NEAR(mia->GetNode()->LocalPosition().y, SitLieBeDItem::SIT_Y, 1e-4);
+    EXPECT_NEAR(mia->GetNode()->LocalPosition().y, SitLieBeDItem::SIT_AT.y, 1e-4);
+    EXPECT_NEAR(Turn(mia), 0.0f, 0.5f) << "sitting up, she is upright";
     EXPECT_TRUE(Heard(Sounds(), "sound_ct_bed_1"));
     Picture("exam_bed_sitting_patient");
 
     // Swinging the arm out turns the screen off, even with a patient; back in, fresh readings.
-    Run("tap body_data");
+    Run("tap body_data/Pole1/Sprite/Pole2");  // the arm, clear of whoever sits on the bed
     Run("wait 1.2");
     EXPECT_EQ(display->GetState(), BodyDataItem::State::Extend);
     EXPECT_TRUE(AllOff(display));
     Picture("body_data_swung_out");
-    Run("tap body_data");
+    Run("tap body_data/Pole1/Sprite/Pole2");
     EXPECT_TRUE(display->IsLive());
     for (int i = 0; i < BodyDataItem::READINGS; ++i) {
         EXPECT_GE(display->Number(i), BodyDataItem::MIN_START);
@@ -151,6 +157,8 @@ TEST_F(ExamPlayed, APatientOnTheBedStartsTheDisplayAndTheBedFoldsHerUpToSitAndBa
     Run("wait 1");
     EXPECT_EQ(bed->GetState(), SitLieBeDItem::State::Lie);
     EXPECT_EQ(mia->GetAttachType(), Attach::LieCenter);
+    EXPECT_NEAR(Turn(mia), LYING, 0.5f) << "folded flat, the bed lays her down again";
+    EXPECT_NEAR(glm::distance(Where(mia->GetNode()), Where(bed->GetLiePoint())), 0.0f, 1e-3f);
     EXPECT_TRUE(Heard(Sounds(), "sound_operation_bed_1"));
     Carry(mia, Where(bed->GetNode()) + glm::vec2(-4.0f, 1.0f));
     EXPECT_NE(mia->ParentItem(), bed);

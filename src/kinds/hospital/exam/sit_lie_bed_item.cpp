@@ -65,14 +65,16 @@ void SitLieBeDItem::Fold() {
     PlayFoldSound();
     bool toLie = state == State::Sit;
     if (patient) {
-        // Released and hung again in the new pose where it is, then slid there.
+        // Released and hung again in the new pose where it is, then slid there and turned with the bed: the lie
+        // point is turned so that a patient lies along the bed.
         isRefolding = true;
         ReleaseAttachItem(patient);
         AttachItem(patient, DepthType::Front, toLie ? AttachType::LieCenter : AttachType::Sit, false);
         isRefolding = false;
         patient->SetColliderEnabled(false);  // after hanging again, which may have given it its colliders
-        curY = patient->GetNode()->LocalPosition().y;
-        targetY = toLie ? 0.0f : SIT_Y;
+        slideFrom = glm::vec2(patient->GetNode()->LocalPosition());
+        slideTo = toLie ? LIE_AT : SIT_AT;
+        patient->RotateToAngle(static_cast<float>(patient->CalculateAngle()));
     }
     state = toLie ? State::Lie : State::Sit;
     for (FrameAnimation* anim : {frontAnim.Get(), backAnim.Get()}) {
@@ -95,10 +97,8 @@ void SitLieBeDItem::PlayFoldSound() const {
 void SitLieBeDItem::LateTick() {
     if (!isChanging) return;
     timer += SLIDE_SPEED * engine::Time::Delta();
-    if (BaseItem* patient = character.Get()) {
-        engine::Node* body = patient->GetNode();
-        body->SetLocalPosition(glm::vec2(body->LocalPosition().x, engine::Lerp(curY, targetY, timer)));
-    }
+    if (BaseItem* patient = character.Get())
+        patient->GetNode()->SetLocalPosition(engine::Lerp(slideFrom, slideTo, timer));
     if (timer >= 1.0f) EndSlide();
 }
 

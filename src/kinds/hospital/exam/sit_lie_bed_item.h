@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/object.h"
 #include "items/base_item.h"
 #include "items/parts/button.h"
@@ -12,10 +14,11 @@ class SitLieBeDItem : public BaseItem {
 public:
     enum class State { Lie = 0, Sit = 1 };
 
-    static constexpr float DIF_Y = 0.25f;            // units the seat lies above a sitter's lie height
-    static constexpr float SIT_Y = -0.852f;          // a sitter's local y against a lying patient's 0
-    static constexpr float SLIDE_SPEED = 4.0f;       // of the whole slide per second, so it takes 0.25 s
-    static constexpr float SIT_POINT_RISE = 0.852f;  // units from the lie point up to the seat, before DIF_Y
+    static constexpr float DIF_Y = 0.25f;              // units the seat lies above a sitter's lie height
+    static constexpr glm::vec2 LIE_AT{0.0f, 0.0f};     // a lying patient's place on the lie point
+    static constexpr glm::vec2 SIT_AT{0.0f, -0.852f};  // a sitter's place on the sit point
+    static constexpr float SLIDE_SPEED = 4.0f;         // of the whole slide per second, so it takes 0.25 s
+    static constexpr float SIT_POINT_RISE = 0.852f;    // units from the lie point up to the seat, before DIF_Y
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void LateTick() override;
@@ -44,9 +47,9 @@ private:
     engine::Handle<FrameAnimation> frontAnim, backAnim;
     engine::Handle<engine::Node> liePoint, sitPoint;
     bool isChanging = false;
-    bool isRefolding = false;     // the fold itself is taking the patient off to hang her again
-    float timer = 0;              // share of the slide done, 0..1
-    float curY = 0, targetY = 0;  // the patient's local y at the start and end of the slide
+    bool isRefolding = false;                  // the fold itself is taking the patient off to hang her again
+    float timer = 0;                           // share of the slide done, 0..1
+    glm::vec2 slideFrom{0.0f}, slideTo{0.0f};  // the patient's local position at the start and end of the slide
     engine::Handle<BaseItem> character;
     PartnerItem bodyDataDisplayer;
 };
