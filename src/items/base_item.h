@@ -271,8 +271,6 @@ public:
     void FileContactsAtPickUp();
     /// Carried out of the drawer by its finger: that it touched the drawer no longer counts as a drop into it.
     void ForgetDrawerContacts();
-    /// Whether one of the item's own colliders still touches `other`: a contact ends only when the last one leaves.
-    bool StillTouches(const engine::Collider* other) const;
     void StopDragEffect();
     static void SetEffectLoop(engine::Node* effect, bool val);
     static int GenarateDragIndex();
