@@ -30,7 +30,9 @@ void Health::OnCreate() {
         for (engine::Node* mark : marks->Children()) mark->SetActive(mark->Name() == std::to_string(settings.AgeLimit));
     engine::Engine::Get().LoadScene(GAME_SCENE);
     // Kept as the game has always done: consent is recorded without asking unless the store demands the question.
-    if (!settings.IsOpenWorkTimeShield) SaveManager::Instance().SaveInt(YIN_SI, 1);
+    // It goes out with the next save (on a first start, the game's version stored moments later) rather than hold
+    // up the first picture with a synced write; a start that ends before then records it again.
+    if (!settings.IsOpenWorkTimeShield) SaveManager::Instance().Preferences().Change(YIN_SI, 1);
     CheckYinSi();
 }
 

@@ -149,4 +149,45 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAndAnUnreadableFileIsKeptAside) {
     EXPECT_EQ(kept, "{\"gameVersion\": \"1.");
 }
 
+TEST_F(StorageTest, PreferencesWriteOnlyWhatTheFileLacks) {
+    MemoryFileSystem files;
+    Storage storage(FOLDER, files);
+    engine::Preferences preferences(storage);
+    ASSERT_TRUE(preferences.SetInt("consent", 1));
+    engine::Preferences again(storage);
+    // Counts the file system's operations from its making on.
+    auto operations = [&files] { return [&files, before = files.operations] { return files.operations - before; }; };
+
+    auto same = operations();
+    EXPECT_TRUE(preferences.SetInt("consent", 1));
+    EXPECT_TRUE(again.SetInt("consent", 1));
+    EXPECT_EQ(same(), 0);
+
+    // A value whose save failed, or that was changed for a later save, is written by the next set even when equal.
+    files.failAt = files.operations + 1;
+    EXPECT_FALSE(again.SetInt("consent", 2));
+    files.Heal();
+    auto retried = operations();
+    EXPECT_TRUE(again.SetInt("consent", 2));
+    EXPECT_GT(retried(), 0);
+    again.Change("volume", 0.5f);
+    auto changed = operations();
+    EXPECT_TRUE(again.SetInt("consent", 2));
+    EXPECT_GT(changed(), 0);
+    engine::Preferences third(storage);
+    EXPECT_EQ(third.GetInt("consent"), 2);
+    EXPECT_FLOAT_EQ(third.GetFloat("volume"), 0.5f);
+
+    // A missing file is written even for a value that memory holds already.
+    Transaction remove;
+    remove.Delete(engine::Preferences::FILE_NAME);
+    ASSERT_TRUE(storage.Commit(remove));
+    engine::Preferences fresh(storage);
+    fresh.Change("consent", 2);
+    auto missing = operations();
+    EXPECT_TRUE(fresh.SetInt("consent", 2));
+    EXPECT_GT(missing(), 0);
+    EXPECT_EQ(engine::Preferences(storage).GetInt("consent"), 2);
+}
+
 }  // namespace

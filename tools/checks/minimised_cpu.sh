@@ -29,9 +29,13 @@ server=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy build/mendwell >"$work/game.log" 2>&1 &
+# A real window on that screen, whatever driver the caller's environment names (./dev bench runs offscreen).
+XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build/mendwell >"$work/game.log" 2>&1 &
 game=$!
-window=$(timeout 20 xdotool search --sync --name '^Mendwell$' | head -1)
+if ! window=$(timeout 20 xdotool search --sync --name '^Mendwell$' | head -1); then
+  echo "processor use while minimised: no window appeared"
+  exit 1
+fi
 sleep "$SETTLE_SECONDS"
 xdotool windowunmap "$window"
 sleep 1

@@ -39,7 +39,7 @@ fail() {
 }
 
 start_game() {
-  XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy build/mendwell >>"$work/game.log" 2>&1 &
+  XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build/mendwell >>"$work/game.log" 2>&1 &
   game=$!
   window=$(timeout 20 xdotool search --sync --name '^Mendwell$' | head -1) || fail "no window appeared"
   settle $TITLE_MOTION  # the curtain lifts from the title

@@ -12,6 +12,7 @@ Preferences::Preferences(Storage& store) : storage(store) {
 
 Preferences::State Preferences::Load() {
     values.clear();
+    unsaved = false;
     std::string bytes;
     ReadStatus status = storage.Read(FILE_NAME, bytes);
     if (status == ReadStatus::Missing) return state = State::Missing;
@@ -53,17 +54,30 @@ std::string Preferences::GetString(const std::string& key) const {
 }
 
 bool Preferences::SetInt(const std::string& key, int value) {
-    Change(key, value);
-    return Save();
+    Put(key, value);
+    return SaveIfUnsaved();
 }
 
 bool Preferences::SetFloat(const std::string& key, float value) {
-    Change(key, value);
-    return Save();
+    Put(key, value);
+    return SaveIfUnsaved();
 }
 
 bool Preferences::SetString(const std::string& key, const std::string& value) {
-    Change(key, value);
+    Put(key, value);
+    return SaveIfUnsaved();
+}
+
+void Preferences::Put(const std::string& key, Value value) {
+    auto [at, added] = values.try_emplace(key, value);
+    if (!added && at->second == value) return;
+    at->second = std::move(value);
+    unsaved = true;
+}
+
+bool Preferences::SaveIfUnsaved() {
+    // Every start sets a few values to what they were already; each save is a synced transaction, so those skip it.
+    if (!unsaved && state == State::Ok) return true;
     return Save();
 }
 
@@ -81,7 +95,10 @@ bool Preferences::Save() {
     Transaction transaction;
     StageInto(transaction);
     bool saved = storage.Commit(transaction);
-    if (saved) state = State::Ok;
+    if (saved) {
+        state = State::Ok;
+        unsaved = false;
+    }
     return saved;
 }
 

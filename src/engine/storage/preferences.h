@@ -26,15 +26,16 @@ public:
     std::string GetString(const std::string& key) const;
 
     /// Each changes the value and saves the file at once; false when the save failed, in which case the value is
-    /// kept in memory and goes out with the next save.
+    /// kept in memory and goes out with the next save. A value that the file holds already is not written again.
     bool SetInt(const std::string& key, int value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);
 
-    /// Changes without saving, for a caller that puts the preferences into its own transaction.
-    void Change(const std::string& key, int value) { values[key] = value; }
-    void Change(const std::string& key, float value) { values[key] = value; }
-    void Change(const std::string& key, const std::string& value) { values[key] = value; }
+    /// Changes without saving, for a caller that puts the preferences into its own transaction or leaves the value
+    /// to go out with the next save.
+    void Change(const std::string& key, int value) { Put(key, value); }
+    void Change(const std::string& key, float value) { Put(key, value); }
+    void Change(const std::string& key, const std::string& value) { Put(key, value); }
     void StageInto(Transaction& transaction) const;
     bool Save();
 
@@ -45,10 +46,14 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     std::string Text() const;
+    void Put(const std::string& key, Value value);
+    /// Saves unless the file is known to hold every value already.
+    bool SaveIfUnsaved();
 
     Storage& storage;
     std::map<std::string, Value> values;
     State state = State::Missing;
+    bool unsaved = false;  // some value in memory has not reached the file
 };
 
 }  // namespace engine
