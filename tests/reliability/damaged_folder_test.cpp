@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,14 @@
 #include "engine/storage/preferences.h"
 #include "playtest/driver.h"
 #include "playtest/town_audit.h"
+#include "support/folder_files.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;  // file name -> bytes
+using test_support::ReadFolder;
 
 constexpr int PLACES = 6;
 constexpr const char* PREFERENCES = engine::Preferences::FILE_NAME;
@@ -74,18 +75,6 @@ std::optional<std::string> Damaged(Damage damage, const std::string& name, const
             return Compressor::Compress(R"([{"index": "seven", "itemId": 12}, 5, "a kettle", {"mapId": []}])");
     }
     return std::nullopt;
-}
-
-Files ReadFolder(const fs::path& folder) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
-    }
-    return files;
 }
 
 void WriteFolder(const fs::path& folder, const Files& files) {

@@ -1,9 +1,15 @@
 // Random fingers on the real game, the short form of the long soak that ./dev soak runs under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "framework/events/event_names.h"
+#include "framework/events/global_event_system.h"
+#include "framework/util/trace.h"
 
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -18,6 +24,7 @@ constexpr int FRAMES_PER_PLACE = 900;
 constexpr int AUDIT_EVERY = 150;
 constexpr int REPLAY_FRAMES = 1500;
 constexpr int REPLAY_MS = 120'000;
+constexpr int BLOCKED_FRAMES = 700;  // past the ten seconds that a place may refuse touches
 
 std::unique_ptr<playtest::Driver> Start(const std::string& folder, unsigned long long seed) {
     playtest::DriverOptions options;
@@ -52,6 +59,37 @@ TEST(Monkey, RandomFingersInEveryPlaceKeepTheTownWholeAndARestartReadsItBack) {
     playtest::TownAudit audit;
     EXPECT_TRUE(audit.Check().empty());
     EXPECT_EQ(audit.Fingerprint(), saved) << "the town read back is not the town that was saved";
+}
+
+// What goes wrong unseen by the child's eye is told all the same: a line the game logged without printing it, and
+// a place that refuses touches, through its items or through the cover that a vehicle's ride lays over its buttons.
+TEST(Monkey, TellsALineLoggedUnprintedAndAPlaceLeftRefusingTouches) {
+    auto block = [](const char* event) {
+        return [event] { GlobalEventSystem::Fire(BaseEvent(event, EventValue(false))); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* told;
+    } cases[] = {
+        {"a line logged unprinted", [] { Trace::LogError("the kettle has no spout"); }, "the kettle has no spout"},
+        {"the items refuse touches", block(GameEvent::CAN_TOUCH_SCENE), "refused every touch"},
+        {"the buttons stay covered", block(GameEvent::CAN_TOUCH_UI), "refused every touch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::TempFolder data;
+        auto game = Start(data.Path().string(), 5);
+        ASSERT_TRUE(game->Run("scene 1")->value("ok", false));
+        c.spoil();
+        playtest::MonkeyPlan plan;
+        plan.frames = BLOCKED_FRAMES;
+        plan.changeScreens = false;
+        auto run = playtest::RunMonkey(*game, plan);
+        EXPECT_TRUE(std::any_of(run.faults.begin(), run.faults.end(), [&](const std::string& fault) {
+            return fault.find(c.told) != std::string::npos;
+        })) << (run.faults.empty() ? "no fault told" : run.faults[0]);
+    }
 }
 
 // A seed is replayed as a failing one would be: by the playtest driver, afresh, with the same seed.

@@ -13,6 +13,7 @@
 #include "playtest/town_audit.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
+#include "scene/screens/game_view.h"
 
 namespace playtest {
 namespace {
@@ -25,8 +26,8 @@ constexpr int CANCEL_PERCENT = 1;
 constexpr int SCENE_EVERY = 900;  // frames, on average, between changes of screen
 constexpr int BLUR_EVERY = 1200;  // frames, on average, between losses of focus
 constexpr int SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
-constexpr int BLOCKED_LIMIT = 600;                  // frames that a settled place may refuse touches: ten seconds
-constexpr size_t FAULT_LIMIT = 50;                  // a run that goes wrong stops telling after this many
+constexpr int BLOCKED_LIMIT = 600;  // frames that a place may refuse touches, or a curtain hide it: ten seconds
+constexpr size_t FAULT_LIMIT = 50;  // a run that goes wrong stops telling after this many
 constexpr unsigned long long MONKEY_SEED = 0x5eed;  // mixed into the game's seed for the fingers' own draws
 
 SceneController* Controller() {
@@ -34,11 +35,19 @@ SceneController* Controller() {
     return client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
 }
 
-/// A place is on screen, with no curtain, yet refuses touches.
+/// A place is on screen, with no curtain, yet refuses touches: its items take none, or the cover that a vehicle's
+/// ride lays over the buttons stayed.
 bool PlaceRefusesTouches() {
     SceneController* controller = Controller();
     if (!controller || controller->GetLoadingView()) return false;
-    return IsPlayScene(controller->CurrentSceneType()) && Scene::Get().isGameStart && !Scene::Get().canTouch;
+    if (!IsPlayScene(controller->CurrentSceneType()) || !Scene::Get().isGameStart) return false;
+    const GameView* view = controller->GetGameView();
+    return !Scene::Get().canTouch || (view && view->MaskActive());
+}
+
+bool CurtainIsUp() {
+    SceneController* controller = Controller();
+    return controller && controller->GetLoadingView();
 }
 
 class Monkey {
@@ -47,12 +56,12 @@ public:
         : d(driver), engine(driver.App().Engine()), plan(wanted), random(engine.Config().seed ^ MONKEY_SEED) {}
 
     MonkeyRun Run() {
-        engine::Log::TakeProblems();
         Audit();
         for (frame = 0; frame < plan.frames && run.faults.size() < FAULT_LIMIT; ++frame) {
             // A change of screen is asked for as a frame begins, as a tap on the town map asks for it, and no finger
             // of the same frame can overrule it.
-            if (random.Int(1, SCENE_EVERY) == 1)
+            bool change = random.Int(1, SCENE_EVERY) == 1;
+            if (change && plan.changeScreens)
                 ChangeScreen();
             else
                 MoveFingers();
@@ -110,7 +119,7 @@ private:
         if (answer && !(*answer)["ok"].get<bool>())
             Fault(fmt::format("screen {} did not open: {}", screen, (*answer)["error"].get<std::string>()));
         ++run.sceneChanges;
-        blocked = 0;
+        blocked = curtained = 0;
         CheckLog();
     }
 
@@ -129,11 +138,13 @@ private:
     void CheckTouches() {
         blocked = PlaceRefusesTouches() ? blocked + 1 : 0;
         if (blocked == BLOCKED_LIMIT) Fault("the place has refused every touch for ten seconds");
+        curtained = CurtainIsUp() ? curtained + 1 : 0;
+        if (curtained == BLOCKED_LIMIT) Fault("the curtain has hidden the game for ten seconds");
     }
 
+    // The game's own lines count as much as the engine's, printed or not.
     void CheckLog() {
-        for (const engine::LogRecord& problem : engine::Log::TakeProblems())
-            if (!problem.silenced) Fault("logged: " + problem.message);
+        for (const engine::LogRecord& problem : engine::Log::TakeProblems()) Fault("logged: " + problem.message);
     }
 
     void Audit() {
@@ -152,7 +163,8 @@ private:
     MonkeyRun run;
     bool down[FINGERS] = {};
     int frame = 0;
-    int blocked = 0;  // frames in a row that a settled place refused touches
+    int blocked = 0;    // frames in a row that a settled place refused touches
+    int curtained = 0;  // frames in a row behind a curtain
     std::set<int> visited;
 };
 

@@ -10,7 +10,8 @@ class Driver;
 /// How long random fingers play, and how often the town is looked over meanwhile.
 struct MonkeyPlan {
     int frames = 600;
-    int auditEvery = 300;  // frames between looks at the whole town
+    int auditEvery = 300;       // frames between looks at the whole town
+    bool changeScreens = true;  // false: the fingers stay on the screen they found
 };
 
 /// What a run of random fingers saw. A run replays exactly from the driver's seed, fingerprint and faults included.

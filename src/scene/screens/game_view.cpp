@@ -33,3 +33,8 @@ void GameView::OnLoaded() {
 void GameView::SetMaskActive(bool active) {
     if (engine::Node* n = mask.Get()) n->SetActive(active);
 }
+
+bool GameView::MaskActive() const {
+    const engine::Node* n = mask.Get();
+    return n && n->ActiveSelf();
+}

@@ -17,6 +17,7 @@ public:
     void OnLoaded() override;
     /// Shows or hides the cover; nothing before the screen has loaded.
     void SetMaskActive(bool active);
+    bool MaskActive() const;
 
 private:
     SceneController& clr;
