@@ -49,7 +49,7 @@ struct DrinkingFixture : DrinkingPlayed {
             auto* person = Item<CharacterItem>(patient);
             ASSERT_TRUE(person);
             glm::vec2 grab = driver->PlaceToWorld(patient);
-            Run("camera " + std::to_string(spot));
+            Run("camera " + std::to_string((grab.x + spot) / 2));
             Run("drag " + Point(grab) + " " + Point(grab + glm::vec2(spot - person->GetNode()->Position().x, 0.1f)) +
                 " 0.3");
             Run("wait 1.5");
