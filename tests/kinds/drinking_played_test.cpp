@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,8 @@ constexpr const char* NEAR_PATIENT = "C12";
 constexpr const char* FAR_PATIENT = "C07";
 constexpr float NEAR_SPOT = 27.85f;    // where the near patient is brought: beside the cooler
 constexpr float FAR_SPOT = 25.0f;      // and the far one: beside the first
+constexpr float CARRY_HOP = 6;         // units a patient is carried at a time
+constexpr int MAX_HOPS = 8;            // more than the farthest patient needs
 constexpr double DRINK_SECONDS = 2.5;  // longer than drinking a full one (2 s)
 constexpr float UNDER_OUTLET = 0.45f;  // units from the outlet down to the foot of a cup held there
 constexpr float GRIP = 0.3f;           // units above an item's foot where the finger takes it
@@ -48,11 +52,16 @@ struct DrinkingFixture : DrinkingPlayed {
         for (auto [patient, spot] : {std::pair{NEAR_PATIENT, NEAR_SPOT}, std::pair{FAR_PATIENT, FAR_SPOT}}) {
             auto* person = Item<CharacterItem>(patient);
             ASSERT_TRUE(person);
-            glm::vec2 grab = driver->PlaceToWorld(patient);
-            Run("camera " + std::to_string((grab.x + spot) / 2));
-            Run("drag " + Point(grab) + " " + Point(grab + glm::vec2(spot - person->GetNode()->Position().x, 0.1f)) +
-                " 0.3");
-            Run("wait 1.5");
+            // In hops short enough that the finger never nears the edge of the view, where a held item scrolls it.
+            for (int hop = 0; hop < MAX_HOPS; ++hop) {
+                float left = spot - person->GetNode()->Position().x;
+                if (std::abs(left) < 0.1f) break;
+                glm::vec2 grab = driver->PlaceToWorld(patient);
+                glm::vec2 to = grab + glm::vec2(std::clamp(left, -CARRY_HOP, CARRY_HOP), 0.1f);
+                Run("camera " + std::to_string((grab.x + to.x) / 2));
+                Run("drag " + Point(grab) + " " + Point(to) + " 0.3");
+                Run("wait 1.5");
+            }
             ASSERT_NEAR(person->GetNode()->Position().x, spot, 0.3f) << patient << " was carried to the cooler";
         }
     }
