@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "characters/character_item.h"
 #include "data/item_data.h"
@@ -14,12 +17,16 @@ namespace {
 
 constexpr int ENTRANCE = 1;
 constexpr float WAITING_VIEW = 28;
-constexpr const char* NEAR_PATIENT = "C12";  // beside the cooler
-constexpr const char* FAR_PATIENT = "C07";   // beside the first
-constexpr double DRINK_SECONDS = 2.5;        // longer than drinking a full one (2 s)
-constexpr float UNDER_OUTLET = 0.45f;        // units from the outlet down to the foot of a cup held there
-constexpr float GRIP = 0.3f;                 // units above an item's foot where the finger takes it
-constexpr float AT_MOUTH = 0.4f;             // units below a mouth where a held cup's foot goes
+constexpr const char* NEAR_PATIENT = "C12";
+constexpr const char* FAR_PATIENT = "C07";
+constexpr float NEAR_SPOT = 27.85f;    // where the near patient is brought: beside the cooler
+constexpr float FAR_SPOT = 25.0f;      // and the far one: beside the first
+constexpr float CARRY_HOP = 6;         // units a patient is carried at a time
+constexpr int MAX_HOPS = 8;            // more than the farthest patient needs
+constexpr double DRINK_SECONDS = 2.5;  // longer than drinking a full one (2 s)
+constexpr float UNDER_OUTLET = 0.45f;  // units from the outlet down to the foot of a cup held there
+constexpr float GRIP = 0.3f;           // units above an item's foot where the finger takes it
+constexpr float AT_MOUTH = 0.4f;       // units below a mouth where a held cup's foot goes
 constexpr int CANTEEN = 5;
 constexpr float CANTEEN_VIEW = 27;
 constexpr const char* CANTEEN_PATIENT = "C13";  // by the second table
@@ -32,10 +39,32 @@ using Mouth = CharacterItem::MouthState;
 std::string Finger(glm::vec2 p) {
     return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
 }
+std::string Point(glm::vec2 p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
 
 }  // namespace
 
 struct DrinkingFixture : DrinkingPlayed {
+    /// Opens the entrance and carries the two patients from where they wait to the cooler.
+    void OpenWithPatientsAtTheCooler() {
+        Open(ENTRANCE);
+        for (auto [patient, spot] : {std::pair{NEAR_PATIENT, NEAR_SPOT}, std::pair{FAR_PATIENT, FAR_SPOT}}) {
+            auto* person = Item<CharacterItem>(patient);
+            ASSERT_TRUE(person);
+            // In hops short enough that the finger never nears the edge of the view, where a held item scrolls it.
+            for (int hop = 0; hop < MAX_HOPS; ++hop) {
+                float left = spot - person->GetNode()->Position().x;
+                if (std::abs(left) < 0.1f) break;
+                glm::vec2 grab = driver->PlaceToWorld(patient);
+                glm::vec2 to = grab + glm::vec2(std::clamp(left, -CARRY_HOP, CARRY_HOP), 0.1f);
+                Run("camera " + std::to_string((grab.x + to.x) / 2));
+                Run("drag " + Point(grab) + " " + Point(to) + " 0.3");
+                Run("wait 1.5");
+            }
+            ASSERT_NEAR(person->GetNode()->Position().x, spot, 0.3f) << patient << " was carried to the cooler";
+        }
+    }
     /// Takes the item and brings its foot to `foot`; the finger stays down.
     void TakeTo(BaseItem* item, glm::vec2 foot) {
         Run("down " + Finger(glm::vec2(item->GetNode()->Position()) + glm::vec2(0, GRIP)));
@@ -52,7 +81,7 @@ struct DrinkingFixture : DrinkingPlayed {
 };
 
 TEST_F(DrinkingFixture, ACupIsDrunkEmptyAtTwoMouthsInTurnAndStaysEmptyOverARestart) {
-    Open(ENTRANCE);
+    OpenWithPatientsAtTheCooler();
     auto* cup = Item<CupItem>("cup");
     auto* cooler = Item<WaterDispenserItem>("water_cooler");
     ASSERT_TRUE(cup && cooler && Item<CharacterItem>(NEAR_PATIENT) && Item<CharacterItem>(FAR_PATIENT));
@@ -93,7 +122,7 @@ TEST_F(DrinkingFixture, ACupIsDrunkEmptyAtTwoMouthsInTurnAndStaysEmptyOverAResta
 }
 
 TEST_F(DrinkingFixture, ACupTakenAwayWhileItIsDrunkClosesTheMouth) {
-    Open(ENTRANCE);
+    OpenWithPatientsAtTheCooler();
     auto* cup = Item<CupItem>("cup");
     auto* cooler = Item<WaterDispenserItem>("water_cooler");
     ASSERT_TRUE(cup && cooler && Item<CharacterItem>(NEAR_PATIENT));
@@ -109,7 +138,7 @@ TEST_F(DrinkingFixture, ACupTakenAwayWhileItIsDrunkClosesTheMouth) {
 }
 
 TEST_F(DrinkingFixture, ASodaIsDrunkEmptyInTwoSecondsClosingEachMouthItLeavesAndStaysEmptyOverARestart) {
-    Open(ENTRANCE);
+    OpenWithPatientsAtTheCooler();
     auto* soda = Item<BeverageItem>("soda_bottle");
     ASSERT_TRUE(soda && Item<CharacterItem>(NEAR_PATIENT) && Item<CharacterItem>(FAR_PATIENT));
     Run("camera " + std::to_string(WAITING_VIEW));

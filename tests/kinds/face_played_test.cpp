@@ -76,7 +76,7 @@ TEST_F(FacePlayed, OnlyAFaceSprayedForAWholeSecondFallsIllAndTakesTheMistsColour
 TEST_F(FacePlayed, AMaskOpensOutWhileCarriedOrWornAndFoldsWhereverElseItLands) {
     Open(ENTRANCE);
     auto* mask = Item<FaceMaskItem>("face_mask_blue");
-    CharacterItem* wearer = Person("C07");
+    CharacterItem* wearer = Person("C12");
     ASSERT_TRUE(mask && wearer);
     using State = FaceMaskItem::State;
     EXPECT_EQ(mask->GetState(), State::State1);
@@ -92,7 +92,7 @@ TEST_F(FacePlayed, AMaskOpensOutWhileCarriedOrWornAndFoldsWhereverElseItLands) {
 
     Open(ENTRANCE);
     mask = Item<FaceMaskItem>("face_mask_blue");
-    wearer = Person("C07");
+    wearer = Person("C12");
     ASSERT_TRUE(mask && wearer);
     ASSERT_EQ(mask->ParentItem(), wearer);
     EXPECT_EQ(mask->GetState(), State::State2) << "still worn after a restart";

@@ -84,7 +84,7 @@ TEST_F(PatientPlayed, ASitterInTheWheelchairTurnsItsSideByTheChairsBackAndTurnsB
 TEST_F(PatientPlayed, AVisitorWithAToyInHandRidesTheLiftToEveryFloorAndHomeAgainKeepingHatAndToy) {
     Start(ENTRANCE);
     constexpr const char* LOBBY_VIEW = "camera 9";
-    constexpr const char* BUNNY_EARS = "14.6,3.8";  // above the armchair the toy bunny sits on
+    constexpr const char* BUNNY_EARS = "14.15,3.8";  // above the armchair the toy bunny sits on
     constexpr const char* VISITORS_HAND = "11.9,2.0";
     constexpr float INTO_THE_CABIN_X = 5.6f, ONTO_THE_FLOOR_Y = 2.4f;
     Run(LOBBY_VIEW);
