@@ -438,15 +438,17 @@ bool BaseItem::KeepInView(PlacePointData& place, float angle) {
         }
         return nearest;
     };
-    // What the furniture takes goes onto it, as if the finger had let go over its top at its nearest free room.
+    // What the furniture takes goes onto it. A top that the search from the let-go point misses, the point lying below
+    // it, is found as if the finger had let go over it, at the room nearest to that point that nothing takes yet.
     auto placeOn = [&](BaseItem* furniture) {
         if (!CanPlacePlatform()) return false;
-        std::optional<Box> top = WorldBox(furniture->Coll());
-        if (!top) return false;
         std::vector<ColliderData> areas;
         for (const engine::Handle<engine::Node>& area : furniture->Platforms())
             if (engine::Collider* c = area ? area->GetComponent<engine::Collider>() : nullptr)
                 areas.emplace_back(c, furniture);
+        if (CheckPlatforms(areas)) return true;
+        std::optional<Box> top = WorldBox(furniture->Coll());
+        if (!top) return false;
         glm::vec3 letGo = own->Position();
         float x = FreeRoomX(*top, furniture->ChildItems(), letGo.x, UnzoomedWidth());
         own->SetPosition(glm::vec3(x, top->high.y + UnzoomedHeight(), letGo.z));
