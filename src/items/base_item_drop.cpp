@@ -41,7 +41,7 @@ constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_E
 constexpr float IN_FRONT_GAP = 0.05f;      // units nearer to the viewer than the hiding furniture's foot
 constexpr int MAX_STEPS_FORWARD = 4;       // pieces of furniture stood one before the other that a landing steps past
 constexpr float SAME_FLOOR_LINE = 0.001f;  // units: feet this close stand on one line of the floor
-constexpr float EDGE_SLACK = 0.01f;        // units by which a thing on a top may fall short of the item it hides
+constexpr float SLIVER = 0.25f;            // of an item's height, rising above furniture that hides the rest
 constexpr float ROOM_GAP = 0.02f;          // units kept free on each side of a toy set down among others
 
 BaseItem* ItemOn(engine::Node* hit) {
@@ -75,20 +75,12 @@ std::optional<Box> WorldBox(const BaseItem* item) {
     return item ? WorldBox(item->Coll()) : std::nullopt;
 }
 
-// Whether the furniture's box, with what stands on it, covers the whole item: the furniture's top may be lower than
-// the item's when one of the things on that top hides the rest. A thing on the top stands on the board drawn between.
-bool Covers(const Box& furniture, const std::vector<BaseItem*>& onTop, const Box& item) {
-    if (furniture.Holds(item)) return true;
-    if (!furniture.Holds(Box{item.low, {item.high.x, std::min(item.high.y, furniture.high.y)}})) return false;
-    Box above{{item.low.x, furniture.high.y}, item.high};
-    for (const BaseItem* thing : onTop) {
-        std::optional<Box> box = WorldBox(thing);
-        if (box && Box{{box->low.x - EDGE_SLACK, std::min(box->low.y, furniture.high.y)},
-                       {box->high.x + EDGE_SLACK, box->high.y}}
-                       .Holds(above))
-            return true;
-    }
-    return false;
+// Whether the furniture's box hides the item: it stands wholly within the box's width, and no more than a sliver of
+// it, too thin to see or to take, rises above the top.
+bool Hides(const Box& furniture, const Box& item) {
+    float above = item.high.y - furniture.high.y;
+    Box below{item.low, {item.high.x, std::min(item.high.y, furniture.high.y)}};
+    return furniture.Holds(below) && above <= SLIVER * (item.high.y - item.low.y);
 }
 
 // The x nearest to `wanted` where an item `width` wide stands on the top without meeting what already stands there;
@@ -433,7 +425,7 @@ bool BaseItem::KeepInView(PlacePointData& place, float angle) {
                 furniture->archiveData->y > point.y - SAME_FLOOR_LINE)
                 continue;
             std::optional<Box> box = WorldBox(other);
-            if (!box || !Covers(*box, furniture->ChildItems(), item)) continue;
+            if (!box || !Hides(*box, item)) continue;
             if (!nearest || furniture->archiveData->y < nearest->archiveData->y) nearest = furniture;
         }
         return nearest;
