@@ -1,6 +1,9 @@
 // Drop resolution: the contacts a dragged item records, and where it ends up when the finger lets go.
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <optional>
+#include <vector>
 
 #include "data/item_archive_data.h"
 #include "engine/log.h"
@@ -38,6 +41,8 @@ constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_E
 constexpr float IN_FRONT_GAP = 0.05f;      // units nearer to the viewer than the hiding furniture's foot
 constexpr int MAX_STEPS_FORWARD = 4;       // pieces of furniture stood one before the other that a landing steps past
 constexpr float SAME_FLOOR_LINE = 0.001f;  // units: feet this close stand on one line of the floor
+constexpr float SLIVER = 0.25f;            // of an item's height, rising above furniture that hides the rest
+constexpr float ROOM_GAP = 0.02f;          // units kept free on each side of a toy set down among others
 
 BaseItem* ItemOn(engine::Node* hit) {
     return hit ? hit->GetComponent<BaseItem>() : nullptr;
@@ -64,6 +69,39 @@ std::optional<Box> WorldBox(const engine::Collider* collider) {
     Box box{corners[0], corners[0]};
     for (glm::vec2 c : corners) box.low = glm::min(box.low, c), box.high = glm::max(box.high, c);
     return box;
+}
+
+std::optional<Box> WorldBox(const BaseItem* item) {
+    return item ? WorldBox(item->Coll()) : std::nullopt;
+}
+
+// Whether the furniture's box hides the item: it stands wholly within the box's width, and no more than a sliver of
+// it, too thin to see or to take, rises above the top.
+bool Hides(const Box& furniture, const Box& item) {
+    float above = item.high.y - furniture.high.y;
+    Box below{item.low, {item.high.x, std::min(item.high.y, furniture.high.y)}};
+    return furniture.Holds(below) && above <= SLIVER * (item.high.y - item.low.y);
+}
+
+// The x nearest to `wanted` where an item `width` wide stands on the top without meeting what already stands there;
+// `wanted` itself when the top has no such room.
+float FreeRoomX(const Box& top, const std::vector<BaseItem*>& onTop, float wanted, float width) {
+    float half = width * 0.5f + ROOM_GAP;
+    std::vector<Box> taken;
+    for (const BaseItem* thing : onTop)
+        if (std::optional<Box> box = WorldBox(thing)) taken.push_back(*box);
+    auto free = [&](float x) {
+        if (x - half < top.low.x || x + half > top.high.x) return false;
+        for (const Box& b : taken)
+            if (x - half < b.high.x && b.low.x < x + half) return false;
+        return true;
+    };
+    std::vector<float> candidates{wanted};
+    for (const Box& b : taken) candidates.insert(candidates.end(), {b.low.x - half, b.high.x + half});
+    std::optional<float> best;
+    for (float x : candidates)
+        if (free(x) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) best = x;
+    return best.value_or(wanted);
 }
 
 }  // namespace
@@ -387,19 +425,28 @@ bool BaseItem::KeepInView(PlacePointData& place, float angle) {
                 furniture->archiveData->y > point.y - SAME_FLOOR_LINE)
                 continue;
             std::optional<Box> box = WorldBox(other);
-            if (!box || !box->Holds(item)) continue;
+            if (!box || !Hides(*box, item)) continue;
             if (!nearest || furniture->archiveData->y < nearest->archiveData->y) nearest = furniture;
         }
         return nearest;
     };
-    // What the furniture takes goes onto it, as if the finger had let go over its top.
-    auto placeOn = [this](BaseItem* furniture) {
+    // What the furniture takes goes onto it. A top that the search from the let-go point misses, the point lying below
+    // it, is found as if the finger had let go over it, at the room nearest to that point that nothing takes yet.
+    auto placeOn = [&](BaseItem* furniture) {
         if (!CanPlacePlatform()) return false;
         std::vector<ColliderData> areas;
         for (const engine::Handle<engine::Node>& area : furniture->Platforms())
             if (engine::Collider* c = area ? area->GetComponent<engine::Collider>() : nullptr)
                 areas.emplace_back(c, furniture);
-        return CheckPlatforms(areas);
+        if (CheckPlatforms(areas)) return true;
+        std::optional<Box> top = WorldBox(furniture->Coll());
+        if (!top) return false;
+        glm::vec3 letGo = own->Position();
+        float x = FreeRoomX(*top, furniture->ChildItems(), letGo.x, UnzoomedWidth());
+        own->SetPosition(glm::vec3(x, top->high.y + UnzoomedHeight(), letGo.z));
+        if (CheckPlatforms(areas)) return true;
+        own->SetPosition(letGo);
+        return false;
     };
 
     glm::vec2 scale = own->LocalScale();

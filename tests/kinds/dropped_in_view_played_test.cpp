@@ -101,3 +101,22 @@ TEST_F(DroppedInView, AThingAKindDropsLowOverFurnitureStaysInSight) {
         }
     }
 }
+
+// Let go low over the front of the reception desk, under the bell that stands on its top, a block used to come to rest
+// on the floor behind the desk, its last sliver hidden by the bell. It goes onto the desk beside the bell instead.
+TEST_F(DroppedInView, AToyLetGoUnderWhatStandsOnADeskGoesBesideIt) {
+    Open(1);
+    BaseItem* desk = Scene::Get().GetItemById("reception_desk");
+    BaseItem* bell = Scene::Get().GetItemById("desk_bell");
+    BaseItem* block = Scene::Get().GetItemById("block_red");
+    ASSERT_TRUE(desk && bell && block && desk->Coll() && bell->Coll() && block->Coll());
+    ASSERT_EQ(bell->ParentItem(), desk);
+    glm::vec2 letGo{bell->GetNode()->Position().x, BoundsOf(desk).high.y - 0.2f};
+    Run("camera " + std::to_string(letGo.x));
+    Run("drag block_red " + Point(letGo) + " 0.3");
+    Run(SETTLE);
+    Picture("dropped_beside_desk_bell");
+    EXPECT_EQ(block->ParentItem(), desk) << "at " << Point(glm::vec2(block->GetNode()->Position()));
+    Bounds beside = BoundsOf(bell), rest = BoundsOf(block);
+    EXPECT_TRUE(rest.high.x <= beside.low.x || beside.high.x <= rest.low.x) << "stands in the bell's room";
+}
