@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 
 #include "bake_context.h"
 #include "baked_examples.h"
 #include "engine/log.h"
 #include "engine/resources/model_template.h"
 #include "models/template_baker.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -33,13 +33,6 @@ const NodeTemplate& Node(const ModelTemplate& model, const std::string& path) {
         return none;
     }
     return *node;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -167,14 +160,14 @@ TEST(BakeModels, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodResource
     OneTemplate toy;
     ASSERT_TRUE(toy.Bake(GOOD_TOY).problems.empty());
     auto nodeFile = toy.output / "prefabs/model/toy.json";
-    const std::string good = ReadText(nodeFile);
+    const std::string good = test_support::ReadWholeFile(nodeFile);
     ASSERT_FALSE(good.empty());
     for (const auto& c : cases) {
         auto context = toy.Bake(c.svg);
         ASSERT_EQ(context.problems.size(), 1u) << c.expected;
         EXPECT_EQ(context.problems[0].rfind(toy.file.string() + ": " + c.expected, 0), 0u)
             << context.problems[0] << "\nexpected: " << c.expected;
-        EXPECT_EQ(ReadText(nodeFile), good) << c.expected;
+        EXPECT_EQ(test_support::ReadWholeFile(nodeFile), good) << c.expected;
         EXPECT_TRUE(std::filesystem::exists(toy.output / "prefabs/model/toy.png"));
     }
 }
@@ -276,15 +269,15 @@ TEST(BakeModels, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
     EXPECT_EQ(changed.redone[0], toy.file);
 
     std::filesystem::remove(toy.output / "prefabs/model/other.png");  // a lost output is made again
-    EXPECT_EQ(toy.Bake(ReadText(toy.file)).redone.size(), 1u);
+    EXPECT_EQ(toy.Bake(test_support::ReadWholeFile(toy.file)).redone.size(), 1u);
 
     std::filesystem::create_directories(toy.content / "models/shelf");
     std::filesystem::rename(toy.content / "models/place/other.svg", toy.content / "models/shelf/other.svg");
-    EXPECT_EQ(toy.Bake(ReadText(toy.file)).redone.size(), 1u);
+    EXPECT_EQ(toy.Bake(test_support::ReadWholeFile(toy.file)).redone.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(toy.output / "prefabs/model/other.json"));  // moved, not gone
 
     std::filesystem::remove(toy.content / "models/shelf/other.svg");
-    EXPECT_TRUE(toy.Bake(ReadText(toy.file)).problems.empty());
+    EXPECT_TRUE(toy.Bake(test_support::ReadWholeFile(toy.file)).problems.empty());
     EXPECT_FALSE(std::filesystem::exists(toy.output / "prefabs/model/other.json"));
     EXPECT_FALSE(std::filesystem::exists(toy.output / "prefabs/model/other.png"));
     EXPECT_TRUE(std::filesystem::exists(toy.output / "prefabs/model/toy.json"));

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <numbers>
 #include <pugixml.hpp>
@@ -13,6 +12,7 @@
 
 #include "baked_examples.h"
 #include "engine/resources/model_template.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -87,13 +87,6 @@ Surface Compose(const ModelTemplate& model, const std::filesystem::path& folder,
     return canvas;
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// The whole SVG as an editor shows it, less what the template starts without: later frames and hidden nodes.
 Surface RenderWhole(const std::filesystem::path& svgFile, double scale, RsvgRectangle& viewBox) {
     pugi::xml_document svg;
@@ -104,7 +97,7 @@ Surface RenderWhole(const std::filesystem::path& svgFile, double scale, RsvgRect
     std::ostringstream text;
     svg.save(text);
     std::string document = text.str();
-    std::string css = ReadText(testing_bake::ContentDir() / "palette.css");
+    std::string css = test_support::ReadWholeFile(testing_bake::ContentDir() / "palette.css");
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr);
     rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css.data()), css.size(), nullptr);

@@ -17,7 +17,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/model_template.h"
 #include "framework/consts/item_script_type_const.h"
-#include "read_file.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int WORN_THING = 0;                              // hats, glasses and 
 std::vector<std::shared_ptr<ItemData>> Records(int scriptType) {
     static const std::vector<std::shared_ptr<ItemData>> table = [] {
         SceneModel model;
-        std::string bytes = testing_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/item.bytes");
+        std::string bytes = test_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/item.bytes");
         model.ParserConfig("ITEM.bytes", {bytes.begin(), bytes.end()});
         return model.itemConfig;
     }();

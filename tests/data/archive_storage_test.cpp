@@ -3,56 +3,32 @@
 #include "data/compressor.h"
 #include "data/scene_model.h"
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/item_script_type_const.h"
+#include "support/archived_items.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
-using testing_support::MemoryFileSystem;
-using testing_support::SimulatedKill;
-namespace Script = ItemScriptTypeConst;
+using test_support::ArchivedItem;
+using test_support::MemoryFileSystem;
+using test_support::SimulatedKill;
 
 const std::filesystem::path FOLDER = "/saves";
-
-// A live item as the play scene would hand it over.
-struct FakeItem final : Archivable {
-    std::shared_ptr<ItemArchiveData> record;
-    bool alive = true;
-
-    bool IsAlive() const override { return alive; }
-    bool HasTransform() const override { return true; }
-    const ItemData& Config() const override { return *record->itemData; }
-    bool IsInsideCharacter() const override { return false; }
-    void ReleaseKeptInScene() override {}
-    void PackData(ArchiveObject& object) override { record->PackData(object); }
-};
 
 // One start of the game on the same disk.
 struct Start {
     explicit Start(MemoryFileSystem& disk) : storage(FOLDER, disk), saves(storage), model(saves) {
-        for (auto [id, scriptType] :
-             std::initializer_list<std::pair<const char*, int>>{{"chair", 0},
-                                                                {"kid", Script::CHARACTER},
-                                                                {"maker", Script::CREATE_ITEM_MACHINE},
-                                                                {"cake", Script::FOOD},
-                                                                {"elevator", Script::ELEVATOR},
-                                                                {"ambulance", Script::AMBULANCE}}) {
-            auto config = std::make_shared<ItemData>();
-            config->id = id;
-            config->scriptType = static_cast<uint8_t>(scriptType);
-            model.itemConfig.push_back(config);
-        }
+        test_support::AddArchiveKinds(model);
     }
 
-    FakeItem Item(const std::string& id, uint32_t index, int mapId) {
-        FakeItem item;
+    ArchivedItem Item(const std::string& id, uint32_t index, int mapId) {
+        ArchivedItem item;
         item.record = ItemArchiveData::CreateBasicData(model.GetItemData(id), GameConst::LAYER_SCENE, 1.5f, 0.0f);
         item.record->index = index;
         item.record->mapId = mapId;
         return item;
     }
-    bool Save(int mapId, std::vector<FakeItem*> items, float cameraX = 10.0f) {
+    bool Save(int mapId, std::vector<ArchivedItem*> items, float cameraX = 10.0f) {
         std::vector<Archivable*> live(items.begin(), items.end());
         return model.SaveArchiveData(mapId, live, cameraX, model.maxItemIndex);
     }

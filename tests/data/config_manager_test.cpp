@@ -3,9 +3,9 @@
 
 #include "data/config_manager.h"
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
 #include "framework/events/event_names.h"
-#include "read_file.h"
+#include "support/memory_file_system.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Starter {
 };
 
 std::optional<std::vector<uint8_t>> FromResources(const std::string& path) {
-    std::string bytes = testing_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/" + path + ".bytes");
+    std::string bytes = test_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/" + path + ".bytes");
     if (bytes.empty()) return std::nullopt;
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
@@ -23,7 +23,7 @@ std::optional<std::vector<uint8_t>> FromResources(const std::string& path) {
 TEST(ConfigManager, ParsesBothTablesAndSaysSoOrStopsWithTheMissingOneNamed) {
     engine::Log::SetQuiet(true);
     engine::Log::TakeProblems();
-    testing_support::MemoryFileSystem files;
+    test_support::MemoryFileSystem files;
     engine::Storage storage("/saves", files);
     SaveManager saves(storage);
     SceneModel model(saves);

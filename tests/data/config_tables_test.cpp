@@ -4,13 +4,13 @@
 #include "data/scene_model.h"
 #include "data/table_scramble.h"
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
-#include "read_file.h"
+#include "support/memory_file_system.h"
+#include "support/read_file.h"
 
 namespace {
 
 std::vector<uint8_t> BakedTable(const char* name) {
-    std::string bytes = testing_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/" + name);
+    std::string bytes = test_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/" + name);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
     void TearDown() override { engine::Log::TakeProblems(); }
 
-    testing_support::MemoryFileSystem files;
+    test_support::MemoryFileSystem files;
     engine::Storage storage{"/saves", files};
     SaveManager saves{storage};
     SceneModel model{saves};

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
 using engine::ReadStatus;
 using engine::Storage;
 using engine::Transaction;
-using testing_support::MemoryFileSystem;
-using testing_support::SimulatedKill;
+using test_support::MemoryFileSystem;
+using test_support::SimulatedKill;
 
 const std::filesystem::path FOLDER = "/saves";
 

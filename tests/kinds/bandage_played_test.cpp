@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "items/item_component_trigger.h"
@@ -21,14 +22,6 @@ struct BandagePlayed : PlayedKinds {
     BandageItem* Bandage() { return dynamic_cast<BandageItem*>(Scene::Get().GetItemById("theatre_bandage")); }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static glm::vec2 Part(CharacterItem* person, Type type) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == type) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no such part";
-        return glm::vec2(0);
-    }
     static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     void MoveTo(glm::vec2 from, glm::vec2 to) {
         for (int step = 1; step <= 8; ++step) Run("move 0 " + Xy(from + (to - from) * (static_cast<float>(step) / 8)));
@@ -56,7 +49,7 @@ TEST_F(BandagePlayed, CarriedOverAPatientItShowsTheShapeOfThePartBelowAndLetGoIt
     // The finger holds the roll by its foot: the roll's middle comes to the part when the finger is this far below it.
     constexpr float MIDDLE_ABOVE_FINGER = 0.35f;
     constexpr float SHIN_BELOW_HIP = 0.5f;  // the leg's part hangs from the hip
-    glm::vec2 leg = Part(Patient(), Type::RightLeg) - glm::vec2(0, MIDDLE_ABOVE_FINGER + SHIN_BELOW_HIP);
+    glm::vec2 leg = BodyPartAt(Patient(), Type::RightLeg) - glm::vec2(0, MIDDLE_ABOVE_FINGER + SHIN_BELOW_HIP);
     glm::vec2 below = leg - glm::vec2(0, 1.0f);  // come up from below, clear of her hand
     MoveTo(grip, below);
     MoveTo(below, leg);
@@ -66,7 +59,7 @@ TEST_F(BandagePlayed, CarriedOverAPatientItShowsTheShapeOfThePartBelowAndLetGoIt
     EXPECT_GT(Bandage()->Model()->LocalScale().x, 0) << "unmirrored";
     EXPECT_NEAR(Bandage()->Model()->Find("Leg")->LocalPosition().x, BandageItem::RIGHT_LEG_X, 1e-4);
     Picture("bandage_over_a_leg");
-    glm::vec2 head = Part(Patient(), Type::Head) - glm::vec2(0, MIDDLE_ABOVE_FINGER);
+    glm::vec2 head = BodyPartAt(Patient(), Type::Head) - glm::vec2(0, MIDDLE_ABOVE_FINGER);
     MoveTo(leg, head);
     EXPECT_EQ(Bandage()->GetState(), State::Head);
     Run("log");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/audio/audio_player.h"
@@ -28,14 +29,6 @@ struct BreathingPlayed : PlayedKinds {
     BreathingMaskItem* Mask() { return dynamic_cast<BreathingMaskItem*>(Scene::Get().GetItemById("breathing_mask")); }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static glm::vec2 Part(CharacterItem* person, Type type) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == type) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no such part";
-        return glm::vec2(0);
-    }
     static bool Sounding(BaseItem* item) { return item->GetAudioPlayer(true)->source->IsPlaying(); }
     bool Heard(const std::string& sound) {
         std::vector<std::string> sounds = Run("log")["sounds"].get<std::vector<std::string>>();
@@ -62,7 +55,7 @@ TEST_F(BreathingPlayed, TheHelpersMaskBreathesOnAFaceAndFallsSilentWhenTakenOffW
     Run("camera " + std::to_string(Where(Hose()).x - 1));
     Run("log");
 
-    Carry("breathing_hose", Part(Patient(), Type::Face));
+    Carry("breathing_hose", BodyPartAt(Patient(), Type::Face));
     ASSERT_EQ(Hose()->ParentItem(), Patient()) << "it stays on her";
     EXPECT_TRUE(Heard(BREATHING));
     EXPECT_TRUE(Sounding(Hose()));
@@ -75,7 +68,7 @@ TEST_F(BreathingPlayed, TheHelpersMaskBreathesOnAFaceAndFallsSilentWhenTakenOffW
     EXPECT_FALSE(Hose()->IsFlyingHome());
 
     Run("log");
-    Carry("breathing_mask", Part(Patient(), Type::Face));
+    Carry("breathing_mask", BodyPartAt(Patient(), Type::Face));
     ASSERT_EQ(Mask()->ParentItem(), Patient());
     EXPECT_TRUE(Heard(BREATHING)) << "put on by a finger, it breathes";
     Picture("loose_mask_on");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/audio/audio_player.h"
@@ -30,14 +31,6 @@ struct DefibrillatorPlayed : PlayedKinds {
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static glm::vec2 Chest(CharacterItem* person) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == Type::Body) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no chest";
-        return glm::vec2(0);
-    }
     static bool Looping(BaseItem* item) {
         const engine::AudioSource& source = *item->GetAudioPlayer(true)->source;
         return source.IsPlaying() && source.Loop();
@@ -71,7 +64,7 @@ TEST_F(DefibrillatorPlayed, PaddlesOnAChestShakeTheHeartAndWakeTheScreenWhoseRea
     Picture("defibrillator_asleep");
 
     Run("log");
-    HoldPaddlesOn(Chest(Patient()));
+    HoldPaddlesOn(BodyPartAt(Patient(), Type::Body));
     EXPECT_EQ(Paddles()->TargetItem(), Patient());
     EXPECT_TRUE(Looping(Paddles()));
     ASSERT_TRUE(Screen()->IsAwake());
@@ -102,7 +95,7 @@ TEST_F(DefibrillatorPlayed, PaddlesOnAChestShakeTheHeartAndWakeTheScreenWhoseRea
 TEST_F(DefibrillatorPlayed, APatientTakenAwayMidShockLeavesNothingSoundingAndThePaddlesGoHome) {
     Start(SURGERY);
     Run("camera " + std::to_string(Where(Screen()).x));
-    HoldPaddlesOn(Chest(Patient()));
+    HoldPaddlesOn(BodyPartAt(Patient(), Type::Body));
     ASSERT_TRUE(Screen()->IsAwake());
     // The patient is taken out of the game while the finger still holds the paddles on her chest.
     uint32_t index = Patient()->Index();

@@ -1,6 +1,6 @@
 #include <string>
-#include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "items/item_component_trigger.h"
@@ -25,14 +25,6 @@ struct ScanPlayed : PlayedKinds {
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static glm::vec2 Chest(CharacterItem* person) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == Type::Body) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no chest";
-        return glm::vec2(0);
-    }
     static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     void MoveTo(glm::vec2 from, glm::vec2 to) {
         for (int step = 1; step <= 10; ++step)
@@ -58,7 +50,7 @@ TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenT
     bool shirt = tops >= BMachineDisplayerItem::FIRST_SHIRT && tops <= BMachineDisplayerItem::LAST_SHIRT;
     glm::vec2 grip = Where(Probe()) + glm::vec2(0, 0.5f);
     Run("down 0 " + Xy(grip));
-    glm::vec2 chest = Chest(Patient());
+    glm::vec2 chest = BodyPartAt(Patient(), Type::Body);
     MoveTo(grip, chest);
     int shown = Screen()->Shown();
     if (shirt)

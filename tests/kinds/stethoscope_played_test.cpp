@@ -1,7 +1,7 @@
 #include <glm/geometric.hpp>
 #include <string>
-#include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/audio/audio_player.h"
@@ -29,15 +29,6 @@ struct StethoscopePlayed : PlayedKinds {
         return dynamic_cast<StethoscopeBoxItem*>(Scene::Get().GetItemById("stethoscope_box"));
     }
     CharacterItem* Person(const std::string& id) { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(id)); }
-    /// The world point of a person's body part of that type.
-    static glm::vec2 Part(CharacterItem* person, Type type) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == type) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no such part";
-        return glm::vec2(0);
-    }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     /// Whether the sound was started since the last look, and is it still playing.
     bool Played(const std::string& sound) {
@@ -66,7 +57,7 @@ TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHom
     // Taken up it opens; given to a patient's hand it stays open.
     CharacterItem* holder = Person(HOLDER);
     ASSERT_NE(holder, nullptr);
-    glm::vec2 hand = Part(holder, Type::RightHand);
+    glm::vec2 hand = BodyPartAt(holder, Type::RightHand);
     Run("down 0 " + std::to_string(Where(Case()).x) + " " + std::to_string(Where(Case()).y + 0.3f));
     Run("wait 0.1");
     EXPECT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Unfold) << "opens as soon as it is picked up";
@@ -82,7 +73,7 @@ TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHom
     // On the chest it listens, and keeps listening while it stays there.
     CharacterItem* patient = Person(PATIENT);
     ASSERT_NE(patient, nullptr);
-    glm::vec2 chest = Part(patient, Type::Body);
+    glm::vec2 chest = BodyPartAt(patient, Type::Body);
     Run("log");
     glm::vec2 grip = Where(Tool());
     Run("down 0 " + std::to_string(grip.x) + " " + std::to_string(grip.y + 0.1f));
@@ -118,7 +109,7 @@ TEST_F(StethoscopePlayed, PutDownOnTheBedTheCaseShutsOverItsStethoscope) {
     Start(CLINICS);
     glm::vec2 bed = Where(Case());
     Run("camera " + std::to_string(bed.x + 3));
-    glm::vec2 hand = Part(Person(HOLDER), Type::RightHand);
+    glm::vec2 hand = BodyPartAt(Person(HOLDER), Type::RightHand);
     Run("drag " + At(bed.x, bed.y + 0.3f) + " " + At(hand.x, hand.y) + HOLD);
     Wait(1);
     ASSERT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Unfold);

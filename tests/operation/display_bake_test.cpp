@@ -2,21 +2,14 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "bake/baked_examples.h"
 #include "bake_context.h"
+#include "support/read_file.h"
 
 // The bake refuses an operating display whose games would miss a part that their code looks up. The display as it
 // is drawn bakes with the game's content, so each case spoils it in one place.
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
     size_t at = text.find(from);
@@ -28,7 +21,8 @@ std::string ReplaceFirst(std::string text, const std::string& from, const std::s
 }  // namespace
 
 TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
-    const std::string display = ReadText(testing_bake::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
+    const std::string display =
+        test_support::ReadWholeFile(testing_bake::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
     ASSERT_FALSE(display.empty());
     // The needle game with only six wounds, each wound written as one node over three lines.
     std::string sixWounds =

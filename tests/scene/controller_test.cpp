@@ -3,32 +3,22 @@
 
 #include "data/scene_model.h"
 #include "engine/audio/audio_device.h"
-#include "engine/memory_file_system.h"
 #include "engine/storage/preferences.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/events/global_event_system.h"
 #include "scene/controller/game_startup.h"
 #include "scene/screens/game_view.h"
 #include "screens_fixture.h"
+#include "support/archived_items.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
 const std::filesystem::path FOLDER = "/saves";
 
-/// A live item as the play scene hands it to the archive.
-struct StoredItem final : Archivable {
-    std::shared_ptr<ItemArchiveData> record;
-    bool IsAlive() const override { return true; }
-    bool HasTransform() const override { return true; }
-    const ItemData& Config() const override { return *record->itemData; }
-    bool IsInsideCharacter() const override { return false; }
-    void ReleaseKeptInScene() override {}
-    void PackData(ArchiveObject& object) override { record->PackData(object); }
-};
-
 /// One start of the game on the same disk.
 struct Start {
-    explicit Start(testing_support::MemoryFileSystem& disk) : storage(FOLDER, disk), saves(storage), town(saves) {
+    explicit Start(test_support::MemoryFileSystem& disk) : storage(FOLDER, disk), saves(storage), town(saves) {
         for (int k = 0; k < 6; ++k) town.mapConfig[static_cast<size_t>(k)].id = k + 1;
         auto chair = std::make_shared<ItemData>();
         chair->id = "chair";
@@ -36,7 +26,7 @@ struct Start {
     }
     /// Map 1 with one chair, stored.
     void StoreTown() {
-        StoredItem chair;
+        test_support::ArchivedItem chair;
         chair.record = ItemArchiveData::CreateBasicData(town.GetItemData("chair"), 0, 1.5f, 0.0f);
         chair.record->index = 1001;
         chair.record->mapId = 1;
@@ -68,7 +58,7 @@ TEST(ControllerStoredTown, AStartReadsTheTownBackUnlessAnotherVersionStoredIt) {
         {Before::UnreadablePreferences, true, "preferences that cannot be read never wipe"},
     };
     for (const Case& c : cases) {
-        testing_support::MemoryFileSystem disk;
+        test_support::MemoryFileSystem disk;
         if (c.before != Before::Nothing) {
             Start earlier(disk);
             earlier.StoreTown();

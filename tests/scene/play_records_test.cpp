@@ -5,7 +5,6 @@
 #include "data/item_archive_data.h"
 #include "data/scene_model.h"
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
 #include "engine/node.h"
 #include "engine/storage/storage.h"
 #include "framework/consts/game_const.h"
@@ -14,6 +13,7 @@
 #include "scene/play/map_records.h"
 #include "scene/play/model_queue.h"
 #include "scene/play/placeholder_reader.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
 
     size_t ProblemCount() { return engine::Log::TakeProblems().size(); }
 
-    testing_support::MemoryFileSystem files;
+    test_support::MemoryFileSystem files;
     engine::Storage storage{"/saves", files};
     SaveManager saves{storage};
     SceneModel model{saves};

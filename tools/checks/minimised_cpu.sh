@@ -11,23 +11,8 @@ done
 SETTLE_SECONDS=6   # the title comes up and the curtain lifts
 MEASURE_SECONDS=10
 
-work=$(mktemp -d)
-server=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-for n in $(seq 121 150); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source tools/checks/virtual_screen.sh
+start_virtual_screen 121 150
 
 # A real window on that screen, whatever driver the caller's environment names (./dev bench runs offscreen).
 XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build/mendwell >"$work/game.log" 2>&1 &

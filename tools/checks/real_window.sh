@@ -11,24 +11,8 @@ for tool in Xvfb xdotool import compare; do
 done
 [ -x build/close_window ] || { echo "real-window check skipped: no build/close_window"; exit 0; }
 
-work=$(mktemp -d)
-server=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number, on a screen of the game's size.
-for n in $(seq 91 120); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source tools/checks/virtual_screen.sh
+start_virtual_screen 91 120
 
 # On failure the pictures stay in build/real_window/ for a look.
 fail() {

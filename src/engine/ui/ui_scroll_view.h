@@ -33,7 +33,6 @@ public:
     void SetHorizontalNormalizedPosition(float x);
     glm::vec2 Velocity() const { return velocity; }
     bool Dragging() const { return dragging; }
-    void StopMovement() { velocity = {0.0f, 0.0f}; }
     /// Heard whenever the normalised position changes, with the new position.
     void AddValueChangedListener(std::function<void(glm::vec2)> listener) { listeners.push_back(std::move(listener)); }
 

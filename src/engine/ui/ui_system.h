@@ -27,7 +27,6 @@ public:
 
     /// Where the canvases are drawn each frame, and for pictures; none while nothing can be drawn.
     void SetPainter(std::unique_ptr<UIPainter> value);
-    UIPainter* Painter() const { return painter.get(); }
 
     /// The elements under a screen point that take touches, topmost first.
     std::vector<Node*> GetRaycastObjects(glm::vec2 screen) const;

@@ -40,7 +40,6 @@ public:
     float MaxX() const { return maxX; }
     float WSize() const { return wSize; }
     float PixelWSize() const { return pixelWSize; }
-    float WHScale() const { return whScale; }
     float Far() const { return far; }
     engine::Node* CameraNode() const { return cameraTrans.Get(); }
 

@@ -6,8 +6,6 @@ class FPSDisplayer : public engine::Behaviour {
 public:
     float updateInterval = 0.5f;  // real seconds
 
-    float Fps() const { return fps; }
-
     void OnFirstFrame() override;
     void Tick() override;
     /// Adds the readout to the frame's overlay.

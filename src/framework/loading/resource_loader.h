@@ -34,7 +34,6 @@ public:
     std::shared_ptr<T> ResourceAs() const {
         return std::dynamic_pointer_cast<T>(resource);
     }
-    bool DontDestroySprite() const { return dontDestroySprite; }
 
     std::any parameters;  // the caller's own context
 

@@ -41,7 +41,6 @@ public:
     /// The descendant of the copy at that path, or null (logged).
     engine::Node* GetChild(const std::string& name) const;
     engine::Node* View() const { return view.Get(); }
-    const std::string& ViewName() const { return viewName; }
 
 protected:
     /// Starts a task on the copy, so that it ends with the copy; it is stopped as soon as this screen closes for

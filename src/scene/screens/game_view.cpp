@@ -2,9 +2,8 @@
 
 #include "engine/node.h"
 #include "engine/ui/ui_event_trigger.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/behaviours/button_object.h"
-#include "framework/consts/audio_const.h"
+#include "framework/behaviours/press_feedback.h"
 #include "scene/controller/scene_controller.h"
 
 GameView::GameView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
@@ -17,15 +16,7 @@ void GameView::OnLoaded() {
     zoom->InitParams(MAX_SCALE, MAX_SCALE, MIN_SCALE, MIN_SCALE);
     engine::Handle<ButtonObject> button(zoom);
     auto& trigger = engine::UIEventTrigger::Of(back);
-    trigger.AddListener(engine::PointerEventType::Down, [button](const engine::PointerEvent&) {
-        if (button) button->ZoomIn();
-        AudioManager::Instance().PlaySound(AudioConst::BTN_1, 0);
-    });
-    auto letGo = [button](const engine::PointerEvent&) {
-        if (button) button->ZoomOut();
-    };
-    trigger.AddListener(engine::PointerEventType::Exit, letGo);
-    trigger.AddListener(engine::PointerEventType::Up, letGo);
+    AddPressFeedback(trigger, button);
     trigger.AddListener(engine::PointerEventType::Click,
                         [this](const engine::PointerEvent&) { clr.ChangeScene(SceneType::MAP_VIEW); });
 }

@@ -45,7 +45,6 @@ public:
 
     bool IsStartAnimPlaying() const { return isStartAnimPlaying; }
     bool IsRecommendShown() const { return isRecommendShown; }
-    const std::string& RecommendUrl() const { return recommendUrl; }
 
 private:
     engine::Task MainLoop();

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/behaviours/button_object.h"
+#include "framework/behaviours/press_feedback.h"
 #include "framework/consts/audio_const.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/townmap/map_view_cable_car.h"
@@ -181,15 +182,7 @@ void MapView::SetUpPlaceButtons() {
         btns.push_back(held);
         // Only presses, releases and clicks are taken here: a drag that starts on a place still scrolls the map.
         auto& trigger = engine::UIEventTrigger::Of(image);
-        trigger.AddListener(PointerEventType::Down, [held](const engine::PointerEvent&) {
-            AudioManager::Instance().PlaySound(AudioConst::BTN_1);
-            if (held) held->ZoomIn();
-        });
-        auto letGo = [held](const engine::PointerEvent&) {
-            if (held) held->ZoomOut();
-        };
-        trigger.AddListener(PointerEventType::Exit, letGo);
-        trigger.AddListener(PointerEventType::Up, letGo);
+        AddPressFeedback(trigger, held);
         engine::Handle<engine::Node> clicked(image);
         trigger.AddListener(PointerEventType::Click, [guard = life, clicked](const engine::PointerEvent&) {
             if (MapView* self = *guard) self->OnPlaceClicked(clicked.Get());
@@ -269,15 +262,7 @@ void MapView::SetUpBackButton() {
     zoom->InitParams(BACK_ZOOM, BACK_ZOOM, REST_SCALE, REST_SCALE);
     engine::Handle<ButtonObject> held(zoom);
     auto& trigger = engine::UIEventTrigger::Of(back);
-    trigger.AddListener(PointerEventType::Down, [held](const engine::PointerEvent&) {
-        AudioManager::Instance().PlaySound(AudioConst::BTN_1);
-        if (held) held->ZoomIn();
-    });
-    auto letGo = [held](const engine::PointerEvent&) {
-        if (held) held->ZoomOut();
-    };
-    trigger.AddListener(PointerEventType::Exit, letGo);
-    trigger.AddListener(PointerEventType::Up, letGo);
+    AddPressFeedback(trigger, held);
     trigger.AddListener(PointerEventType::Click, [guard = life](const engine::PointerEvent&) {
         if (MapView* self = *guard) self->clr.ChangeScene(SceneType::MAIN_VIEW);
     });

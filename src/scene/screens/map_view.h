@@ -61,7 +61,6 @@ public:
     float RightBoard() const { return rightBoard; }
     engine::UIScrollView* ScrollRect() const { return scrollRect.Get(); }
     bool IsInBtnResetArea() const { return isInBtnResetArea; }
-    bool IsBtnResetFillAnimPlaying() const { return isBtnResetFillAnimPlaying; }
 
 private:
     void SetUpScrollView();

@@ -22,7 +22,6 @@ public:
     /// A random wait of 3 or 4 s.
     void WaitAWhile();
     void Step(float deltaSeconds);
-    bool IsBlinking() const { return isBlink; }
 
 private:
     engine::Handle<engine::Node> eye;

@@ -21,7 +21,6 @@ public:
     void OnFirstFrame() override;
     void Tick() override;
 
-    bool IsTop() const { return isTop; }
     float X() const { return curX; }
     float Speed() const { return speed; }
 

@@ -5,7 +5,7 @@
 
 #include "engine/storage/file_system.h"
 
-namespace testing_support {
+namespace test_support {
 
 /// Thrown at the operation where a test pulls the plug.
 struct SimulatedKill {};
@@ -109,4 +109,4 @@ private:
     int nextNode = 1;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

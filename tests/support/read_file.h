@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 /// The whole file, or empty text when it cannot be opened.
-inline std::string ReadWholeFile(const std::string& path) {
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
     std::string bytes;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
         char buffer[4096];
@@ -15,4 +16,4 @@ inline std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-}  // namespace testing_support
+}  // namespace test_support
