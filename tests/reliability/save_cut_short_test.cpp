@@ -15,17 +15,17 @@
 
 #include "data/scene_model.h"
 #include "engine/log.h"
-#include "engine/memory_file_system.h"
 #include "framework/consts/item_script_type_const.h"
 #include "playtest/driver.h"
 #include "support/folder_files.h"
+#include "support/memory_file_system.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::MemoryFileSystem;
-using testing_support::SimulatedKill;
+using test_support::MemoryFileSystem;
+using test_support::SimulatedKill;
 
 constexpr int PLACES = 6;
 constexpr float MOVED_BY = 0.25f;  // how far the save moves each item it holds, so that old and new differ
