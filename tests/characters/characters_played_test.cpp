@@ -217,14 +217,14 @@ TEST_F(CharactersPlayed, ANewHatTakesTheOldOnesPlaceWhichFallsToTheFloorAtHisFee
     Open(ENTRANCE);
     CharacterItem* paramedic = Person("C07");
     BaseItem* cap = Scene::Get().GetItemById("hat_paramedic");
-    BaseItem* bunny = Scene::Get().GetItemById("hat_bunny");
-    ASSERT_TRUE(paramedic && cap && bunny);
+    BaseItem* wizard = Scene::Get().GetItemById("hat_wizard");
+    ASSERT_TRUE(paramedic && cap && wizard);
     ASSERT_EQ(cap->ParentItem(), paramedic);
-    Bring("hat_bunny", HeadPoint(paramedic));
+    Bring("hat_wizard", HeadPoint(paramedic));
     Look(paramedic);
     Picture("character_new_hat");
-    EXPECT_EQ(bunny->ParentItem(), paramedic);
-    EXPECT_EQ(bunny->GetAttachType(), Attach::PutHead);
+    EXPECT_EQ(wizard->ParentItem(), paramedic);
+    EXPECT_EQ(wizard->GetAttachType(), Attach::PutHead);
     EXPECT_EQ(cap->ParentItem(), nullptr) << "the cap came off";
     EXPECT_EQ(cap->Archive().layer, GameConst::LAYER_SCENE);
     glm::vec2 feet = Where(paramedic->GetNode());
@@ -237,7 +237,7 @@ TEST_F(CharactersPlayed, ANewHatTakesTheOldOnesPlaceWhichFallsToTheFloorAtHisFee
     int hats = 0;
     for (BaseItem* child : paramedic->ChildItems()) hats += child->GetAttachType() == Attach::PutHead;
     EXPECT_EQ(hats, 1) << "one hat on his head after a restart";
-    EXPECT_EQ(Scene::Get().GetItemById("hat_bunny")->ParentItem(), paramedic);
+    EXPECT_EQ(Scene::Get().GetItemById("hat_wizard")->ParentItem(), paramedic);
     EXPECT_EQ(Scene::Get().GetItemById("hat_paramedic")->ParentItem(), nullptr);
 }
 
