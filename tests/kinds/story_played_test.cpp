@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int ENTRANCE = 1, CLINICS = 2, PARK = 6;
-constexpr const char* PATIENT = "C08";  // the park's passer-by who waits by the signpost
+constexpr const char* PATIENT = "C08";  // the park's passer-by who waits by the ice-cream cart
 constexpr double CALL_AND_DRIVE_SECONDS = 7.5;
 constexpr double DOOR_SECONDS = 1.2;
 constexpr double JOURNEY_SECONDS = 4;    // two seconds after the door shuts, then the curtain and the next place
