@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "body_parts.h"
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "framework/consts/game_const.h"
@@ -33,14 +34,6 @@ struct DripPlayed : PlayedKinds {
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
     static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static glm::vec2 Part(CharacterItem* person, ItemComponentTrigger::Type type) {
-        std::vector<ItemComponentTrigger*> triggers;
-        person->GetNode()->GetComponentsInChildren(triggers, true);
-        for (ItemComponentTrigger* trigger : triggers)
-            if (trigger->type == type) return glm::vec2(trigger->GetNode()->Position());
-        ADD_FAILURE() << "no such part";
-        return glm::vec2(0);
-    }
     void Drag(glm::vec2 from, glm::vec2 to) {
         Run("drag " + At(from.x, from.y) + " " + At(to.x, to.y) + HOLD);
         Wait(1.2);
@@ -69,7 +62,7 @@ TEST_F(DripPlayed, APatientStandingByTheDripIsCuredByItsLineWhichDrainsTheBagAnd
 
     // The line's end, taken from its clip and let go on her hand, stays there and cures her.
     Run("log");
-    Drag(Where(Line()) + glm::vec2(0, 0.3f), Part(Patient(), ItemComponentTrigger::Type::RightHand));
+    Drag(Where(Line()) + glm::vec2(0, 0.3f), BodyPartAt(Patient(), ItemComponentTrigger::Type::RightHand));
     ASSERT_EQ(Line()->ParentItem(), Patient()) << "the line stays on her";
     EXPECT_TRUE(Line()->AttachedToCharacter());
     EXPECT_FALSE(Patient()->GetIsIll()) << "cured a second after the line went on";
@@ -107,7 +100,7 @@ TEST_F(DripPlayed, APatientPutInTheDrawerWithTheLineOnLeavesTheLineHomeAndTheBag
     Run("camera " + std::to_string((middle.x + BY_THE_STAND_X) / 2));
     Drag(middle, glm::vec2(BY_THE_STAND_X, FLOOR_Y + HIPS_TO_MIDDLE + 1.0f));
     Run("camera " + std::to_string(BY_THE_STAND_X));
-    Drag(Where(Line()) + glm::vec2(0, 0.3f), Part(Patient(), ItemComponentTrigger::Type::RightHand));
+    Drag(Where(Line()) + glm::vec2(0, 0.3f), BodyPartAt(Patient(), ItemComponentTrigger::Type::RightHand));
     ASSERT_EQ(Line()->ParentItem(), Patient());
 
     // The drawer's tab, pressed where it stands, and she is carried into it by the top of her head.
