@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "framework/consts/item_script_type_const.h"
 #include "playtest/driver.h"
+#include "support/archived_items.h"
 #include "support/folder_files.h"
 #include "support/memory_file_system.h"
 #include "support/temp_folder.h"
@@ -32,18 +33,7 @@ constexpr float MOVED_BY = 0.25f;  // how far the save moves each item it holds,
 constexpr float CAMERA_MOVED_BY = 1.0f;
 const fs::path FOLDER = "/saves";
 
-/// A stored record handed over as the live item that the place being saved holds.
-struct StoredItem final : Archivable {
-    std::shared_ptr<ItemArchiveData> record;
-    bool inDrawer = false;
-
-    bool IsAlive() const override { return true; }
-    bool HasTransform() const override { return true; }
-    const ItemData& Config() const override { return *record->itemData; }
-    bool IsInsideCharacter() const override { return inDrawer; }
-    void ReleaseKeptInScene() override {}
-    void PackData(ArchiveObject& object) override { record->PackData(object); }
-};
+using StoredItem = test_support::ArchivedItem;
 
 /// The played town's files, and the configuration its records are read with.
 struct Town {
@@ -89,7 +79,7 @@ struct Start {
                 copy->x += moved;
                 items.push_back({});
                 items.back().record = copy;
-                items.back().inDrawer = inDrawer;
+                items.back().insideCharacter = inDrawer;
             }
         };
         const ArchiveList& own = *model.mapsData.at(place);

@@ -11,11 +11,12 @@ namespace test_support {
 struct ArchivedItem final : Archivable {
     std::shared_ptr<ItemArchiveData> record;
     bool alive = true;
+    bool insideCharacter = false;  // stands for one kept in the drawer
 
     bool IsAlive() const override { return alive; }
     bool HasTransform() const override { return true; }
     const ItemData& Config() const override { return *record->itemData; }
-    bool IsInsideCharacter() const override { return false; }
+    bool IsInsideCharacter() const override { return insideCharacter; }
     void ReleaseKeptInScene() override {}
     void PackData(ArchiveObject& object) override { record->PackData(object); }
 };
