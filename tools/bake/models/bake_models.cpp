@@ -9,6 +9,7 @@
 
 #include "bake_context.h"
 #include "manifest.h"
+#include "parallel.h"
 #include "template_baker.h"
 
 namespace bake {
@@ -86,6 +87,14 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
     return sources;
 }
 
+/// A template to bake again: its source, its key in the manifest, the hash it is baked from, and its text.
+struct TemplateJob {
+    TemplateSource source;
+    std::string key;
+    std::string hash;
+    std::string text;
+};
+
 /// Moves a baked template's files into place, pages before the node file, and drops what it no longer makes.
 bool Publish(const std::vector<std::filesystem::path>& outputs, const Manifest::Entry* previous,
              const std::filesystem::path& staging, const std::filesystem::path& outputDir) {
@@ -118,7 +127,8 @@ bool BakeModels(BakeContext& context) {
     std::filesystem::remove_all(staging, error);
 
     std::vector<std::string> keys;
-    for (const auto& source : FindTemplates(context)) {
+    std::vector<TemplateJob> jobs;
+    for (auto& source : FindTemplates(context)) {
         std::string key = source.file.lexically_relative(context.contentDir).generic_string();
         keys.push_back(key);
         auto text = ReadFile(source.file);
@@ -129,14 +139,24 @@ bool BakeModels(BakeContext& context) {
         std::string hash = ContentHash(std::string(MODELS_VERSION) + '\0' + *palette + '\0' + *text);
         if (manifest.IsCurrent(key, hash)) continue;
         context.redone.push_back(source.file);
-        auto outputs = BakeTemplate(source, *text, *palette, staging, context);
-        if (!outputs) continue;  // the last good resources stay
-        if (!Publish(*outputs, manifest.Find(key), staging, context.outputDir)) {
-            context.Refuse(source.file, source.rootName,
+        jobs.push_back({std::move(source), std::move(key), std::move(hash), std::move(*text)});
+    }
+    // Each template bakes on its own, refusing into a context of its own; what they made is published in order.
+    std::vector<BakeContext> jobContexts(jobs.size(), BakeContext{context.contentDir, context.outputDir, {}});
+    std::vector<std::optional<std::vector<std::filesystem::path>>> made(jobs.size());
+    ForEachInParallel(jobs.size(), BakeWorkers(), [&](size_t i) {
+        made[i] = BakeTemplate(jobs[i].source, jobs[i].text, *palette, staging, jobContexts[i]);
+    });
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const TemplateJob& job = jobs[i];
+        for (auto& problem : jobContexts[i].problems) context.problems.push_back(std::move(problem));
+        if (!made[i]) continue;  // the last good resources stay
+        if (!Publish(*made[i], manifest.Find(job.key), staging, context.outputDir)) {
+            context.Refuse(job.source.file, job.source.rootName,
                            "cannot move the baked files into " + context.outputDir.string());
             continue;
         }
-        manifest.Record(key, {hash, *outputs});
+        manifest.Record(job.key, {job.hash, *made[i]});
     }
     // Templates whose SVG is gone take their resources with them, unless a moved or renamed SVG makes them now.
     std::vector<std::string> gone;

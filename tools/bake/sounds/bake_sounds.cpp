@@ -1,13 +1,10 @@
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "bake_context.h"
+#include "manifest.h"
+#include "parallel.h"
 #include "sounds/sound_recipe.h"
 #include "sounds/sound_render.h"
 
@@ -21,7 +18,7 @@ constexpr const char* SOUND_BAKE_VERSION = "sound-bake 1";
 constexpr const char* MANIFEST_NAME = "sounds.manifest";
 constexpr const char* CLIP_FOLDER = "Audio";
 constexpr const char* WORK_FOLDER = ".sound-work";
-constexpr unsigned MAX_WORKERS = 8;
+constexpr unsigned THREADS_PER_CLIP = 2;  // a clip's synthesiser and encoder keep about two processors busy
 
 /// What the manifest remembers of one baked clip: the hash of everything it was made from, and how it plays.
 struct ManifestEntry {
@@ -29,12 +26,6 @@ struct ManifestEntry {
     bool loop = false;
     bool music = false;
 };
-
-std::string Hash(const std::string& text) {
-    uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-    return fmt::format("{:016x}", h);
-}
 
 std::map<std::string, ManifestEntry> ReadManifest(const fs::path& file) {
     std::map<std::string, ManifestEntry> entries;
@@ -58,21 +49,14 @@ void WriteManifest(const fs::path& file, const std::map<std::string, ManifestEnt
 std::vector<std::string> MakeClips(const std::vector<const SoundRecipe*>& jobs, const SoundTools& tools,
                                    const fs::path& clips, const fs::path& work) {
     std::vector<std::string> problems(jobs.size());
-    std::atomic<size_t> next = 0;
-    auto worker = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            fs::path scratch = work / jobs[i]->name;
-            std::error_code error;
-            fs::remove_all(scratch, error);
-            fs::create_directories(scratch, error);
-            problems[i] = RenderClip(*jobs[i], tools, scratch, clips / (jobs[i]->name + ".ogg"));
-            fs::remove_all(scratch, error);
-        }
-    };
-    unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_WORKERS);
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < std::min<size_t>(count, jobs.size()); ++w) workers.emplace_back(worker);
-    for (auto& w : workers) w.join();
+    ForEachInParallel(jobs.size(), BakeWorkers(THREADS_PER_CLIP), [&](size_t i) {
+        fs::path scratch = work / jobs[i]->name;
+        std::error_code error;
+        fs::remove_all(scratch, error);
+        fs::create_directories(scratch, error);
+        problems[i] = RenderClip(*jobs[i], tools, scratch, clips / (jobs[i]->name + ".ogg"));
+        fs::remove_all(scratch, error);
+    });
     return problems;
 }
 
@@ -96,8 +80,9 @@ bool BakeSounds(BakeContext& context) {
     std::vector<const SoundRecipe*> jobs;
     std::map<std::string, ManifestEntry> wanted;
     for (const auto& recipe : recipes) {
-        ManifestEntry entry{Hash(std::string(SOUND_BAKE_VERSION) + '\n' + recipe.name + '\n' + recipe.fingerprint),
-                            recipe.loop, recipe.music};
+        ManifestEntry entry{
+            ContentHash(std::string(SOUND_BAKE_VERSION) + '\n' + recipe.name + '\n' + recipe.fingerprint), recipe.loop,
+            recipe.music};
         wanted[recipe.name] = entry;
         auto old = manifest.find(recipe.name);
         bool current =
