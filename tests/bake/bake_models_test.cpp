@@ -156,6 +156,10 @@ TEST(BakeModels, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodResource
          "Model: the drawing reaches more than 150 units from its node's origin"},
         {Svg(R"~(<g data-node="Model"><rect width="7000" height="10"/></g>)~"),
          "Model: a sprite of 7561 x 11 px is larger than 4096 px a side"},
+        {Svg(R"~(<g data-node="Model" data-density="0"><circle r="10"/></g>)~"),
+         "Model: data-density \"0\" is not a number above 0 and at most 1"},
+        {Svg(R"~(<g data-node="Model" data-density="2"><circle r="10"/></g>)~"),
+         "Model: data-density \"2\" is not a number above 0 and at most 1"},
     };
     OneTemplate toy;
     ASSERT_TRUE(toy.Bake(GOOD_TOY).problems.empty());
@@ -210,6 +214,42 @@ TEST(BakeModels, PlainGroupsPlaceTheirNodesAndFurtherAttributesBecomeProperties)
     ASSERT_EQ(light.frames->frames.size(), 2u);
     EXPECT_EQ(light.frames->frames[1].name, "1");
     EXPECT_GT(light.frames->frames[1].sprite->width, light.frames->frames[0].sprite->width);
+}
+
+TEST(BakeModels, ACoarseNodeIsDrawnWithFewerPixelsAtTheSameSizeAndPlace) {
+    // Twin drawings, one of them at a quarter of the pixels, below a sharp child that keeps the template's.
+    const std::string drawing = R"~(<rect x="-20" y="-90" width="80" height="40" fill="#BFE7A4"/>)~";
+    OneTemplate toy;
+    auto context =
+        toy.Bake(Svg(R"~(<g data-node="Model"><g data-node="Sharp" transform="translate(10 0)">)~" + drawing +
+                     R"~(</g><g data-node="Soft" data-density="0.25" transform="translate(10 0)">)~" + drawing +
+                     R"~(<g data-node="Star"><circle cy="-40" r="10"/></g></g></g>)~"));
+    ASSERT_TRUE(context.problems.empty()) << context.problems[0];
+    auto model = LoadModelTemplate(toy.output / "prefabs/model/toy.json");
+    ASSERT_TRUE(model);
+    const NodeTemplate& sharp = Node(*model, "Model/Sharp");
+    const NodeTemplate& soft = Node(*model, "Model/Soft");
+    ASSERT_TRUE(sharp.sprite && soft.sprite);
+    EXPECT_EQ(sharp.sprite->pixelsPerUnit, 0);  // the template's
+    EXPECT_FLOAT_EQ(soft.sprite->pixelsPerUnit, model->pixelsPerUnit * 0.25f);
+    EXPECT_LT(soft.sprite->width * 3, sharp.sprite->width);
+    EXPECT_FALSE(soft.properties.contains("density"));
+    // The same box in units either way, but for the transparent border and the rounding to whole pixels.
+    auto border = [](float pixelsPerUnit) { return 2.0f * (2 + 1) / pixelsPerUnit; };
+    EXPECT_NEAR(soft.sprite->size.x, sharp.sprite->size.x, border(soft.sprite->pixelsPerUnit));
+    EXPECT_NEAR(soft.sprite->size.y, sharp.sprite->size.y, border(soft.sprite->pixelsPerUnit));
+    // The node's origin, 0.2 units right of the box's left edge and 0.9 below its top, in either's own pixels.
+    auto left = [](const engine::SpriteTemplate& s, float pixelsPerUnit) { return s.pivot.x / pixelsPerUnit; };
+    EXPECT_NEAR(left(*soft.sprite, soft.sprite->pixelsPerUnit), left(*sharp.sprite, model->pixelsPerUnit),
+                border(soft.sprite->pixelsPerUnit) / 2);
+    EXPECT_NEAR(soft.sprite->pivot.y / soft.sprite->pixelsPerUnit, sharp.sprite->pivot.y / model->pixelsPerUnit,
+                border(soft.sprite->pixelsPerUnit) / 2);
+    EXPECT_FLOAT_EQ(soft.position.x, sharp.position.x);
+    // The child keeps the template's pixels and its place below the coarse node.
+    const NodeTemplate& star = Node(*model, "Model/Soft/Star");
+    ASSERT_TRUE(star.sprite);
+    EXPECT_EQ(star.sprite->pixelsPerUnit, 0);
+    EXPECT_FLOAT_EQ(star.position.y, 0);
 }
 
 TEST(BakeModels, SeeThroughClippedGroupsBakeInAMomentAtTheirOwnSize) {

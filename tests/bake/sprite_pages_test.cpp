@@ -10,6 +10,23 @@ bool Overlap(const bake::PagePlace& a, const bake::RenderedSprite& sa, const bak
            b.y < a.y + sa.height;
 }
 
+std::vector<bake::RenderedSprite> Sprites(const std::vector<std::pair<int, int>>& sizes) {
+    std::vector<bake::RenderedSprite> sprites;
+    for (auto [w, h] : sizes) sprites.push_back({w, h, 0, 0, {}});
+    return sprites;
+}
+
+void ExpectInsideTheirPagesApart(const std::vector<bake::RenderedSprite>& sprites, const bake::PackedPages& packed) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& p = packed.places[i];
+        const auto& page = packed.pages[static_cast<size_t>(p.page)];
+        EXPECT_LE(p.x + sprites[i].width, page.width);
+        EXPECT_LE(p.y + sprites[i].height, page.height);
+        for (size_t j = i + 1; j < sprites.size(); ++j)
+            EXPECT_FALSE(Overlap(p, sprites[i], packed.places[j], sprites[j])) << i << " and " << j;
+    }
+}
+
 TEST(SpritePages, PacksWithoutOverlapOntoAsManyPagesAsNeeded) {
     struct Case {
         std::vector<std::pair<int, int>> sizes;
@@ -23,8 +40,7 @@ TEST(SpritePages, PacksWithoutOverlapOntoAsManyPagesAsNeeded) {
     const std::vector<Case> cases{
         {{{4096, 4096}}, 1}, {{{4096, 4096}, {10, 10}}, 2}, {big, 3}, {mixed, 1}, {screen, 2}};
     for (const auto& c : cases) {
-        std::vector<bake::RenderedSprite> sprites;
-        for (auto [w, h] : c.sizes) sprites.push_back({w, h, 0, 0, {}});
+        std::vector<bake::RenderedSprite> sprites = Sprites(c.sizes);
         auto packed = bake::PackSprites(sprites);
         EXPECT_EQ(packed.pages.size(), c.pages) << c.sizes.size();
         for (const auto& page : packed.pages) {
@@ -38,15 +54,30 @@ TEST(SpritePages, PacksWithoutOverlapOntoAsManyPagesAsNeeded) {
         if (c.sizes == screen) {
             EXPECT_LT(pixels, used * 5 / 4) << "pages are not left mostly empty";
         }
-        for (size_t i = 0; i < sprites.size(); ++i) {
-            const auto& p = packed.places[i];
-            const auto& page = packed.pages[static_cast<size_t>(p.page)];
-            EXPECT_LE(p.x + sprites[i].width, page.width);
-            EXPECT_LE(p.y + sprites[i].height, page.height);
-            for (size_t j = i + 1; j < sprites.size(); ++j)
-                EXPECT_FALSE(Overlap(p, sprites[i], packed.places[j], sprites[j])) << i << " and " << j;
-        }
+        ExpectInsideTheirPagesApart(sprites, packed);
     }
+}
+
+TEST(SpritePages, ABoundOnAPagesPixelsSpreadsSmallSpritesOverMorePages) {
+    // The pieces of a title screen: a coarse backdrop, a building, a rainbow, lettering and small things.
+    const auto sprites = Sprites({{1241, 784},
+                                  {1141, 699},
+                                  {1281, 453},
+                                  {917, 293},
+                                  {560, 418},
+                                  {421, 361},
+                                  {322, 331},
+                                  {214, 240},
+                                  {202, 202},
+                                  {178, 178},
+                                  {146, 450}});
+    constexpr double BOUND = 1e6;
+    ASSERT_EQ(bake::PackSprites(sprites).pages.size(), 1u);
+    auto packed = bake::PackSprites(sprites, BOUND);
+    EXPECT_GT(packed.pages.size(), 2u);
+    // It gives way only as far as one shelf of the widest and the tallest sprite needs.
+    for (const auto& page : packed.pages) EXPECT_LE(static_cast<double>(page.width) * page.height, 1281.0 * 784);
+    ExpectInsideTheirPagesApart(sprites, packed);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ Materials MaterialOf(SpriteMaterial source) {
 }
 
 SpritePtr MakeSprite(const SpriteTemplate& source, const std::string& name, const std::vector<TexturePtr>& pages,
-                     float pixelsPerUnit) {
+                     float templatePixelsPerUnit) {
+    float pixelsPerUnit = source.pixelsPerUnit > 0 ? source.pixelsPerUnit : templatePixelsPerUnit;
     if (source.page < 0 || source.page >= static_cast<int>(pages.size()) || !pages[source.page]) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;

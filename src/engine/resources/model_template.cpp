@@ -112,6 +112,10 @@ private:
         sprite.pivot = Pair(Field(j, "pivot"));
         sprite.size = Pair(Field(j, "size"));
         sprite.material = Material(Field(j, "material"));
+        if (j.contains("pixelsPerUnit")) {
+            sprite.pixelsPerUnit = Number(j["pixelsPerUnit"]);
+            Require(sprite.pixelsPerUnit > 0, "a sprite's pixelsPerUnit must be positive");
+        }
         return sprite;
     }
 

@@ -27,6 +27,7 @@ struct SpriteTemplate {
     glm::vec2 pivot{0};                       // the node's origin, pixels from the rect's top-left corner
     glm::vec2 size{0};                        // units
     SpriteMaterial material = SpriteMaterial::Lit;
+    float pixelsPerUnit = 0;  // how finely it was drawn when coarser than its template; 0 for the template's
 };
 
 /// A box collider in its node's frame.

@@ -17,7 +17,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the node file, the pages or the drawing of sprites change, so that everything is baked again.
-constexpr std::string_view MODELS_VERSION = "models 3";
+constexpr std::string_view MODELS_VERSION = "models 4";
 constexpr const char* PALETTE = "palette.css";
 constexpr const char* STAGING = ".bake/staging-models";
 
@@ -28,12 +28,13 @@ struct FolderRule {
     std::string_view material;
     bool needsModel;
     double pixelsPerUnit;
+    double sharedPagePixels;
 };
 constexpr const char* DESKTOP_FOLDER = "desktop";  // the icon, which the desktop step bakes
 constexpr std::array FOLDERS{
-    FolderRule{"models", "prefabs/model/", "lit", true, WORLD_PIXELS_PER_UNIT},
-    FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT},
-    FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT},
+    FolderRule{"models", "prefabs/model/", "lit", true, WORLD_PIXELS_PER_UNIT, 0},
+    FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT, 0},
+    FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT, SCREEN_PAGE_PIXELS},
 };
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -75,7 +76,8 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
                               stem,
                               std::string(rule->material),
                               rule->needsModel,
-                              rule->pixelsPerUnit};
+                              rule->pixelsPerUnit,
+                              rule->sharedPagePixels};
         auto [it, fresh] = byResource.emplace(source.resourcePath, file);
         if (!fresh) {
             context.Refuse(file, stem,

@@ -22,8 +22,9 @@ bool HasOwnPage(const RenderedSprite& sprite) {
 
 constexpr int WIDTH_STEP = 16;  // pixels between the page widths tried
 
-/// Puts the sprites, in order, on shelves across pages `pageWidth` wide, after the pages already in `packed`.
-void Shelve(const std::vector<RenderedSprite>& sprites, const std::vector<size_t>& order, int pageWidth,
+/// Puts the sprites, in order, on shelves across pages `pageWidth` wide and at most `pageHeight` high, after the
+/// pages already in `packed`.
+void Shelve(const std::vector<RenderedSprite>& sprites, const std::vector<size_t>& order, int pageWidth, int pageHeight,
             PackedPages& packed) {
     int x = 0, shelfY = 0, shelfHeight = 0;
     packed.pages.push_back({});
@@ -34,7 +35,7 @@ void Shelve(const std::vector<RenderedSprite>& sprites, const std::vector<size_t
             x = 0;
             shelfHeight = 0;
         }
-        if (shelfY + sprite.height > SpriteRenderer::MAX_SIDE) {  // next page
+        if (shelfY + sprite.height > pageHeight) {  // next page
             packed.pages.push_back({});
             x = shelfY = shelfHeight = 0;
         }
@@ -48,6 +49,14 @@ void Shelve(const std::vector<RenderedSprite>& sprites, const std::vector<size_t
     }
 }
 
+/// The most pixels of any page from `first` on.
+double LargestAfter(const PackedPages& packed, size_t first) {
+    double largest = 0;
+    for (size_t page = first; page < packed.pages.size(); ++page)
+        largest = std::max(largest, static_cast<double>(packed.pages[page].width) * packed.pages[page].height);
+    return largest;
+}
+
 double Area(const PackedPages& packed) {
     double area = 0;
     for (const auto& page : packed.pages) area += static_cast<double>(page.width) * page.height;
@@ -56,7 +65,7 @@ double Area(const PackedPages& packed) {
 
 }  // namespace
 
-PackedPages PackSprites(const std::vector<RenderedSprite>& sprites) {
+PackedPages PackSprites(const std::vector<RenderedSprite>& sprites, double sharedPagePixels) {
     PackedPages packed;
     packed.places.resize(sprites.size());
     if (sprites.empty()) return packed;
@@ -76,12 +85,21 @@ PackedPages PackSprites(const std::vector<RenderedSprite>& sprites) {
     });
     // Every page's pixels are held whole by the drawing device, so of the widths from the widest sprite's up, the
     // one whose shelves leave the least empty room wins, among those that need the fewest pages.
-    int widest = 1;
-    for (size_t index : shared) widest = std::max(widest, sprites[index].width);
+    int widest = 1, tallest = 1;
+    for (size_t index : shared) {
+        widest = std::max(widest, sprites[index].width);
+        tallest = std::max(tallest, sprites[index].height);
+    }
+    // A bound on a page's pixels gives way only as far as one shelf of the widest and the tallest sprite needs.
+    const bool bounded = sharedPagePixels > 0;
+    const double bound = std::max(sharedPagePixels, static_cast<double>(widest) * tallest);
     std::optional<PackedPages> best;
     for (int width = widest; width <= SpriteRenderer::MAX_SIDE; width += WIDTH_STEP) {
+        int height = SpriteRenderer::MAX_SIDE;
+        if (bounded) height = std::clamp(static_cast<int>(sharedPagePixels / width), tallest, height);
         PackedPages tried = packed;
-        Shelve(sprites, shared, width, tried);
+        Shelve(sprites, shared, width, height, tried);
+        if (bounded && LargestAfter(tried, packed.pages.size()) > bound) continue;
         auto cost = [](const PackedPages& p) { return std::make_pair(p.pages.size(), Area(p)); };
         if (!best || cost(tried) < cost(*best)) best = std::move(tried);
     }

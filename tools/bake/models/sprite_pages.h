@@ -23,7 +23,9 @@ struct PackedPages {
     std::vector<PagePlace> places;  // one per sprite, in the order given
 };
 
-PackedPages PackSprites(const std::vector<RenderedSprite>& sprites);
+/// A sprite of a million pixels or more has a page to itself. With `sharedPagePixels`, no page of smaller sprites
+/// holds more pixels than that either.
+PackedPages PackSprites(const std::vector<RenderedSprite>& sprites, double sharedPagePixels = 0);
 
 /// Writes one page as an 8-bit RGBA PNG with straight alpha; returns an error text, empty on success.
 std::string WritePage(const std::filesystem::path& file, const PackedPages& packed, int page,

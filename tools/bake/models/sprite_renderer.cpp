@@ -110,8 +110,8 @@ void NarrowToRecordedInk(RsvgHandle* handle, RsvgRectangle& ink) {
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer(const pugi::xml_document& svgDocument, std::string css, double pixelsPerUnit)
-    : svg(svgDocument), stylesheet(std::move(css)), scale(pixelsPerUnit / SVG_PIXELS_PER_UNIT) {
+SpriteRenderer::SpriteRenderer(const pugi::xml_document& svgDocument, std::string css, double templatePixelsPerUnit)
+    : svg(svgDocument), stylesheet(std::move(css)), pixelsPerUnit(templatePixelsPerUnit) {
     auto holder = definitions.append_child("defs");
     CollectDefinitions(svg.child("svg"), holder);
 }
@@ -150,12 +150,13 @@ std::string SpriteRenderer::BuildDocument(const pugi::xml_node& node, const pugi
     return text.str();
 }
 
-RenderResult SpriteRenderer::RenderNode(const pugi::xml_node& node) const {
-    return Render(node, nullptr);
+RenderResult SpriteRenderer::RenderNode(const pugi::xml_node& node, double density) const {
+    return Render(node, nullptr, density);
 }
 
-RenderResult SpriteRenderer::RenderFrame(const pugi::xml_node& node, const pugi::xml_node& frame) const {
-    return Render(node, &frame);
+RenderResult SpriteRenderer::RenderFrame(const pugi::xml_node& node, const pugi::xml_node& frame,
+                                         double density) const {
+    return Render(node, &frame, density);
 }
 
 SpriteRenderer::Handle SpriteRenderer::Load(const std::string& document, std::string& error) const {
@@ -176,7 +177,9 @@ SpriteRenderer::Handle SpriteRenderer::Load(const std::string& document, std::st
     return handle;
 }
 
-RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_node* frame) const {
+RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_node* frame, double density) const {
+    const double spritePixelsPerUnit = pixelsPerUnit * density;
+    const double drawScale = spritePixelsPerUnit / SVG_PIXELS_PER_UNIT;  // pixels per SVG pixel
     // First the ink bounds, in SVG pixels around the node's origin, on a wide canvas that is never drawn.
     RsvgRectangle whole{-REACH, -REACH, 2 * REACH, 2 * REACH};
     std::string error;
@@ -194,17 +197,17 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
         return {std::nullopt, fmt::format("the drawing reaches more than {} units from its node's origin",
                                           REACH / SVG_PIXELS_PER_UNIT)};
     const int margin = 2 * BORDER;
-    int left = static_cast<int>(std::floor((ink.x - REACH) * scale)) - margin;
-    int top = static_cast<int>(std::floor((ink.y - REACH) * scale)) - margin;
-    int right = static_cast<int>(std::ceil((ink.x + ink.width - REACH) * scale)) + margin;
-    int bottom = static_cast<int>(std::ceil((ink.y + ink.height - REACH) * scale)) + margin;
+    int left = static_cast<int>(std::floor((ink.x - REACH) * drawScale)) - margin;
+    int top = static_cast<int>(std::floor((ink.y - REACH) * drawScale)) - margin;
+    int right = static_cast<int>(std::ceil((ink.x + ink.width - REACH) * drawScale)) + margin;
+    int bottom = static_cast<int>(std::ceil((ink.y + ink.height - REACH) * drawScale)) + margin;
     int width = right - left, height = bottom - top;
     if (width > MAX_SIDE + 2 * margin || height > MAX_SIDE + 2 * margin)
         return {std::nullopt, fmt::format("a sprite of {} x {} px is larger than {} px a side", width - 2 * margin,
                                           height - 2 * margin, MAX_SIDE)};
 
     // Then the drawing itself, on a canvas of exactly those pixels.
-    RsvgRectangle area{left / scale, top / scale, width / scale, height / scale};
+    RsvgRectangle area{left / drawScale, top / drawScale, width / drawScale, height / drawScale};
     auto drawn = Load(BuildDocument(node, frame, area, width, height), error);
     if (!drawn) return {std::nullopt, error};
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
@@ -237,6 +240,7 @@ RenderResult SpriteRenderer::Render(const pugi::xml_node& node, const pugi::xml_
                                           sprite.height, MAX_SIDE)};
     sprite.pivotX = -left - fromX;
     sprite.pivotY = -top - fromY;
+    sprite.pixelsPerUnit = spritePixelsPerUnit;
     sprite.pixels.assign(static_cast<size_t>(sprite.width) * sprite.height, 0);
     for (int y = std::max(fromY, 0); y < std::min(fromY + sprite.height, height); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);

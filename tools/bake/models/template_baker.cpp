@@ -34,8 +34,8 @@ public:
 
     /// Index into `sprites`, or -1 when the node or frame shows nothing.
     int Add(const NodeDraft& node, const FrameDraft* frame) {
-        RenderResult result =
-            frame ? renderer.RenderFrame(node.element, frame->element) : renderer.RenderNode(node.element);
+        RenderResult result = frame ? renderer.RenderFrame(node.element, frame->element, node.density)
+                                    : renderer.RenderNode(node.element, node.density);
         if (!result.error.empty()) {
             std::string id = node.path.empty() ? node.name : node.path;
             if (frame) id += "#" + frame->name;
@@ -73,11 +73,14 @@ Json SpriteJson(int index, const std::string& material, const std::vector<Render
                 const PackedPages& packed, double pixelsPerUnit) {
     const auto& s = sprites[static_cast<size_t>(index)];
     const auto& p = packed.places[static_cast<size_t>(index)];
-    return Json{{"page", p.page},
-                {"rect", {p.x, p.y, s.width, s.height}},
-                {"pivot", {s.pivotX, s.pivotY}},
-                {"size", {Round(s.width / pixelsPerUnit), Round(s.height / pixelsPerUnit)}},
-                {"material", material}};
+    Json json{{"page", p.page},
+              {"rect", {p.x, p.y, s.width, s.height}},
+              {"pivot", {s.pivotX, s.pivotY}},
+              {"size", {Round(s.width / s.pixelsPerUnit), Round(s.height / s.pixelsPerUnit)}},
+              {"material", material}};
+    // Only a sprite drawn coarser than its template says how finely it was drawn.
+    if (s.pixelsPerUnit != pixelsPerUnit) json["pixelsPerUnit"] = Round(s.pixelsPerUnit);
+    return json;
 }
 
 Json StringTable(const std::map<std::string, std::string>& table) {
@@ -148,7 +151,7 @@ std::optional<std::vector<std::filesystem::path>> BakeTemplate(const TemplateSou
     SpriteCollector collector(renderer, source, context);
     NodeSprites indices = CollectSprites(*tree, collector);
     if (collector.failed) return std::nullopt;
-    PackedPages packed = PackSprites(collector.sprites);
+    PackedPages packed = PackSprites(collector.sprites, source.sharedPagePixels);
 
     std::filesystem::path resource(source.resourcePath);
     std::filesystem::path folder = resource.parent_path();

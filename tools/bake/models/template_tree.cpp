@@ -150,6 +150,12 @@ private:
                 if (std::find(MATERIALS.begin(), MATERIALS.end(), value) == MATERIALS.end())
                     Refuse(IdOf(node), fmt::format("unknown material \"{}\"", value));
                 node.material = value;
+            } else if (name == "data-density") {
+                auto density = ParseNumber(value);
+                if (!density || *density <= 0 || *density > 1)
+                    Refuse(IdOf(node), fmt::format("data-density \"{}\" is not a number above 0 and at most 1", value));
+                else
+                    node.density = *density;
             } else if (name == "data-interval") {
                 auto interval = ParseNumber(value);
                 if (!interval || *interval <= 0)

@@ -32,6 +32,7 @@ struct NodeDraft {
     double z = 0;            // units
     bool active = true;
     std::string material;
+    double density = 1;      // of the template's pixels per unit, for soft drawings that need fewer
     bool hasShapes = false;  // it draws something of its own, outside frames and child nodes
     std::vector<ColliderDraft> colliders;
     std::vector<FrameDraft> frames;
@@ -49,7 +50,8 @@ struct TemplateSource {
     std::string rootName;        // "cup"
     std::string defaultMaterial;
     bool needsModel = false;
-    double pixelsPerUnit = 0;  // how finely its sprites are drawn onto pages
+    double pixelsPerUnit = 0;     // how finely its sprites are drawn onto pages
+    double sharedPagePixels = 0;  // the most pixels a page of small sprites holds; 0 for no bound but its sides
 };
 
 /// Reads the node tree of a parsed SVG. Refuses (and returns nothing) when the drawing breaks a rule.
