@@ -21,7 +21,7 @@ struct Placed {
 
 // The examples of the drawing guide, baked and drawn by the engine as one screen of a ward.
 TEST(ExamplesDrawn, TheWardOfTheDrawingGuideComesOutOfTheBakeWhole) {
-    GameApp app(Headless());
+    GameApp app(test_support::HeadlessGame());
     auto* graphics = app.GetGraphics();
     ASSERT_NE(graphics, nullptr);
     auto& resources = engine::Resources::Get();

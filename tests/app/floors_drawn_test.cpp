@@ -142,7 +142,7 @@ protected:
 
 TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     const Place place = GetParam();
-    GameApp app(Headless());
+    GameApp app(test_support::HeadlessGame());
     auto* graphics = app.GetGraphics();
     ASSERT_NE(graphics, nullptr);
     auto map = engine::Resources::Get().Load<engine::ModelResource>("prefabs/map/map" + std::to_string(place.map));

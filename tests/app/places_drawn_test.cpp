@@ -61,7 +61,7 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Surfaces(engine::Node* item) {
 class PlacesDrawn : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        app = std::make_unique<GameApp>(Headless());
+        app = std::make_unique<GameApp>(test_support::HeadlessGame());
         auto& resources = engine::Resources::Get();
         for (const char* table : {"item", "compose"}) {
             auto bytes = resources.Load<engine::BytesResource>(std::string("config/") + table);

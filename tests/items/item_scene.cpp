@@ -13,7 +13,7 @@
 namespace {}  // namespace
 
 ItemScene::ItemScene()
-    : app(Headless()),
+    : app(test_support::HeadlessGame()),
       engine(app.Engine()),
       physics(engine::PhysicsWorld::Current()),
       sceneRoot(engine::Node::Create("SceneItems")) {
