@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,18 +54,12 @@ protected:
         engine::Log::SetQuiet(true);
         engine::AudioDevice::Start(engine::AudioOutput::Silent);
         if (engine::AudioDevice::IsAudible()) GTEST_SKIP() << "a real sound device was started before these tests";
-        dir = fs::temp_directory_path() / ("mendwell_audio_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         WriteTone(dir / "half_second.wav", 0.5);
         engine::Log::TakeProblems();
         engine::AudioDevice::TakePlayedClips();
     }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(dir, error);
-    }
-
-    fs::path dir;
+    test_support::TempFolder temp;
+    fs::path dir = temp.Path();
 };
 
 TEST_F(AudioTest, MissingEmptyOrCorruptFilesGiveNoClipAndSayWhy) {

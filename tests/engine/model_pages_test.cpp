@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "render_fixture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +39,8 @@ std::string Node(const std::string& name, bool active, int page, const std::stri
 // A drawing's boards that only show once the game turns them on (one game of several at a time) cost nothing until
 // then; the pages of what shows from the start are on the device as soon as the drawing is read.
 TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
-    fs::path folder = fs::temp_directory_path() / ("mendwell-pages-" + std::to_string(getpid()));
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.Path();
     fs::create_directories(folder / "prefabs/model");
     WritePage(folder / "prefabs/model/toy.png", 255, 0, 0);
     WritePage(folder / "prefabs/model/toy.2.png", 0, 0, 255);
@@ -71,5 +71,4 @@ TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
     model.reset();
     resources->UnloadUnused();
     EXPECT_EQ(engine::Texture::LiveBytes(), before);
-    fs::remove_all(folder);
 }
