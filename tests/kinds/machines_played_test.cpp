@@ -35,7 +35,6 @@ struct MachinesPlayed : MachinesPlaytest {
         std::vector<BaseItem*> held = Scene::Get().GetItemById(holder)->ChildItems();
         return held.empty() ? nullptr : held.front();
     }
-    std::string Place(BaseItem* item) { return "#" + std::to_string(item->Index()); }
     static std::string SpriteOf(engine::Node* node) {
         auto* renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
         return renderer && renderer->sprite ? renderer->sprite->name : std::string();
