@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +17,8 @@
 #include "engine/render/image.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
+#include "support/headless_game.h"
+#include "support/read_file.h"
 
 // The clinics and the surgery floor, baked and laid out by the engine as a first visit would find them: every
 // placeholder names an item record, every record's model comes out of the bake, and the floor holds enough to play.
@@ -47,8 +46,9 @@ constexpr int SHEET_COLUMNS = 8;
 constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
 
 std::map<std::string, ItemData> ItemTable() {
-    std::ifstream in(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file =
+        test_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE);
+    std::vector<uint8_t> bytes(file.begin(), file.end());
     TableScramble::DeEncrypt(bytes);
     std::map<std::string, ItemData> table;
     for (auto& record : ConfigTable::ReadItemTable(bytes)) table.emplace(record.id, std::move(record));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "framework/consts/item_script_type_const.h"
+#include "support/headless_game.h"
 
 // The entrance hall and the park as their templates lay them out: every placeholder names a configured item whose
 // drawing is baked, the ground spans the map, and the engine draws the whole place, screen by screen.

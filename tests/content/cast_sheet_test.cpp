@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <map>
 #include <set>
@@ -17,6 +16,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/model_template.h"
 #include "framework/consts/item_script_type_const.h"
+#include "support/headless_game.h"
 #include "support/read_file.h"
 
 namespace {
