@@ -49,8 +49,6 @@ struct CharactersPlayed : KindPlaytest {
     }
     static glm::vec2 HandPoint(CharacterItem* c) { return Where(c->GetRightHand()->lowerArm.Get()); }
 
-    void Look(CharacterItem* c) { Run("camera " + std::to_string(c->GetNode()->Position().x)); }
-
     /// Picks the character up by the top of its head, where nothing stands in front of it, and carries it so that its
     /// middle ends up at `to`; `frame` first brings both ends into view.
     void Carry(CharacterItem* c, glm::vec2 to, bool frame = true) {

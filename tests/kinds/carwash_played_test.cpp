@@ -55,8 +55,6 @@ struct CarWashPlayed : KindPlaytest {
         return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
 
-    void Look(const BaseItem* item) { Run(fmt::format("camera {}", item->GetNode()->Position().x)); }
-
     static glm::vec2 Centre(const engine::Node* node) { return node->GetComponent<engine::Collider>()->WorldCentre(); }
 
     static Color32 Painted(const engine::Node* zone) {

@@ -20,8 +20,6 @@ constexpr int PARK = 6;
 constexpr int FRAMES_PER_SECOND = 60;
 
 struct GardenPlayed : KindPlaytest {
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     /// The id of the plant that the pot or mound holds, or "" for none.
     template <typename Holder>
     std::string PlantIn(const std::string& holder) {

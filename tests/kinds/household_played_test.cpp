@@ -16,8 +16,6 @@ constexpr int NURSERY = 4;
 constexpr int PARK = 6;
 
 struct HouseholdPlayed : KindPlaytest {
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     static float Blades(BaseItem* fan) { return fan->Model()->Find("Fan")->Rotation(); }
 
     /// Particles of the effect under the node, alive now.

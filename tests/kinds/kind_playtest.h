@@ -42,6 +42,9 @@ struct KindPlaytest : ::testing::Test {
         return answer ? *answer : nlohmann::ordered_json();
     }
     void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+    /// Brings the camera to `x`, or to where the item stands.
+    void Look(float x) { Run("camera " + std::to_string(x)); }
+    void Look(const BaseItem* item) { Look(item->GetNode()->Position().x); }
 
     template <typename Kind>
     Kind* Item(const std::string& id) {

@@ -51,7 +51,6 @@ struct KitchenPlaytest : KindPlaytest {
         Open(PLACE);
         Look(camera);
     }
-    void Look(float camera) { Run("camera " + std::to_string(camera)); }
 
     void Tap(glm::vec2 at) { Run("tap " + At(at)); }
     /// Carries the item to `to`, holds it there a moment as a child does, so that it feels what it is over, and lets

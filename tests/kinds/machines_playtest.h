@@ -31,7 +31,6 @@ struct MachinesPlaytest : KindPlaytest {
 
     MachinesPlaytest() { resources = MENDWELL_FIXTURE_RESOURCES; }
 
-    void Camera(float x) { Run("camera " + std::to_string(x)); }
     int Count(const std::string& id) {
         auto items = Scene::Get().Items();
         return static_cast<int>(std::count_if(items.begin(), items.end(), [&id](BaseItem* item) {
