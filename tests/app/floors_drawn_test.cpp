@@ -184,8 +184,8 @@ TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     for (const std::string& name : counts.models) {
         auto model = engine::Resources::Get().Load<engine::ModelResource>("prefabs/model/" + name);
         engine::Node* copy = model->Instantiate(nullptr);
-        copy->SetPosition(
-            glm::vec3((cell % SHEET_COLUMNS + 0.5f) * SHEET_CELL, -(cell / SHEET_COLUMNS + 1) * SHEET_CELL, 0));
+        int column = cell % SHEET_COLUMNS, row = cell / SHEET_COLUMNS;
+        copy->SetPosition(glm::vec3((column + 0.5f) * SHEET_CELL, -(row + 1) * SHEET_CELL, 0));
         ++cell;
     }
     app.Frame(1.0 / 60.0);
