@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include "app/game_app.h"
 #include "engine/node.h"
@@ -8,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/model_resource.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Placed {
 
 // The examples of the drawing guide, baked and drawn by the engine as one screen of a ward.
 TEST(ExamplesDrawn, TheWardOfTheDrawingGuideComesOutOfTheBakeWhole) {
-    GameApp app(Headless());
+    GameApp app(test_support::HeadlessGame());
     auto* graphics = app.GetGraphics();
     ASSERT_NE(graphics, nullptr);
     auto& resources = engine::Resources::Get();

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +17,8 @@
 #include "engine/render/image.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
+#include "support/headless_game.h"
+#include "support/read_file.h"
 
 // The clinics and the surgery floor, baked and laid out by the engine as a first visit would find them: every
 // placeholder names an item record, every record's model comes out of the bake, and the floor holds enough to play.
@@ -47,8 +46,9 @@ constexpr int SHEET_COLUMNS = 8;
 constexpr float SHEET_PIXELS_PER_UNIT = 40.0f;
 
 std::map<std::string, ItemData> ItemTable() {
-    std::ifstream in(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file =
+        test_support::ReadWholeFile(std::string(MENDWELL_RESOURCES) + "/config/" + ConfigTable::ITEM_TABLE);
+    std::vector<uint8_t> bytes(file.begin(), file.end());
     TableScramble::DeEncrypt(bytes);
     std::map<std::string, ItemData> table;
     for (auto& record : ConfigTable::ReadItemTable(bytes)) table.emplace(record.id, std::move(record));
@@ -142,7 +142,7 @@ protected:
 
 TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     const Place place = GetParam();
-    GameApp app(Headless());
+    GameApp app(test_support::HeadlessGame());
     auto* graphics = app.GetGraphics();
     ASSERT_NE(graphics, nullptr);
     auto map = engine::Resources::Get().Load<engine::ModelResource>("prefabs/map/map" + std::to_string(place.map));
@@ -184,8 +184,8 @@ TEST_P(FloorsDrawn, EveryPlaceholderStandsAsItsItemOverTheWholeFloor) {
     for (const std::string& name : counts.models) {
         auto model = engine::Resources::Get().Load<engine::ModelResource>("prefabs/model/" + name);
         engine::Node* copy = model->Instantiate(nullptr);
-        copy->SetPosition(
-            glm::vec3((cell % SHEET_COLUMNS + 0.5f) * SHEET_CELL, -(cell / SHEET_COLUMNS + 1) * SHEET_CELL, 0));
+        int column = cell % SHEET_COLUMNS, row = cell / SHEET_COLUMNS;
+        copy->SetPosition(glm::vec3((column + 0.5f) * SHEET_CELL, -(row + 1) * SHEET_CELL, 0));
         ++cell;
     }
     app.Frame(1.0 / 60.0);

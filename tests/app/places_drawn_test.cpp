@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "framework/consts/item_script_type_const.h"
+#include "support/headless_game.h"
 
 // The entrance hall and the park as their templates lay them out: every placeholder names a configured item whose
 // drawing is baked, the ground spans the map, and the engine draws the whole place, screen by screen.
@@ -61,7 +61,7 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Surfaces(engine::Node* item) {
 class PlacesDrawn : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        app = std::make_unique<GameApp>(Headless());
+        app = std::make_unique<GameApp>(test_support::HeadlessGame());
         auto& resources = engine::Resources::Get();
         for (const char* table : {"item", "compose"}) {
             auto bytes = resources.Load<engine::BytesResource>(std::string("config/") + table);

@@ -11,13 +11,14 @@
 #include "engine/resources/model_template.h"
 #include "models/template_baker.h"
 #include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using engine::LoadModelTemplate;
 using engine::ModelTemplate;
 using engine::NodeTemplate;
-using testing_bake::BakedExamples;
+using test_support::BakedExamples;
 
 ModelTemplate Load(const std::string& resource) {
     auto model = LoadModelTemplate(BakedExamples() / (resource + ".json"));
@@ -105,11 +106,12 @@ TEST(BakeModels, ExamplesKeepTheirNodesMaterialsAndColliders) {
 
 /// A content folder with the palette and one template.
 struct OneTemplate {
-    std::filesystem::path content = testing_bake::FreshFolder("content");
-    std::filesystem::path output = testing_bake::FreshFolder("output");
+    test_support::TempFolder contentFolder, outputFolder;
+    std::filesystem::path content = contentFolder.Path();
+    std::filesystem::path output = outputFolder.Path();
     std::filesystem::path file = content / "models" / "toy.svg";
 
-    OneTemplate() { std::filesystem::copy_file(testing_bake::ContentDir() / "palette.css", content / "palette.css"); }
+    OneTemplate() { std::filesystem::copy_file(test_support::ContentDir() / "palette.css", content / "palette.css"); }
 
     bake::BakeContext Bake(const std::string& svg) {
         WriteText(file, svg);

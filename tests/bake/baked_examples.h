@@ -1,13 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <string>
 
-namespace testing_bake {
+namespace test_support {
 
-/// A fresh empty folder below the system's temporary folder, removed at exit.
-std::filesystem::path FreshFolder(const std::string& name);
 /// The content of the project as the build baked it.
 const std::filesystem::path& BakedExamples();
+/// The project's content folder, as the bake reads it.
 std::filesystem::path ContentDir();
 
-}  // namespace testing_bake
+}  // namespace test_support

@@ -97,7 +97,7 @@ Surface RenderWhole(const std::filesystem::path& svgFile, double scale, RsvgRect
     std::ostringstream text;
     svg.save(text);
     std::string document = text.str();
-    std::string css = test_support::ReadWholeFile(testing_bake::ContentDir() / "palette.css");
+    std::string css = test_support::ReadWholeFile(test_support::ContentDir() / "palette.css");
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr);
     rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css.data()), css.size(), nullptr);
@@ -174,11 +174,11 @@ TEST(BakeComposition, SpritesComposedByTheirNodesLookLikeTheDrawing) {
     };
     const char* lookDir = std::getenv("MENDWELL_LOOK_DIR");  // where to leave the pictures for a person to see
     for (const auto& [resource, svg, differentShare] : examples) {
-        auto nodeFile = testing_bake::BakedExamples() / (resource + ".json");
+        auto nodeFile = test_support::BakedExamples() / (resource + ".json");
         auto model = engine::LoadModelTemplate(nodeFile);
         ASSERT_TRUE(model) << resource;
         RsvgRectangle viewBox{};
-        Surface whole = RenderWhole(testing_bake::ContentDir() / svg, model->pixelsPerUnit / 100.0, viewBox);
+        Surface whole = RenderWhole(test_support::ContentDir() / svg, model->pixelsPerUnit / 100.0, viewBox);
         Surface composed = Compose(*model, nodeFile.parent_path(), viewBox);
         EXPECT_LE(DifferentShare(whole.get(), composed.get()), differentShare) << resource;
         std::vector<Surface> pages;

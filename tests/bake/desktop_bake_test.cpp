@@ -1,24 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "bake_context.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct DesktopBake : ::testing::Test {
-    DesktopBake() : root(fs::temp_directory_path() / ("desktop_bake_" + std::to_string(::getpid()))) {
-        fs::remove_all(root);
+    DesktopBake() {
         fs::create_directories(root / "content" / "desktop");
         std::ofstream(root / "content" / "palette.css") << ".mint-f { fill: #5FD3BC; }\n";
     }
-    ~DesktopBake() override { fs::remove_all(root); }
 
     bake::BakeContext Bake() {
         bake::BakeContext context{root / "content", root / "out", {}};
@@ -26,7 +24,8 @@ struct DesktopBake : ::testing::Test {
         return context;
     }
 
-    fs::path root;
+    test_support::TempFolder temp;
+    fs::path root = temp.Path();
 };
 
 TEST_F(DesktopBake, DrawsTheIconInThePaletteAndCarriesTheFontsWithTheirNotices) {

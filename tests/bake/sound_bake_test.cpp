@@ -1,11 +1,11 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ program = 12
 /// losing the last good clip, and takes away the clips whose recipes are gone.
 TEST(SoundBake, RemakesOnlyWhatChangedRefusesBadRecipesAndForgetsRemovedOnes) {
     if (!fs::exists(BAKE)) GTEST_SKIP() << "no bake at " << BAKE;
-    fs::path root = fs::temp_directory_path() / ("mendwell_sound_bake_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    test_support::TempFolder temp;
+    const fs::path& root = temp.Path();
     fs::create_directories(root / "content" / "sounds");
     fs::path recipes = root / "content" / "sounds" / "test.toml";
     fs::path clips = root / "out" / "Audio";
@@ -90,7 +90,6 @@ TEST(SoundBake, RemakesOnlyWhatChangedRefusesBadRecipesAndForgetsRemovedOnes) {
     EXPECT_EQ(shorter.output.find("test.toml"), std::string::npos) << shorter.output;
     EXPECT_TRUE(fs::exists(clips / "sound_one.ogg"));
     EXPECT_FALSE(fs::exists(clips / "sound_two.ogg")) << "a clip whose recipe is gone is removed";
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "bake_context.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -14,15 +13,12 @@ namespace fs = std::filesystem;
 class TablesBake : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tables_bake_" + std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "content" / "items");
         fs::create_directories(root / "content" / "models" / "canteen");
         std::ofstream(root / "content" / "models" / "canteen" / "cup.svg") << "<svg/>";
         fs::create_directories(root / "content" / "sounds");
         std::ofstream(root / "content" / "sounds" / "ui.toml") << "[sound_drag]\nabc = \"C\"\n";
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Bakes a content tree of one item file, and combinations when given.
     bake::BakeContext Bake(const std::string& items, const std::string& combinations = "") {
@@ -38,7 +34,8 @@ protected:
         return all;
     }
 
-    fs::path root;
+    test_support::TempFolder temp;
+    fs::path root = temp.Path();
 };
 
 TEST_F(TablesBake, RefusesBadContentWithFileIdAndReasonAndKeepsTheLastGoodTables) {

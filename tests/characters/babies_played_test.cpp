@@ -7,6 +7,10 @@
 #include "data/item_archive_data.h"
 #include "engine/node.h"
 #include "kinds/kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
 
 // Babies under a real finger: asleep in their cots, woken smiling when picked up, seated on a chair's very seat,
 // dressed in baby garments whose old ones fall off as items, and found so after a restart.
@@ -23,8 +27,6 @@ using Attach = BaseItem::AttachType;
 using FaceState = CharacterParts::Face::State;
 
 struct BabiesPlayed : KindPlaytest {
-    static glm::vec2 Where(const BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
     /// Where a finger takes a baby: its belly, whether it stands or lies.
     static glm::vec2 Belly(BabyItem* baby) {
         if (baby->GetAttachType() == Attach::LieLeftPlace) return Where(baby) + glm::vec2(-LYING_MIDDLE, MIDDLE);

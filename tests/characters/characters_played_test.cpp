@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +12,11 @@
 #include "framework/consts/game_const.h"
 #include "kinds/kind_playtest.h"
 #include "scene/play/storage_box.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
+using test_support::Xy;
 
 // The cast under a real finger: carried, dressed, given things to hold, seated, laid in bed, put in the drawer, and
 // found again after a restart.
@@ -40,16 +44,10 @@ using CharacterParts::Leg;
 struct CharactersPlayed : KindPlaytest {
     CharacterItem* Person(const std::string& id) { return Item<CharacterItem>(id); }
 
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-    static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
     static glm::vec2 HeadPoint(CharacterItem* c) {
         return Where(c->GetHead()->Transform()) + glm::vec2(0, HEAD_MIDDLE);
     }
     static glm::vec2 HandPoint(CharacterItem* c) { return Where(c->GetRightHand()->lowerArm.Get()); }
-
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-    void Look(CharacterItem* c) { Run("camera " + std::to_string(c->GetNode()->Position().x)); }
 
     /// Picks the character up by the top of its head, where nothing stands in front of it, and carries it so that its
     /// middle ends up at `to`; `frame` first brings both ends into view.
@@ -275,10 +273,7 @@ TEST_F(CharactersPlayed, LetGoLowOverTheFrontOfABedAPatientLiesInItWhicheverWayS
     const std::map<std::string, glm::vec2> ways = {{"from beside", {1.0f, -2.4f}}, {"from above", {0.5f, 3.0f}}};
     for (const auto& [name, stop] : ways) {
         SCOPED_TRACE(name);
-        driver.reset();  // a fresh town each time, with her on her feet
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Open(SURGERY);
+        OpenAfresh(SURGERY);  // a fresh town each time, with her on her feet
         CharacterItem* rose = Person("C16");
         BaseItem* bed = Scene::Get().GetItemById("ward_bed_1");
         ASSERT_TRUE(rose && bed);

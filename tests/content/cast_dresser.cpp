@@ -3,7 +3,7 @@
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace testing_cast {
+namespace test_support {
 namespace {
 
 using engine::Node;
@@ -189,4 +189,4 @@ void SetFace(Node& character, const Node& characterTemplate, const ItemData& r, 
     d.Copy(mouth, "Head/Face/Mouth");
 }
 
-}  // namespace testing_cast
+}  // namespace test_support

@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 }
 
-namespace testing_cast {
+namespace test_support {
 
 /// How the limbs are turned, as the character's poses turn them.
 enum class Pose { Stand, Take, Sit, LieLeft };
@@ -26,4 +26,4 @@ void SetPose(engine::Node& character, Pose pose);
 /// Shows the face of a state; the eyes, brow and mouth ids come from the record.
 void SetFace(engine::Node& character, const engine::Node& characterTemplate, const ItemData& record, Look look);
 
-}  // namespace testing_cast
+}  // namespace test_support

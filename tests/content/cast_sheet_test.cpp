@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "support/headless_game.h"
 
 #include <map>
 #include <set>
@@ -17,13 +16,14 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/model_template.h"
 #include "framework/consts/item_script_type_const.h"
+#include "support/headless_game.h"
 #include "support/read_file.h"
 
 namespace {
 
 using engine::Node;
-using testing_cast::Look;
-using testing_cast::Pose;
+using test_support::Look;
+using test_support::Pose;
 namespace Script = ItemScriptTypeConst;
 
 constexpr const char* TEMPLATE = "prefabs/model/charactermodel";
@@ -199,10 +199,10 @@ protected:
     Node* Place(const ItemData& record, glm::vec2 at, Pose pose, Look look) {
         Node* c = characterModel->Instantiate(nullptr);
         std::string missing;
-        testing_cast::Dress(*c, *templateModel->Template(), record, missing);
+        test_support::Dress(*c, *templateModel->Template(), record, missing);
         EXPECT_TRUE(missing.empty()) << record.id << " misses" << missing;
-        testing_cast::SetPose(*c, pose);
-        testing_cast::SetFace(*c, *templateModel->Template(), record, look);
+        test_support::SetPose(*c, pose);
+        test_support::SetFace(*c, *templateModel->Template(), record, look);
         c->SetPosition(glm::vec3(at, 0.0f));
         return c;
     }
@@ -259,7 +259,7 @@ protected:
         }
     }
 
-    GameApp app{Headless()};
+    GameApp app{test_support::HeadlessGame()};
     engine::Graphics* graphics = nullptr;
     std::shared_ptr<engine::ModelResource> characterModel, babyModel, templateModel;
 };
@@ -419,7 +419,7 @@ TEST_F(CastSheet, TheWardrobeLiesFoldedAndTheBabiesWearTheirGarments) {
         r.topsId = garments[i]->topsId;
         Node* baby = babyModel->Instantiate(nullptr);
         std::string missing;
-        testing_cast::DressBaby(*baby, parts, r, missing);
+        test_support::DressBaby(*baby, parts, r, missing);
         EXPECT_TRUE(missing.empty()) << r.id << " misses" << missing;
         baby->SetPosition(glm::vec3(1.2f + static_cast<float>(i) * 2.0f, 0.15f, 0.0f));
     }

@@ -1,12 +1,9 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,6 +12,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
+#include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,23 +54,17 @@ protected:
         engine::Log::SetQuiet(true);
         engine::AudioDevice::Start(engine::AudioOutput::Silent);
         if (engine::AudioDevice::IsAudible()) GTEST_SKIP() << "a real sound device was started before these tests";
-        dir = fs::temp_directory_path() / ("mendwell_audio_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         WriteTone(dir / "half_second.wav", 0.5);
         engine::Log::TakeProblems();
         engine::AudioDevice::TakePlayedClips();
     }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(dir, error);
-    }
-
-    fs::path dir;
+    test_support::TempFolder temp;
+    fs::path dir = temp.Path();
 };
 
 TEST_F(AudioTest, MissingEmptyOrCorruptFilesGiveNoClipAndSayWhy) {
     std::ofstream(dir / "garbage.ogg") << "OggS but not really a sound at all";
-    std::ofstream(dir / "empty.ogg");
+    std::ofstream(dir / "empty.ogg").close();
     for (const char* name : {"absent.ogg", "garbage.ogg", "empty.ogg"}) {
         EXPECT_EQ(engine::AudioClip::Load(dir / name), nullptr) << name;
         auto problems = engine::Log::TakeProblems();
@@ -89,13 +82,12 @@ TEST_F(AudioTest, ClipKnowsItsNameAndLength) {
 
 TEST_F(AudioTest, ALongClipStaysCompressedAndPlaysForItsLengthFromAFileOrBytes) {
     WriteTone(dir / "tune.wav", 3.0);  // bigger than a short sound's file
-    std::ifstream in(dir / "tune.wav", std::ios::binary);
-    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file = test_support::ReadWholeFile(dir / "tune.wav");
     auto shortClip = engine::AudioClip::Load(dir / "half_second.wav");
     ASSERT_NE(shortClip, nullptr);
     EXPECT_FALSE(shortClip->Streamed());
-    for (auto clip : {engine::AudioClip::Load(dir / "tune.wav"),
-                      engine::AudioClip::FromBytes(std::as_bytes(std::span(file)), "tune")}) {
+    for (const auto& clip : {engine::AudioClip::Load(dir / "tune.wav"),
+                             engine::AudioClip::FromBytes(std::as_bytes(std::span(file)), "tune")}) {
         ASSERT_NE(clip, nullptr);
         EXPECT_TRUE(clip->Streamed());
         EXPECT_EQ(clip->Name(), "tune");

@@ -8,6 +8,7 @@
 #include "engine/schedule.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "support/headless_engine.h"
 
 using namespace engine;
 
@@ -15,14 +16,8 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-EngineConfig HeadlessConfig() {
-    EngineConfig config;
-    config.headless = true;
-    return config;
-}
-
 struct EngineFixture : ::testing::Test {
-    Engine engine{HeadlessConfig()};
+    Engine engine{test_support::HeadlessEngine()};
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(FRAME);
     }

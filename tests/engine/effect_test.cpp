@@ -5,6 +5,7 @@
 
 #include "bake_context.h"
 #include "engine/render/effect_reader.h"
+#include "support/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -22,8 +23,7 @@ TEST(Effects, TheBakeChecksEveryKeyAndTheEngineReadsWhatItWrote) {
     EXPECT_NE(context.problems[0].find("efc_bad"), std::string::npos);
     EXPECT_FALSE(fs::exists(root / "out" / "assets" / "effect" / "efc_bad.effect"));
 
-    std::ifstream in(root / "out" / "assets" / "effect" / "efc_good.effect");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = test_support::ReadWholeFile(root / "out" / "assets" / "effect" / "efc_good.effect");
     auto emitters = engine::ParseEffect(text, "efc_good");
     ASSERT_TRUE(emitters);
     ASSERT_EQ(emitters->size(), 1u);

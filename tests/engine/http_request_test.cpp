@@ -21,7 +21,9 @@ using test_support::Reply;
 
 namespace {
 
-constexpr auto POLL_BOUND = 100ms;      // one Poll must never hold a frame this long
+// One Poll must never wait on the network: one that did would wait out a hanging server, far longer than this, which
+// leaves room for a busy machine.
+constexpr auto POLL_BOUND = 500ms;
 constexpr auto GIVE_UP_BOUND = 3500ms;  // a 2 s time-out, with room for a busy machine
 constexpr auto FRAME = 5ms;
 

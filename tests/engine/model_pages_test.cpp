@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "engine/resources/model_resource.h"
 #include "engine/resources/resources.h"
 #include "render_fixture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,20 +36,14 @@ std::string Node(const std::string& name, bool active, int page, const std::stri
            R"(,"material":"plain"},"colliders":[],"frames":null,)" + R"("properties":{},"children":)" + children + "}";
 }
 
-/// A folder of resources that the test removes again.
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("mendwell-pages-" + std::to_string(getpid()));
-    Folder() { fs::create_directories(path / "prefabs/model"); }
-    ~Folder() { fs::remove_all(path); }
-};
-
 }  // namespace
 
 // A drawing's boards that only show once the game turns them on (one game of several at a time) cost nothing until
 // then; the pages of what shows from the start are on the device as soon as the drawing is read.
 TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
-    Folder made;
-    const fs::path& folder = made.path;
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.Path();
+    fs::create_directories(folder / "prefabs/model");
     WritePage(folder / "prefabs/model/toy.png", 255, 0, 0);
     WritePage(folder / "prefabs/model/toy.2.png", 0, 0, 255);
     std::ofstream(folder / "prefabs/model/toy.json")
@@ -84,17 +77,19 @@ TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
 
 // A soft drawing baked at half the pixels of its template is as large and sits where the sharp one would.
 TEST_F(RenderTest, ASpriteDrawnCoarserKeepsItsSizeAndPivotInUnits) {
-    Folder made;
-    WritePage(made.path / "prefabs/model/toy.png", 255, 0, 0);
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.Path();
+    fs::create_directories(folder / "prefabs/model");
+    WritePage(folder / "prefabs/model/toy.png", 255, 0, 0);
     const std::string sharp = R"("rect":[0,0,8,8],"pivot":[2,6],"size":[0.08,0.08])";
     const std::string soft = R"("rect":[0,0,4,4],"pivot":[1,3],"size":[0.08,0.08],"pixelsPerUnit":50)";
-    std::ofstream(made.path / "prefabs/model/toy.json")
+    std::ofstream(folder / "prefabs/model/toy.json")
         << R"({"format":1,"path":"prefabs/model/toy","pixelsPerUnit":100,"pages":[)"
         << R"({"file":"toy.png","width":8,"height":8}],"root":)"
         << Node("toy", true, 0, "[" + Node("Soft", true, 0, "[]", soft) + "]", sharp) << "}";
 
     engine::Engine engine{engine::EngineConfig{}};
-    auto* resources = engine.AddService(std::make_unique<engine::Resources>(made.path.string()));
+    auto* resources = engine.AddService(std::make_unique<engine::Resources>(folder.string()));
     engine::RegisterModelReader(*resources, *display);
     auto model = resources->Load<engine::ModelResource>("prefabs/model/toy");
     ASSERT_TRUE(model);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/hinge_joint.h"
 #include "physics_fixture.h"
+#include "support/headless_engine.h"
 
 using namespace engine;
 
@@ -238,7 +239,7 @@ TEST_F(PhysicsContacts, CopiesOfATemplateCarryTheirBoxesBodiesAndJoints) {
 }
 
 TEST(PhysicsInstall, TakesInWhatWasBuiltBeforeIt) {
-    Engine engine(PhysicsFixture::Headless());
+    Engine engine(test_support::HeadlessEngine());
     Collider* trigger = PhysicsFixture::Box("Trigger", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
     trigger->GetNode()->AddComponent<Body>();
     Collider* kept = PhysicsFixture::Box("Kept", {0.5f, 0.0f}, {1.0f, 1.0f});

@@ -10,16 +10,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time.h"
+#include "support/headless_engine.h"
 
 /// A headless engine with physics, stepped one fixed step per frame.
 struct PhysicsFixture : ::testing::Test {
-    static engine::EngineConfig Headless() {
-        engine::EngineConfig config;
-        config.headless = true;
-        return config;
-    }
-
-    engine::Engine engine{Headless()};
+    engine::Engine engine{test_support::HeadlessEngine()};
     engine::PhysicsWorld* world = engine::PhysicsWorld::Install(engine);
 
     void Steps(int n) {

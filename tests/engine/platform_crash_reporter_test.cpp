@@ -7,13 +7,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/log.h"
 #include "engine/platform/crash_reporter.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -57,10 +56,7 @@ std::vector<std::string> Reports(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
         if (name.rfind("crash-", 0) != 0 || entry.path().extension() != ".txt") continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        texts.push_back(text.str());
+        texts.push_back(test_support::ReadWholeFile(entry.path()));
     }
     return texts;
 }

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "engine/pool.h"
 #include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -110,8 +109,8 @@ TEST_F(PoolFixture, IdleCopiesAboveTheLimitAreCulledAfterTheDelay) {
 
 TEST(Resources, PathsIgnoreCaseAndEndingsAndUnusedOnesAreSwept) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("mendwell_resources_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.Path();
     fs::create_directories(dir / "audio");
     fs::create_directories(dir / "config");
     std::ofstream(dir / "audio" / "sound_drag.ogg") << "ogg";
@@ -130,5 +129,4 @@ TEST(Resources, PathsIgnoreCaseAndEndingsAndUnusedOnesAreSwept) {
     request.reset();
     clip.reset();
     EXPECT_EQ(resources->UnloadUnused(), 2u);
-    fs::remove_all(dir);
 }

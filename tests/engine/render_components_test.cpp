@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/headless_engine.h"
 
 using namespace engine;
 using Pixel = std::array<uint8_t, 4>;
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
+constexpr glm::ivec2 SCREEN{160, 90};  // logical pixels
 
 /// An engine that draws into a small offscreen screen, with world (0, 0) at the bottom-left corner.
 struct DrawPassTest : ::testing::Test {
@@ -25,11 +27,8 @@ struct DrawPassTest : ::testing::Test {
 
     void SetUp() override {
         Log::SetQuiet(true);
-        EngineConfig config;
-        config.screenSize = {160, 90};
-        config.headless = true;
-        engine = std::make_unique<Engine>(config);
-        auto made = Graphics::Create({.logicalSize = {160, 90}, .headless = true});
+        engine = std::make_unique<Engine>(test_support::HeadlessEngine(SCREEN));
+        auto made = Graphics::Create({.logicalSize = SCREEN, .headless = true});
         if (!made) GTEST_SKIP() << "no video driver can start here, so nothing can be drawn";
         graphics = engine->AddService(std::move(made));
         graphics->GetDisplay().SetClearColor(WHITE);

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "engine/storage/storage.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(StorageDisk, CommitsToARealFolderAndFinishesADecidedSetOnOpening) {
-    fs::path folder = fs::temp_directory_path() / ("storage_disk_" + std::to_string(::getpid())) / "saves";
-    fs::remove_all(folder.parent_path());
+    test_support::TempFolder temp;
+    fs::path folder = temp.Path() / "saves";
     {
         engine::Storage storage(folder, engine::DiskFileSystem::Shared());
         engine::Transaction set;
@@ -35,7 +34,6 @@ TEST(StorageDisk, CommitsToARealFolderAndFinishesADecidedSetOnOpening) {
     EXPECT_EQ(reopened.Read("b", bytes), engine::ReadStatus::Missing);
     EXPECT_FALSE(fs::exists(folder / "stray.new"));
     EXPECT_FALSE(fs::exists(folder / engine::Storage::JOURNAL));
-    fs::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::RecordingPainter;
-using uitest::UIFixture;
+using test_support::RecordingPainter;
+using test_support::UIFixture;
 
 namespace {
 

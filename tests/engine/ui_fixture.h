@@ -15,8 +15,9 @@
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "support/headless_engine.h"
 
-namespace uitest {
+namespace test_support {
 
 constexpr double FRAME = 1.0 / 60.0;
 
@@ -36,16 +37,9 @@ struct RecordingPainter : engine::UIPainter {
     }
 };
 
-inline engine::EngineConfig Headless(glm::ivec2 size) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.screenSize = size;
-    return config;
-}
-
 /// A headless engine with the UI system and one canvas, and a finger to poke it with.
 struct UIFixture : ::testing::Test {
-    explicit UIFixture(glm::ivec2 size = {1280, 720}) : engine(Headless(size)) {
+    explicit UIFixture(glm::ivec2 size = {1280, 720}) : engine(HeadlessEngine(size)) {
         ui = engine.AddService(std::make_unique<engine::UISystem>());
         canvas = engine::Node::Create("Canvas");
         canvas->AddComponent<engine::UICanvas>();
@@ -89,4 +83,4 @@ struct UIFixture : ::testing::Test {
     }
 };
 
-}  // namespace uitest
+}  // namespace test_support

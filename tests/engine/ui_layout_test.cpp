@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_rect.h"
+#include "support/headless_engine.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ void ExpectBox(const UIBox& box, glm::vec2 min, glm::vec2 max, const char* what)
 }  // namespace
 
 TEST_P(AnchoringTest, PinnedAndStretchedNodesFollowTheScreenEdges) {
-    Engine engine(uitest::Headless(GetParam().size));
+    Engine engine(test_support::HeadlessEngine(GetParam().size));
     engine.AddService(std::make_unique<UISystem>());
     glm::vec2 screen(GetParam().size);
     Node* canvas = Node::Create("Canvas");
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, AnchoringTest,
                          [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });
 
 TEST(UILayout, RotationAndScaleTurnANodeAboutItsPivot) {
-    Engine engine(uitest::Headless({1280, 720}));
+    Engine engine(test_support::HeadlessEngine());
     Node* canvas = Node::Create("Canvas");
     canvas->AddComponent<UICanvas>();
     Node* icon = Node::Create("Icon", canvas);

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "support/headless_engine.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ struct UIPictureTest : ::testing::Test {
 
     void SetUp() override {
         Log::SetQuiet(true);
-        engine = std::make_unique<Engine>(uitest::Headless(SCREEN));
+        engine = std::make_unique<Engine>(test_support::HeadlessEngine(SCREEN));
         auto made = Graphics::Create({.logicalSize = SCREEN, .headless = true});
         if (!made) GTEST_SKIP() << "no video driver can start here, so nothing can be drawn";
         graphics = engine->AddService(std::move(made));

@@ -7,7 +7,7 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::UIFixture;
+using test_support::UIFixture;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::UIFixture;
+using test_support::UIFixture;
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(ScrollFixture, ContentOutsideTheViewIsNeitherDrawnNorHit) {
 
     Box("Touching", area, {665, 360}, {50, 50});  // just outside, its left edge on the view's right edge
 
-    uitest::RecordingPainter painter;
+    test_support::RecordingPainter painter;
     far->GetComponent<UIImage>()->color = {1, 0, 0, 1};
     ui->Paint(painter);
     ASSERT_EQ(painter.quads.size(), 3u) << "the view, the area and what shows of the far box; nothing of the other";

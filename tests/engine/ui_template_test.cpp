@@ -5,6 +5,7 @@
 #include "engine/resources/model_template.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_text.h"
+#include "support/headless_engine.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -58,7 +59,7 @@ TEST(CanvasTemplate, AScreenDrawingKeepsItsPlacesAndFollowsTheEdgesItIsPinnedTo)
         {{1024, 768}, {30, 638}, {312, 384}, {894, 30}, {312, 688}},
     };
     for (const Screen& s : screens) {
-        Engine engine(uitest::Headless(s.size));
+        Engine engine(test_support::HeadlessEngine(s.size));
         Log::TakeProblems();
         Node* canvas = Node::Create("Canvas");
         canvas->AddComponent<UICanvas>();
@@ -108,7 +109,7 @@ TEST(CanvasTemplate, AScreenDrawingKeepsItsPlacesAndFollowsTheEdgesItIsPinnedTo)
 }
 
 TEST(CanvasTemplate, UnreadableSettingsAreReportedAndOtherDrawingsAreLeftAlone) {
-    Engine engine(uitest::Headless({1280, 720}));
+    Engine engine(test_support::HeadlessEngine());
     Log::SetQuiet(true);
     Log::TakeProblems();
     ScreenDrawing drawing;

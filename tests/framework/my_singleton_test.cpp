@@ -3,19 +3,14 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "framework/my_singleton.h"
+#include "support/headless_engine.h"
 
 namespace {
 
 struct AdDesk : MySingleton<AdDesk> {};
 
-engine::EngineConfig Headless() {
-    engine::EngineConfig config;
-    config.headless = true;
-    return config;
-}
-
 TEST(MySingletons, FindsTheSceneOneElseMakesOneThatOutlivesSceneChanges) {
-    engine::Engine running{Headless()};
+    engine::Engine running{test_support::HeadlessEngine()};
     running.RegisterScene("ward", [] {});
     running.LoadScene("ward");
     running.Frame(1.0 / 60.0);

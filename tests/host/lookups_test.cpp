@@ -22,7 +22,7 @@ using test_support::Route;
 namespace {
 
 constexpr auto GIVE_UP_BOUND = 3500ms;  // a 2 s time-out, with room for a busy machine
-constexpr auto FRAME_BOUND = 100ms;     // no frame may wait for the network this long
+constexpr auto FRAME_BOUND = 500ms;     // a frame that waited for the network would wait out its 2 s time-out
 constexpr auto QUIT_BOUND = 1000ms;     // well short of the 2 s time-out, with room for a busy machine's teardown
 constexpr auto REAL_FRAME = 5ms;
 

@@ -1,5 +1,4 @@
 #include "item_scene.h"
-#include "support/headless_game.h"
 
 #include "data/archive_object.h"
 #include "engine/log.h"
@@ -9,11 +8,12 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
+#include "support/headless_game.h"
 
 namespace {}  // namespace
 
 ItemScene::ItemScene()
-    : app(Headless()),
+    : app(test_support::HeadlessGame()),
       engine(app.Engine()),
       physics(engine::PhysicsWorld::Current()),
       sceneRoot(engine::Node::Create("SceneItems")) {

@@ -20,6 +20,9 @@
 #include "items/depth_system.h"
 #include "items/item_registry.h"
 #include "items/touch_event_data.h"
+#include "support/played_points.h"
+
+using test_support::Where;
 
 /// A small play scene in the real game without a window: a floor 40 wide whose top is y 0, named "_LR" so that items
 /// keep off its ends, and whatever items a test makes, built in code or copied from baked drawings, all through real
@@ -76,7 +79,6 @@ public:
     void Drop(BaseItem* item, glm::vec2 to);
 
     bool IsLive(const BaseItem* item) const;
-    static glm::vec2 Where(const BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     static float Z(const BaseItem* item) { return static_cast<float>(item->GetNode()->WorldZ()); }
     /// Takes the problems logged so far: true when one of them says `text`.
     static bool Logged(const std::string& text);

@@ -38,7 +38,7 @@ struct AmbulancePlayed : PlayedKinds {
         return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
     }
     void CallIn() {
-        Start(PARK);
+        Open(PARK);
         Run(STREET_VIEW);
         Run("tap phone_booth");
         Wait(CALL_AND_DRIVE_SECONDS);
@@ -48,7 +48,7 @@ struct AmbulancePlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(AmbulancePlayed, TheTelephoneCallsTheAmbulanceInOnceAndTheBoxOpensOnlyWhenItStands) {
-    Start(PARK);
+    Open(PARK);
     Run(STREET_VIEW);
     float parkedX = Item("ambulance_departure")["x"];
     Sounds();
@@ -85,13 +85,13 @@ TEST_F(AmbulancePlayed, TheTelephoneCallsTheAmbulanceInOnceAndTheBoxOpensOnlyWhe
     Wait(2.5);
     EXPECT_FALSE(vehicle->IsDriving()) << "a second call finds the ambulance no longer waiting";
 
-    Start(PARK);
+    Open(PARK);
     EXPECT_NEAR(Item("ambulance_departure")["x"].get<float>(), parkedX, 0.01f) << "stored where it was parked";
     EXPECT_EQ(Box()->GetState(), AmbulanceContainerItem::State::Open);
 }
 
 TEST_F(AmbulancePlayed, ADepartureWithoutAPlaceToGoShutsItsDoorAndStaysWithTouchesOn) {
-    Start(PARK);
+    Open(PARK);
     std::shared_ptr<ItemData> config = SceneModel::Instance().GetItemData("ambulance_departure");
     ASSERT_NE(config, nullptr);
     for (const char* params : {"2,0,10.4,-14", "2,9,10.4,-14", "2,20,10.4,-14"}) {
@@ -132,7 +132,7 @@ TEST_F(AmbulancePlayed, AnAmbulanceTakenAwayOnItsWayOutGivesTheTouchesBack) {
 }
 
 TEST_F(AmbulancePlayed, TheSirenSwitchTurnsTheLightsAndSirenOnAndOffAndTheEndOfADriveTurnsThemOff) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(BAY_VIEW);
     Run("tap ambulance_lamp");
     EXPECT_TRUE(Box()->LampOpen());

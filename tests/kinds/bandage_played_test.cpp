@@ -8,6 +8,10 @@
 #include "kinds/hospital/tools/bandage_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Where;
+using test_support::Xy;
 
 // The theatre's bandage under a real finger: carried over a patient it shows the shape it would take on the
 // part below it, let go it wraps that part, and after a restart it is still wrapped there in that shape.
@@ -21,8 +25,6 @@ using State = BandageItem::State;
 struct BandagePlayed : PlayedKinds {
     BandageItem* Bandage() { return dynamic_cast<BandageItem*>(Scene::Get().GetItemById("theatre_bandage")); }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     void MoveTo(glm::vec2 from, glm::vec2 to) {
         for (int step = 1; step <= 8; ++step) Run("move 0 " + Xy(from + (to - from) * (static_cast<float>(step) / 8)));
         Wait(0.4);
@@ -36,7 +38,7 @@ struct BandagePlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(BandagePlayed, CarriedOverAPatientItShowsTheShapeOfThePartBelowAndLetGoItWrapsThatPartOverARestart) {
-    Start(SURGERY);
+    Open(SURGERY);
     ASSERT_NE(Bandage(), nullptr);
     ASSERT_NE(Patient(), nullptr);
     EXPECT_EQ(Bandage()->GetState(), State::Normal);
@@ -73,7 +75,7 @@ TEST_F(BandagePlayed, CarriedOverAPatientItShowsTheShapeOfThePartBelowAndLetGoIt
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_explode"), sounds.end());
     Picture("bandage_on_the_head");
 
-    Start(SURGERY);
+    Open(SURGERY);
     ASSERT_EQ(Bandage()->ParentItem(), Patient());
     EXPECT_EQ(Bandage()->GetState(), State::Head) << "its shape comes back from where it hangs";
     EXPECT_TRUE(LookShown("Head"));

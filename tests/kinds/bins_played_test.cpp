@@ -37,15 +37,9 @@ struct BinsPlayed : PlayedKinds {
         ASSERT_NE(item, nullptr);
         item->ArchivePtr()->itemData->canDestroy = true;
     }
-
-    bool Heard(const std::string& sound) {
-        json sounds = Run("log")["sounds"];
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
     /// A lidded bin shut swallows nothing; tapped open it swallows, and it stays open across a restart.
     void ProveLid(int place, const std::string& bin, const std::string& openSound) {
-        Start(place);
+        Open(place);
         std::string rubbish = Rubbish(bin);
         ASSERT_FALSE(rubbish.empty());
         json shutBox = Item(bin)["box"];
@@ -57,7 +51,7 @@ struct BinsPlayed : PlayedKinds {
         EXPECT_TRUE(Heard(openSound));
         EXPECT_EQ(Item(bin)["record"]["33"], 1);
         Picture(bin + "_open");
-        Start(place);
+        Open(place);
         EXPECT_EQ(Item(bin)["record"]["33"], 1) << "the lid stays up across a restart";
         rubbish = Rubbish(bin);  // back beside the bin: what already overlaps a bin when it is picked up never meets it
         LetGoOver(rubbish, bin, ABOVE_MOUTH);
@@ -82,7 +76,7 @@ struct BinsPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(BinsPlayed, TheGreenBinSwallowsACupFromAboveAndNotFromBelowAndSquashesBackToItsShape) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     json restBox = Item("trash_can")["box"];
     std::string cup = "#" + std::to_string(Item("paper_cup")["index"].get<uint32_t>());
     LetGoOver(cup, "trash_can", -0.6f);
@@ -91,7 +85,7 @@ TEST_F(BinsPlayed, TheGreenBinSwallowsACupFromAboveAndNotFromBelowAndSquashesBac
     EXPECT_TRUE(Item(cup).is_null()) << "a cup let go over the mouth is thrown away";
     EXPECT_EQ(Item("trash_can")["box"], restBox) << "the squash ends in the bin's own shape";
     Picture("trash_can");
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_TRUE(Item(cup).is_null()) << "what was thrown away stays gone";
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,9 @@
 #include "kinds/hospital/tools/breathing_mask_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Where;
 
 // The theatre's breathing helper under a real finger: its mask put on a patient's face stays there and breathes,
 // taken off it falls silent at once and flies home; the loose mask breathes when a finger puts it on, not when a
@@ -28,12 +30,7 @@ struct BreathingPlayed : PlayedKinds {
     }
     BreathingMaskItem* Mask() { return dynamic_cast<BreathingMaskItem*>(Scene::Get().GetItemById("breathing_mask")); }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     static bool Sounding(BaseItem* item) { return item->GetAudioPlayer(true)->source->IsPlaying(); }
-    bool Heard(const std::string& sound) {
-        std::vector<std::string> sounds = Run("log")["sounds"].get<std::vector<std::string>>();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
     /// A finger takes the item by the middle of its touch box and lets go at `to`.
     void Carry(const std::string& id, glm::vec2 to) {
         json box = Item(id)["box"];
@@ -48,7 +45,7 @@ struct BreathingPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(BreathingPlayed, TheHelpersMaskBreathesOnAFaceAndFallsSilentWhenTakenOffWhileTheLooseMaskBreathesOnlyWhenPutOn) {
-    Start(SURGERY);
+    Open(SURGERY);
     ASSERT_NE(Hose(), nullptr);
     ASSERT_NE(Mask(), nullptr);
     ASSERT_NE(Patient(), nullptr);
@@ -72,7 +69,7 @@ TEST_F(BreathingPlayed, TheHelpersMaskBreathesOnAFaceAndFallsSilentWhenTakenOffW
     ASSERT_EQ(Mask()->ParentItem(), Patient());
     EXPECT_TRUE(Heard(BREATHING)) << "put on by a finger, it breathes";
     Picture("loose_mask_on");
-    Start(SURGERY);
+    Open(SURGERY);
     EXPECT_EQ(Mask()->ParentItem(), Patient());
     EXPECT_FALSE(Heard(BREATHING)) << "put back by a restart, it is quiet";
 }

@@ -1,11 +1,15 @@
 #pragma once
-#include <algorithm>
 #include <glm/vec2.hpp>
 #include <string>
 
 #include "characters/character_item.h"
 #include "engine/node.h"
 #include "kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
+using test_support::Xy;
 
 /// A place of the real game where a finger carries people and holds tools and food to their faces.
 struct CarePlaytest : KindPlaytest {
@@ -14,9 +18,6 @@ struct CarePlaytest : KindPlaytest {
 
     CharacterItem* Person(const std::string& id) { return Item<CharacterItem>(id); }
 
-    static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     static glm::vec2 Mouth(CharacterItem* c) { return Where(c->GetFace()->mouth.Get()); }
 
     /// Brings both ends of a drag into view, so that the finger never nears an edge that scrolls.
@@ -47,9 +48,5 @@ struct CarePlaytest : KindPlaytest {
         HoldAt(place, Mouth(c));
         Run("wait 0.3");
         LetGo();
-    }
-    bool Heard(const std::string& sound) {
-        auto heard = Sounds();
-        return std::find(heard.begin(), heard.end(), sound) != heard.end();
     }
 };

@@ -23,6 +23,10 @@
 #include "kinds/unselected/sky/star_item.h"
 #include "kinds/unselected/sky/sun_item.h"
 #include "scene/play/item_factory.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Xy;
 
 // The car wash of the fixture place 2 under a real finger, with the factory given the rows of its kinds, and after a
 // restart of the game.
@@ -50,12 +54,6 @@ struct CarWashPlayed : KindPlaytest {
     bool Heard(const std::vector<std::string>& sounds, const std::string& sound) {
         return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
-
-    void Look(const BaseItem* item) { Run(fmt::format("camera {}", item->GetNode()->Position().x)); }
-
-    /// A world point as a place, and as the x and y of a finger.
-    static std::string At(glm::vec2 p) { return fmt::format("{},{}", p.x, p.y); }
-    static std::string Xy(glm::vec2 p) { return fmt::format("{} {}", p.x, p.y); }
 
     static glm::vec2 Centre(const engine::Node* node) { return node->GetComponent<engine::Collider>()->WorldCentre(); }
 

@@ -9,6 +9,10 @@
 #include "kinds/everyday/clothes/shoes_item.h"
 #include "kinds/kind_playtest.h"
 #include "scene/play/storage_box.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
 
 // Tops, pants and shoes under a real finger: picked up they unfold, dropped on a character they dress it and what it
 // wore before falls off as an item; it all stays so through the drawer, another place and a restart.
@@ -31,9 +35,6 @@ constexpr const char* HOLD = " 0.3";
 using Attach = BaseItem::AttachType;
 
 struct ClothesPlayed : KindPlaytest {
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-
     /// A garment laid on the floor beside `c`, as a child would find one.
     BaseItem* Lay(const std::string& id, CharacterItem* c) {
         // Each a little further off, so that none lands on another, on the open floor to the character's left.

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,14 +61,6 @@ Rule Sorted(const std::string& a, const std::string& b, const std::string& made)
 }
 
 struct CombinationsPlayed : KindPlaytest {
-    /// A new town: the game is ended and its saves are wiped.
-    void Afresh(int place) {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Open(place);
-    }
-
     /// The items of the id in the place, oldest first.
     static std::vector<uint32_t> Indices(const std::string& id) {
         std::vector<uint32_t> found;
@@ -89,7 +80,7 @@ struct CombinationsPlayed : KindPlaytest {
 
     /// Drags one half onto the other in a new town, and looks at what is made, then and after a restart.
     void Play(const Combination& c) {
-        Afresh(c.place);
+        OpenAfresh(c.place);
         BaseItem* carried = Scene::Get().GetItemById(c.carried);
         BaseItem* onto = Scene::Get().GetItemById(c.onto);
         ASSERT_TRUE(carried && onto) << "both halves stand in the place";

@@ -5,6 +5,9 @@
 #include "kinds/everyday/drinks/cup_item.h"
 #include "kinds/everyday/drinks/faucet_item.h"
 #include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "support/played_points.h"
+
+using test_support::Finger;
 
 // The waiting room's water cooler and the dentist's tap, with cups held under them by real fingers, and what a
 // restart finds in the cups.
@@ -18,10 +21,6 @@ constexpr float TAP_BESIDE_CUP = 0.8f;  // units left of the spout, on the tap's
 constexpr Color32 COOLER_WATER{0x9f, 0xd8, 0xff, 255};
 
 using CupsPlayed = KindPlaytest;
-
-std::string Finger(int finger, glm::vec2 p) {
-    return std::to_string(finger) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 glm::vec2 Grip(BaseItem* item) {
     return glm::vec2(item->GetNode()->Position()) + glm::vec2(0, 0.3f);

@@ -37,7 +37,7 @@ struct CurtainsPlayed : MachinesPlaytest {
 
 TEST_F(CurtainsPlayed, EachPullOfTheRopeLetsTheNextPatternComeDownAndTheLastOneHungIsKept) {
     Open(TOY_SHOP);
-    Camera(CURTAIN_X);
+    Look(CURTAIN_X);
     ASSERT_EQ(Shown(), 0);
     Run("tap curtain_rope");
     EXPECT_TRUE(Heard("sound_curtain"));
@@ -57,7 +57,7 @@ TEST_F(CurtainsPlayed, EachPullOfTheRopeLetsTheNextPatternComeDownAndTheLastOneH
     Open(TOY_SHOP);
     EXPECT_EQ(Curtain()->CurIndex(), 2) << "the pattern hung lives on across a restart";
     EXPECT_EQ(Shown(), 2);
-    Camera(CURTAIN_X);
+    Look(CURTAIN_X);
     Pull();
     EXPECT_EQ(Shown(), 0) << "after the last pattern comes the first";
     Pull();
@@ -66,7 +66,7 @@ TEST_F(CurtainsPlayed, EachPullOfTheRopeLetsTheNextPatternComeDownAndTheLastOneH
 
 TEST_F(CurtainsPlayed, TheBlindFollowsTheFingerBetweenItsMarksAndStaysWhereItWasLeft) {
     Open(TOY_SHOP);
-    Camera(CURTAIN_X);
+    Look(CURTAIN_X);
     EXPECT_FLOAT_EQ(BlindY(), BLIND_TEMPLATE_Y) << "a new blind hangs as drawn";
     glm::vec2 sheet = Where(Item<CurtainBItem>("roller_blind")) + glm::vec2(0.0f, BLIND_TEMPLATE_Y + 0.5f);
     Run("drag " + At(sheet) + " " + At(sheet + glm::vec2(0.0f, -0.6f)));
@@ -77,7 +77,7 @@ TEST_F(CurtainsPlayed, TheBlindFollowsTheFingerBetweenItsMarksAndStaysWhereItWas
 
     Open(TOY_SHOP);
     EXPECT_FLOAT_EQ(BlindY(), BLIND_MIN_Y) << "the blind comes back where it was left";
-    Camera(CURTAIN_X);
+    Look(CURTAIN_X);
     glm::vec2 low = Where(Item<CurtainBItem>("roller_blind")) + glm::vec2(0.0f, BLIND_MIN_Y + 0.3f);
     Run("drag " + At(low) + " " + At(low + glm::vec2(0.0f, 5.0f)));
     EXPECT_FLOAT_EQ(BlindY(), BLIND_MAX_Y) << "rolled up, it stops at its upper mark";
@@ -88,7 +88,7 @@ TEST_F(CurtainsPlayed, TheBlindFollowsTheFingerBetweenItsMarksAndStaysWhereItWas
 
 TEST_F(CurtainsPlayed, TheSlidingDoorSlidesOpenOnceForTwoQuickTapsAndIsFoundOpen) {
     Open(TOY_SHOP);
-    Camera(DOOR_X);
+    Look(DOOR_X);
     Run("tap sliding_door");
     EXPECT_TRUE(Heard("sound_sliding_door"));
     Wait(0.3);
@@ -102,7 +102,7 @@ TEST_F(CurtainsPlayed, TheSlidingDoorSlidesOpenOnceForTwoQuickTapsAndIsFoundOpen
     Open(TOY_SHOP);
     EXPECT_EQ(Item<SlidingDoorItem>("sliding_door")->GetState(), SlidingDoorItem::State::Right);
     EXPECT_FLOAT_EQ(DoorX(), SlidingDoorItem::RIGHT_POSITION) << "the door is found open";
-    Camera(DOOR_X);
+    Look(DOOR_X);
     Run("tap sliding_door");
     Wait(DOOR_SECONDS);
     EXPECT_FLOAT_EQ(DoorX(), 0.0f);

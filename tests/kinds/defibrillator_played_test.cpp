@@ -13,6 +13,10 @@
 #include "kinds/hospital/tools/defibrillator_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Where;
+using test_support::Xy;
 
 // The theatre's heart-starter under real fingers: its paddles on a patient's chest make her jitter, sound and spark
 // and wake the cart's screen; off the chest all of it stops. A patient taken away mid-shock leaves nothing behind:
@@ -30,12 +34,10 @@ struct DefibrillatorPlayed : PlayedKinds {
         return dynamic_cast<DefibrillatorDisplayerItem*>(Scene::Get().GetItemById("defib_display"));
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     static bool Looping(BaseItem* item) {
         const engine::AudioSource& source = *item->GetAudioPlayer(true)->source;
         return source.IsPlaying() && source.Loop();
     }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     /// Finger 0 takes the paddles up and brings them in steps onto `to`, where it stays down.
     void HoldPaddlesOn(glm::vec2 to) {
         glm::vec2 grip = Where(Paddles()) + glm::vec2(0, 0.3f);
@@ -55,7 +57,7 @@ struct DefibrillatorPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(DefibrillatorPlayed, PaddlesOnAChestShakeTheHeartAndWakeTheScreenWhoseReadingsDriftAndAllStopsWhenLetGo) {
-    Start(SURGERY);
+    Open(SURGERY);
     ASSERT_NE(Paddles(), nullptr);
     ASSERT_NE(Screen(), nullptr);
     ASSERT_NE(Patient(), nullptr);
@@ -93,7 +95,7 @@ TEST_F(DefibrillatorPlayed, PaddlesOnAChestShakeTheHeartAndWakeTheScreenWhoseRea
 }
 
 TEST_F(DefibrillatorPlayed, APatientTakenAwayMidShockLeavesNothingSoundingAndThePaddlesGoHome) {
-    Start(SURGERY);
+    Open(SURGERY);
     Run("camera " + std::to_string(Where(Screen()).x));
     HoldPaddlesOn(BodyPartAt(Patient(), Type::Body));
     ASSERT_TRUE(Screen()->IsAwake());

@@ -10,6 +10,10 @@
 #include "kinds/everyday/drinks/beverage_item.h"
 #include "kinds/everyday/drinks/cup_item.h"
 #include "kinds/everyday/drinks/water_dispenser_item.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Finger;
 
 // Drinking in the waiting room: a cup filled at the cooler and a bottle of soda held to the patients' mouths by a
 // real finger, and what a restart finds.
@@ -36,13 +40,6 @@ constexpr Color32 HOT_COCOA{0xa8, 0x70, 0x4a, 255};
 using DrinkingPlayed = KindPlaytest;
 using Mouth = CharacterItem::MouthState;
 
-std::string Finger(glm::vec2 p) {
-    return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
-std::string Point(glm::vec2 p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
 }  // namespace
 
 struct DrinkingFixture : DrinkingPlayed {
@@ -59,7 +56,7 @@ struct DrinkingFixture : DrinkingPlayed {
                 glm::vec2 grab = driver->PlaceToWorld(patient);
                 glm::vec2 to = grab + glm::vec2(std::clamp(left, -CARRY_HOP, CARRY_HOP), 0.1f);
                 Run("camera " + std::to_string((grab.x + to.x) / 2));
-                Run("drag " + Point(grab) + " " + Point(to) + " 0.3");
+                Run("drag " + At(grab) + " " + At(to) + " 0.3");
                 Run("wait 1.5");
             }
             ASSERT_NEAR(person->GetNode()->Position().x, spot, 0.3f) << patient << " was carried to the cooler";

@@ -13,6 +13,9 @@
 #include "played_kinds.h"
 #include "scene/play/scene.h"
 #include "scene/play/storage_box.h"
+#include "support/played_points.h"
+
+using test_support::Where;
 
 // The ward's drip, with fingers alone: a poorly patient brought to stand by the drip stand is cured by its line, which
 // stays on and drains the hanging bag; a restart keeps everyone and everything where it was.
@@ -33,7 +36,6 @@ struct DripPlayed : PlayedKinds {
         return dynamic_cast<InfusionBraceletItem*>(Scene::Get().GetItemById("drip_bracelet"));
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     void Drag(glm::vec2 from, glm::vec2 to) {
         Run("drag " + At(from.x, from.y) + " " + At(to.x, to.y) + HOLD);
         Wait(1.2);
@@ -43,7 +45,7 @@ struct DripPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(DripPlayed, APatientStandingByTheDripIsCuredByItsLineWhichDrainsTheBagAndAllOutlastsARestart) {
-    Start(WARD);
+    Open(WARD);
     ASSERT_NE(Stand(), nullptr);
     ASSERT_NE(Line(), nullptr);
     ASSERT_NE(Patient(), nullptr);
@@ -74,7 +76,7 @@ TEST_F(DripPlayed, APatientStandingByTheDripIsCuredByItsLineWhichDrainsTheBagAnd
     EXPECT_NEAR(drained, 1.0f - 5.2f * 0.05f, 0.05f) << "a twentieth of the bag each second";
 
     // Started again, she still wears the line and the bag keeps its level; the restored line does not drain it.
-    Start(WARD);
+    Open(WARD);
     ASSERT_NE(Patient(), nullptr);
     EXPECT_EQ(Line()->ParentItem(), Patient());
     EXPECT_FALSE(Patient()->GetIsIll());
@@ -95,7 +97,7 @@ TEST_F(DripPlayed, APatientStandingByTheDripIsCuredByItsLineWhichDrainsTheBagAnd
 // A patient put in the drawer with the line on her: the line stays in the ward and goes back to its clip, the bag
 // stops draining, and she can be taken out again.
 TEST_F(DripPlayed, APatientPutInTheDrawerWithTheLineOnLeavesTheLineHomeAndTheBagUndrained) {
-    Start(WARD);
+    Open(WARD);
     glm::vec2 middle = glm::vec2(Patient()->GetBody()->Transform()->Position()) + glm::vec2(0, HIPS_TO_MIDDLE);
     Run("camera " + std::to_string((middle.x + BY_THE_STAND_X) / 2));
     Drag(middle, glm::vec2(BY_THE_STAND_X, FLOOR_Y + HIPS_TO_MIDDLE + 1.0f));
@@ -119,7 +121,7 @@ TEST_F(DripPlayed, APatientPutInTheDrawerWithTheLineOnLeavesTheLineHomeAndTheBag
     Wait(2);
     EXPECT_FLOAT_EQ(Stand()->GetInfusionBag()->FillAmount(), level);
     EXPECT_TRUE(Patient()->CanTouch()) << "she is not left untouchable";
-    Start(WARD);
+    Open(WARD);
     ASSERT_NE(Line(), nullptr);
     EXPECT_EQ(Line()->ParentItem(), Line()->Home());
 }

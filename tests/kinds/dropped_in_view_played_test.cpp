@@ -4,6 +4,9 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::At;
 
 // A toy let go over the front of standing furniture, lower than its top, used to come to rest behind it, out of sight
 // and out of the finger's reach. Under a real finger it now stays where the child can see it and pick it up again.
@@ -23,10 +26,6 @@ Bounds BoundsOf(BaseItem* item) {
     Bounds b{corners[0], corners[0]};
     for (glm::vec2 c : corners) b.low = glm::min(b.low, c), b.high = glm::max(b.high, c);
     return b;
-}
-
-std::string Point(glm::vec2 p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
 struct Case {
@@ -70,14 +69,14 @@ TEST_F(DroppedInView, AToyLetGoLowOverFurnitureStaysInSightAndInReach) {
         BaseItem *furniture = nullptr, *toy = nullptr;
         glm::vec2 letGo = Setup(c, furniture, toy);
         ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
-        Run("drag " + std::string(c.toy) + " " + Point(letGo) + " 0.3");
+        Run("drag " + std::string(c.toy) + " " + At(letGo) + " 0.3");
         Run(SETTLE);
         EXPECT_FALSE(HiddenBehind(toy, furniture)) << "drawn wholly behind the furniture, at y " << toy->Archive().y;
         Picture(std::string("dropped_in_view_") + c.furniture);
 
         Bounds room = BoundsOf(furniture);
         float from = toy->GetNode()->Position().x;
-        Run("drag " + std::string(c.toy) + " " + Point({room.low.x - CLEAR_LEFT, CLEAR_FLOOR}) + " 0.3");
+        Run("drag " + std::string(c.toy) + " " + At({room.low.x - CLEAR_LEFT, CLEAR_FLOOR}) + " 0.3");
         Run(SETTLE);
         EXPECT_GT(from - toy->GetNode()->Position().x, CARRIED) << "the finger reaches the toy again";
     }
@@ -113,10 +112,10 @@ TEST_F(DroppedInView, AToyLetGoUnderWhatStandsOnADeskGoesBesideIt) {
     ASSERT_EQ(bell->ParentItem(), desk);
     glm::vec2 letGo{bell->GetNode()->Position().x, BoundsOf(desk).high.y - 0.2f};
     Run("camera " + std::to_string(letGo.x));
-    Run("drag block_red " + Point(letGo) + " 0.3");
+    Run("drag block_red " + At(letGo) + " 0.3");
     Run(SETTLE);
     Picture("dropped_beside_desk_bell");
-    EXPECT_EQ(block->ParentItem(), desk) << "at " << Point(glm::vec2(block->GetNode()->Position()));
+    EXPECT_EQ(block->ParentItem(), desk) << "at " << At(glm::vec2(block->GetNode()->Position()));
     Bounds beside = BoundsOf(bell), rest = BoundsOf(block);
     EXPECT_TRUE(rest.high.x <= beside.low.x || beside.high.x <= rest.low.x) << "stands in the bell's room";
 }

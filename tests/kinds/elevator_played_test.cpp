@@ -61,7 +61,7 @@ struct ElevatorPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(ElevatorPlayed, TheCallButtonShutsTheCabinWithItsRidersAndHidesTheAlarmUntilItOpensAgain) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     Board();
     ExpectRiding("elevator_1", true);
@@ -83,7 +83,7 @@ TEST_F(ElevatorPlayed, TheCallButtonShutsTheCabinWithItsRidersAndHidesTheAlarmUn
     Wait(1);
     EXPECT_NE(Item("plush_bunny")["parent"], Item("elevator_1")["index"]) << "nothing goes in through shut doors";
 
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     EXPECT_EQ(CabinState("elevator_1"), 1) << "stored shut";
     ExpectRiding("elevator_1", false);
@@ -99,7 +99,7 @@ TEST_F(ElevatorPlayed, TheCallButtonShutsTheCabinWithItsRidersAndHidesTheAlarmUn
 }
 
 TEST_F(ElevatorPlayed, ARideTakesItsRidersToTheCabinOfTheChosenFloorAndLeavesEveryCabinAsItWasStored) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     Board();
     json before = Item(RIDER);
@@ -124,7 +124,7 @@ TEST_F(ElevatorPlayed, ARideTakesItsRidersToTheCabinOfTheChosenFloorAndLeavesEve
     EXPECT_TRUE(Scene::Get().canTouch);
     Picture("elevator_arrived");
 
-    Start(SURGERY);
+    Open(SURGERY);
     ExpectRiding("elevator_3", true);
 
     // Behind shut doors a ride leaves on the next frame, without the doors' sound, and its cabin stays shut.
@@ -144,7 +144,7 @@ TEST_F(ElevatorPlayed, ARideTakesItsRidersToTheCabinOfTheChosenFloorAndLeavesEve
 }
 
 TEST_F(ElevatorPlayed, ArrivingAtACabinThatWasLeftShutOpensItWithItsRidersFreeAndItsAlarmShown) {
-    Start(CLINICS);
+    Open(CLINICS);
     Run(LOBBY_VIEW);
     Run("tap elevator_button");
     Wait(SLIDE_SECONDS);
@@ -165,7 +165,7 @@ TEST_F(ElevatorPlayed, ArrivingAtACabinThatWasLeftShutOpensItWithItsRidersFreeAn
 }
 
 TEST_F(ElevatorPlayed, AFloorButtonThatNamesNoFloorDoesNothingAndTouchesGoOn) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     engine::Node* button = Scene::Get().GetItemById("elevator_1")->Model()->Find("Btns/2");
     ASSERT_NE(button, nullptr);
@@ -185,7 +185,7 @@ TEST_F(ElevatorPlayed, AFloorButtonThatNamesNoFloorDoesNothingAndTouchesGoOn) {
 }
 
 TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfterTheNextTap) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     Sounds();
     Run("tap alertor2");
@@ -200,7 +200,7 @@ TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfte
     EXPECT_TRUE(Run("node alertor2/Green")["active"]);
     EXPECT_EQ(Item("alertor2")["record"]["33"], 1);
 
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_EQ(Heard(Sounds(), "sound_siren"), 1) << "stored ringing, it rings again";
     Run(LOBBY_VIEW);
     Run("tap alertor2");
@@ -213,7 +213,7 @@ TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfte
 }
 
 TEST_F(ElevatorPlayed, ACabinTakenAwayDuringARideGivesTheTouchesBack) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(LOBBY_VIEW);
     Board();
     Run("tap elevator_1/Btns/2");

@@ -13,6 +13,11 @@
 #include "kinds/hospital/exam/sit_lie_bed_item.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
 #include "kinds/kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
+using test_support::Xy;
 
 // The check-up room and the ward's oxygen helper under a real finger, with the cast of the clinics as patients.
 namespace {
@@ -29,9 +34,6 @@ constexpr float LYING = 90.0f;        // degrees a patient lying on her back is 
 using Attach = BaseItem::AttachType;
 
 struct ExamPlayed : KindPlaytest {
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-    static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
     static glm::vec2 Grip(CharacterItem* c) { return Where(c->GetBody()->Transform()) + glm::vec2(0, HIPS_TO_MIDDLE); }
     /// The character's turn on the screen, in degrees from -180 to 180: 0 upright, 90 lying with the head to the left.
     static float Turn(CharacterItem* c) { return std::remainder(c->GetNode()->Rotation(), 360.0f); }

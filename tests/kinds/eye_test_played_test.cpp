@@ -7,6 +7,11 @@
 #include "kinds/hospital/exam/eye_machine_displayer_item.h"
 #include "kinds/hospital/exam/eye_machine_item.h"
 #include "kinds/kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Where;
+using test_support::Xy;
 
 // The eye room under a real finger: a patient steps up, a picture card goes on the step, and the two sliders bring
 // the picture into focus.
@@ -23,10 +28,6 @@ constexpr float AWAY = 3.0f;  // units beside the step
 using AnimName = CharacterItem::AnimName;
 
 struct EyeTestPlayed : KindPlaytest {
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-    static glm::vec2 Where(engine::Node* node) { return glm::vec2(node->Position()); }
-
     void SetUp() override {
         Open(CLINICS);
         Find();

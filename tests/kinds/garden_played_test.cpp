@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <algorithm>
 #include <set>
 
 #include "data/item_data.h"
@@ -21,13 +20,6 @@ constexpr int PARK = 6;
 constexpr int FRAMES_PER_SECOND = 60;
 
 struct GardenPlayed : KindPlaytest {
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     /// The id of the plant that the pot or mound holds, or "" for none.
     template <typename Holder>
     std::string PlantIn(const std::string& holder) {

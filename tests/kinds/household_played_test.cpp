@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <algorithm>
 #include <cmath>
 
 #include "engine/node.h"
@@ -17,13 +16,6 @@ constexpr int NURSERY = 4;
 constexpr int PARK = 6;
 
 struct HouseholdPlayed : KindPlaytest {
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     static float Blades(BaseItem* fan) { return fan->Model()->Find("Fan")->Rotation(); }
 
     /// Particles of the effect under the node, alive now.

@@ -7,6 +7,10 @@
 #include "kinds/everyday/drinks/feeder_item.h"
 #include "kinds/everyday/drinks/kettle_item.h"
 #include "kinds/everyday/drinks/water_item.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Finger;
 
 // The nursery's kettle pouring into a sippy cup, the cup floating in the bath, the duck in the park's pond: all under
 // a real finger, and found again after a restart.
@@ -32,14 +36,6 @@ constexpr float AT_MOUTH = 0.4f;  // units below a mouth where a held bottle's f
 constexpr double SIP_SECONDS = 0.6;
 
 using KettleWaterPlayed = KindPlaytest;
-
-std::string At(glm::vec2 p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
-std::string Finger(glm::vec2 p) {
-    return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 glm::vec2 Grip(BaseItem* item) {
     return glm::vec2(item->GetNode()->Position()) + glm::vec2(0, 0.3f);

@@ -1,40 +1,39 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "items/base_item.h"
 #include "playtest/driver.h"
 #include "scene/play/scene.h"
+#include "support/temp_folder.h"
 
 /// A place of the real game under the playtest driver's finger, over one data folder that outlives a restart.
 /// Set MENDWELL_PICTURES to a folder to keep the pictures that a test takes.
 struct KindPlaytest : ::testing::Test {
-    KindPlaytest()
-        : folder((std::filesystem::temp_directory_path() / ("mendwell-kinds-" + std::to_string(getpid()))).string()) {
-        std::filesystem::create_directories(folder);
-    }
-    ~KindPlaytest() override {
-        driver.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
     /// Starts the game afresh on the kept data folder and opens the place `screen`. A running game is first sent to
     /// the background, where it stores what the child did, as a device does when she leaves it.
     void Open(int screen) {
         if (driver) Run("blur");
         driver.reset();
         playtest::DriverOptions options;
-        options.dataFolder = folder;
+        options.dataFolder = data.Path().string();
         options.resourcesFolder = resources;
         driver = std::make_unique<playtest::Driver>(options);
         Run("scene " + std::to_string(screen));
+    }
+    /// Ends the game, wipes what it stored and opens the place `screen` in a new town.
+    void OpenAfresh(int screen) {
+        driver.reset();
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+        Open(screen);
     }
 
     nlohmann::ordered_json Run(const std::string& line) {
@@ -42,6 +41,10 @@ struct KindPlaytest : ::testing::Test {
         EXPECT_TRUE(answer && answer->value("ok", false)) << line << ": " << (answer ? answer->dump() : "nothing");
         return answer ? *answer : nlohmann::ordered_json();
     }
+    void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+    /// Brings the camera to `x`, or to where the item stands.
+    void Look(float x) { Run("camera " + std::to_string(x)); }
+    void Look(const BaseItem* item) { Look(item->GetNode()->Position().x); }
 
     template <typename Kind>
     Kind* Item(const std::string& id) {
@@ -58,13 +61,18 @@ struct KindPlaytest : ::testing::Test {
 
     /// The sounds played since the last call.
     std::vector<std::string> Sounds() { return Run("log")["sounds"].get<std::vector<std::string>>(); }
+    /// Whether `sound` was played since the sounds were last taken.
+    bool Heard(const std::string& sound) {
+        auto sounds = Sounds();
+        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    }
 
     void Picture(const std::string& name) {
         if (const char* pictures = std::getenv("MENDWELL_PICTURES"))
             Run("shot " + std::string(pictures) + "/" + name + ".png");
     }
 
-    std::string folder;
+    test_support::TempFolder data;
     /// The fixture places' tests open MENDWELL_FIXTURE_RESOURCES instead.
     std::string resources = MENDWELL_RESOURCES;
     std::unique_ptr<playtest::Driver> driver;

@@ -144,20 +144,20 @@ TEST_F(KitchenGrillsPlayed, ThePopcornCupFillsFromAPieceItTouchesAndIsThenFullAn
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Id(), "kitchen_popcorn");
     EXPECT_EQ(made->ParentItem(), popper);
-    glm::vec2 offset = Foot(made) - Foot(popper);
+    glm::vec2 offset = Where(made) - Where(popper);
     EXPECT_TRUE(offset.x >= -0.39f && offset.x <= 0.36f && offset.y >= 0.0f && offset.y <= 0.18f)
         << offset.x << "," << offset.y;
 
-    Drag(made, Foot(cup) + glm::vec2(0.0f, 1.0f));  // into the empty cup, where it lies
+    Drag(made, Where(cup) + glm::vec2(0.0f, 1.0f));  // into the empty cup, where it lies
     ASSERT_EQ(made->ParentItem(), cup);
-    Drag(cup, Foot(piece) + glm::vec2(0.0f, 0.2f));
+    Drag(cup, Where(piece) + glm::vec2(0.0f, 0.2f));
     EXPECT_EQ(cup->GetState(), PopcornCupItem::State::Empty) << "a cup with something in it ignores popcorn";
     EXPECT_NE(Scene::Get().GetItem(piece->Index()), nullptr);
 
     Drag(made, FLOOR_BY_CUP);
     ASSERT_EQ(made->ParentItem(), nullptr);
     uint32_t pieceIndex = piece->Index();
-    Drag(cup, Foot(piece) + glm::vec2(0.0f, 0.2f));
+    Drag(cup, Where(piece) + glm::vec2(0.0f, 0.2f));
     EXPECT_EQ(cup->GetState(), PopcornCupItem::State::Full);
     EXPECT_TRUE(Shown(cup, "Popcorn"));
     EXPECT_EQ(Scene::Get().GetItem(pieceIndex), nullptr) << "the piece went into the cup";
@@ -179,7 +179,7 @@ TEST_F(KitchenGrillsPlayed, TheConeFillsAtTheIceCreamMachineAndStaysFull) {
     BaseItem* machine = Scene::Get().GetItemById("kitchen_ice_cream_machine");
     ASSERT_TRUE(cone && machine);
     EXPECT_FALSE(Shown(cone, "IceCream"));
-    Drag(cone, Foot(machine) + glm::vec2(0.0f, 1.0f));
+    Drag(cone, Where(machine) + glm::vec2(0.0f, 1.0f));
     EXPECT_EQ(cone->GetState(), IceCreamItem::State::Full);
     EXPECT_TRUE(Shown(cone, "IceCream"));
     Picture("kitchen_ice_cream_full");

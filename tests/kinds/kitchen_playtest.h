@@ -25,6 +25,11 @@
 #include "kinds/unselected/small/umberlla_item.h"
 #include "kinds/unselected/small/z_null_item.h"
 #include "scene/play/item_factory.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Place;
+using test_support::Where;
 
 /// The fixture kitchen and play corner (place 4), with the factory giving each of its script types the kind meant for
 /// it. The empty kind has no script type of its own, so the cushion's record lends it an unnamed code.
@@ -46,14 +51,6 @@ struct KitchenPlaytest : KindPlaytest {
         Open(PLACE);
         Look(camera);
     }
-    void Look(float camera) { Run("camera " + std::to_string(camera)); }
-    void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
-
-    static std::string At(glm::vec2 p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-    /// Where the item stands (its foot), in world units.
-    static glm::vec2 Foot(const BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    /// A place the playtest driver understands for this very item.
-    static std::string Place(const BaseItem* item) { return "#" + std::to_string(item->Index()); }
 
     void Tap(glm::vec2 at) { Run("tap " + At(at)); }
     /// Carries the item to `to`, holds it there a moment as a child does, so that it feels what it is over, and lets

@@ -9,6 +9,9 @@
 #include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/test_tube_item.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Xy;
 
 // The lab's crank dynamo and its test tubes under a real finger: the wheel colours the potion, tubes fill at its tap,
 // pour into one another and keep what they hold over a restart.
@@ -25,7 +28,6 @@ constexpr float NEW_TUBE_LEVEL = 0.5f;
 struct LabLiquidsPlayed : PlayedKinds {
     DynamoItem* Dynamo() { return dynamic_cast<DynamoItem*>(Scene::Get().GetItemById("dynamo")); }
     TestTubeItem* Tube(const std::string& id) { return dynamic_cast<TestTubeItem*>(Scene::Get().GetItemById(id)); }
-    static std::string Xy(float x, float y) { return std::to_string(x) + " " + std::to_string(y); }
     static Color32 Colour(const json& item) {
         const json& r = item["record"];
         return {static_cast<uint8_t>(r["27"].get<int>()), static_cast<uint8_t>(r["28"].get<int>()),
@@ -39,7 +41,7 @@ struct LabLiquidsPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(LabLiquidsPlayed, ATubePoursOneForOneIntoTheNearerTubeOnItsLeftAndBothKeepTheirLevelsAndColours) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(BENCH_VIEW));
     for (const char* id : {"test_tube_mint", "test_tube_pink", "test_tube_sun"})
         EXPECT_FLOAT_EQ(Tube(id)->FillAmount(), NEW_TUBE_LEVEL) << id << " starts half full";
@@ -67,7 +69,7 @@ TEST_F(LabLiquidsPlayed, ATubePoursOneForOneIntoTheNearerTubeOnItsLeftAndBothKee
     float pinkLevel = Tube("test_tube_pink")->FillAmount();
     Color32 pinkNow = Tube("test_tube_pink")->LiquidColor();
 
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_NEAR(Tube("test_tube_sun")->FillAmount(), sunLevel, 1e-4f) << "levels and colours live on";
     EXPECT_NEAR(Tube("test_tube_pink")->FillAmount(), pinkLevel, 1e-4f);
     EXPECT_LE(Distance(Tube("test_tube_pink")->LiquidColor(), pinkNow), 3);
@@ -75,7 +77,7 @@ TEST_F(LabLiquidsPlayed, ATubePoursOneForOneIntoTheNearerTubeOnItsLeftAndBothKee
 }
 
 TEST_F(LabLiquidsPlayed, TurningTheWheelColoursThePotionSlowlyTheDialFollowsAndTubesFillWithThatColour) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(BENCH_VIEW));
     DynamoItem* dynamo = Dynamo();
     ASSERT_NE(dynamo, nullptr);

@@ -25,8 +25,6 @@ constexpr float FUNNEL_UP = 2.4f;
 constexpr const char* HOLD = " 0.3";
 
 struct LabPlayed : PlayedKinds {
-    std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }
-
     /// The live items whose id starts with `prefix`, by index.
     std::vector<json> ItemsLike(const std::string& prefix) {
         std::vector<json> found;
@@ -53,10 +51,6 @@ struct LabPlayed : PlayedKinds {
         json at = Item(machine);
         return At(at["x"].get<float>() + across, at["y"].get<float>() + up);
     }
-    bool Heard(const std::string& sound) {
-        json sounds = Run("log")["sounds"];
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
     bool Active(const std::string& place) { return Run("node " + place)["active"]; }
     template <typename Kind>
     Kind* As(const std::string& id) {
@@ -69,7 +63,7 @@ struct LabPlayed : PlayedKinds {
 // The whole line with fingers alone: a piece fetched by the claw is zapped into an element, the element becomes a
 // medicine, the belt makes a pill, the packer boxes it and a tap unpacks it; a restart at each step loses nothing.
 TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(LAB_VIEW));
     Run("tap element_creator/Elements/element_leaf1");
     EXPECT_TRUE(Heard("sound_element_creator_1"));
@@ -77,7 +71,7 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
     EXPECT_TRUE(Active("element_creator/Clamp/Point/element_leaf1")) << "the claw came back holding the leaf";
     Picture("claw_holding");
 
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_TRUE(Active("element_creator/Clamp/Point/element_leaf1")) << "the claw still holds it after a restart";
     EXPECT_FALSE(Active("element_creator/Elements/element_leaf1"));
     std::vector<json> leaves = ItemsLike("element_leaf");
@@ -99,7 +93,7 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
     EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
     Picture("medicine_machine_running");
 
-    Start(CANTEEN);  // in the middle of the run: the ingredient is on the tray again and the run starts over
+    Open(CANTEEN);  // in the middle of the run: the ingredient is on the tray again and the run starts over
     ASSERT_EQ(Item(Place(element))["parent"], Item("medicine_machine")["index"]);
     EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
     std::vector<json> pills = ItemsLike("pill_red");
@@ -117,7 +111,7 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
     ASSERT_FALSE(pill.is_null());
     EXPECT_EQ(pill["id"], "pill_blue");
     Wait(BELT_RUN_SECONDS);
-    Start(CANTEEN);
+    Open(CANTEEN);
     pill = Item(Place(pill));
     ASSERT_EQ(pill["parent"], Item("pill_conveyor")["index"]) << "the pill still lies on the belt";
     EXPECT_NEAR(pill["x"].get<float>() - Item("pill_conveyor")["x"].get<float>(), MedicineConveyorItem::BELT_END_X,
@@ -136,7 +130,7 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
     EXPECT_EQ(box["parent"], 0) << "the box dropped out in front";
     Picture("pill_packed");
 
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_EQ(Item(Place(pill))["parent"], box["index"]) << "still packed after a restart";
     Run("camera " + std::string(PHARMACY_VIEW));
     Run("tap " + Place(box));
@@ -150,7 +144,7 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
 // Each piece is taken once, by its own place among the pieces, whichever were taken before it: the claw holds and
 // the record keeps the piece that was tapped, not its neighbour.
 TEST_F(LabPlayed, TheClawTakesThePieceTappedAfterAnotherIsGoneAndIgnoresTapsWhileBusy) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(LAB_VIEW));
     Run("tap element_creator/Elements/element_leaf1");
     Wait(0.5);
@@ -170,7 +164,7 @@ TEST_F(LabPlayed, TheClawTakesThePieceTappedAfterAnotherIsGoneAndIgnoresTapsWhil
     Run("tap element_creator/Elements/element_drop1");
     Wait(CLAW_RUN_SECONDS);
     EXPECT_TRUE(Active("element_creator/Clamp/Point/element_drop1"));
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_TRUE(Active("element_creator/Clamp/Point/element_drop1")) << "the drop, not the sun, is in the claw";
     EXPECT_FALSE(Active("element_creator/Elements/element_leaf1"));
     EXPECT_TRUE(Active("element_creator/Elements/element_sun1"));
@@ -180,12 +174,12 @@ TEST_F(LabPlayed, TheClawTakesThePieceTappedAfterAnotherIsGoneAndIgnoresTapsWhil
 }
 
 TEST_F(LabPlayed, TheMedicineMachineKeepsItsColourTakesOnlyIngredientsAndKeepsItsDialsInRange) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(PHARMACY_VIEW));
     for (int tap = 0; tap < MedicineMachineItem::COLOR_COUNT + 2; ++tap) Run("tap medicine_machine/Bottle");
     EXPECT_TRUE(Heard("sound_btn_1"));
     EXPECT_EQ(Item("medicine_machine")["record"]["33"], 2) << "six taps come round to the first colour";
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->ColorIndex(), 2) << "the colour lives on";
 
     Run("camera " + std::string(PHARMACY_VIEW));
@@ -225,7 +219,7 @@ TEST_F(LabPlayed, TheMedicineMachineKeepsItsColourTakesOnlyIngredientsAndKeepsIt
 }
 
 TEST_F(LabPlayed, TheBeltMakesEachColourUpToItsLimitAndRefusesPressesWhileItRuns) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(PHARMACY_VIEW));
     Run("tap pill_conveyor/Btn1");
     EXPECT_TRUE(Run("node pill_conveyor/Btn1/Down")["ok"]);
@@ -257,7 +251,7 @@ TEST_F(LabPlayed, TheBeltMakesEachColourUpToItsLimitAndRefusesPressesWhileItRuns
 }
 
 TEST_F(LabPlayed, ThePackerPacksOnlyAPillThatStaysAndLetsAnythingElseLie) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera " + std::string(PHARMACY_VIEW));
     std::vector<json> boxes = ItemsLike("pill_pack_red");
     Run("tap pill_conveyor/Btn1");

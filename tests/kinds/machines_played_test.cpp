@@ -35,7 +35,6 @@ struct MachinesPlayed : MachinesPlaytest {
         std::vector<BaseItem*> held = Scene::Get().GetItemById(holder)->ChildItems();
         return held.empty() ? nullptr : held.front();
     }
-    std::string Place(BaseItem* item) { return "#" + std::to_string(item->Index()); }
     static std::string SpriteOf(engine::Node* node) {
         auto* renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr;
         return renderer && renderer->sprite ? renderer->sprite->name : std::string();
@@ -65,7 +64,7 @@ TEST_F(MachinesPlayed, EverySlotDrawEndsAndKeepsToWhatItMayTake) {
 
 TEST_F(MachinesPlayed, TheClothingMachineMakesTheChosenGarmentBehindItsDoorAndKeepsIt) {
     Open(TOY_SHOP);
-    Camera(SLOT_X);
+    Look(SLOT_X);
     EXPECT_FLOAT_EQ(DoorY(), ClothingMachineItem::DOWN_POSITION) << "the empty machine's door is down";
     Run("tap clothing_machine/Front/Display/RightBtn");
     EXPECT_EQ(Machine()->IconId(), 1);
@@ -102,7 +101,7 @@ TEST_F(MachinesPlayed, TheClothingMachineMakesTheChosenGarmentBehindItsDoorAndKe
     ASSERT_NE(Hanging(), nullptr);
     EXPECT_EQ(Hanging()->Id(), "tops_04") << "the garment still hangs in the machine";
     EXPECT_FLOAT_EQ(DoorY(), ClothingMachineItem::UP_POSITION) << "behind the open door";
-    Camera(SLOT_X);
+    Look(SLOT_X);
     Run("drag " + Place(Hanging()) + " " + At(Where(Machine()) + glm::vec2(2.2f, 0.3f)) + " 0.3");
     Wait(SETTLE_SECONDS);
     EXPECT_TRUE(Machine()->ChildItems().empty());
@@ -128,7 +127,7 @@ TEST_F(MachinesPlayed, TheClothingMachinesPrintsWrapRoundAnEmptyList) {
 
 TEST_F(MachinesPlayed, TheSlotMachineSpinsItsReelsToTheirPicturesAndAWinGivesACapsuleThatOpensIntoItsToy) {
     Open(TOY_SHOP);
-    Camera(SLOT_X);
+    Look(SLOT_X);
     auto* slot = Item<SlotMachineItem>("slot_machine");
     int toysBefore = Count("toy_duck") + Count("toy_car") + Count("toy_plane") + Count("ball");
     bool won = false;
@@ -168,7 +167,7 @@ TEST_F(MachinesPlayed, TheSlotMachineSpinsItsReelsToTheirPicturesAndAWinGivesACa
     std::string toy = capsule->itemData()->createIds->front();
 
     Open(TOY_SHOP);
-    Camera(SLOT_X);
+    Look(SLOT_X);
     ASSERT_NE(Scene::Get().GetItem(index), nullptr) << "the capsule is kept";
     glm::vec2 floor = Where(Item<SlotMachineItem>("slot_machine")) + glm::vec2(-1.6f, -0.3f);
     Run("drag #" + std::to_string(index) + " " + At(floor) + " 0.2");
@@ -187,7 +186,7 @@ TEST_F(MachinesPlayed, TheSlotMachineSpinsItsReelsToTheirPicturesAndAWinGivesACa
 
 TEST_F(MachinesPlayed, ACapsuleWithNothingSetInsideIsLoggedAndStaysShut) {
     Open(TOY_SHOP);
-    Camera(SLOT_X);
+    Look(SLOT_X);
     BaseItem* capsule =
         Scene::Get().CreateItem("capsule_empty", Where(Item<BaseItem>("slot_machine")) + glm::vec2(-2.0f, 0.3f), 0);
     ASSERT_NE(capsule, nullptr);
@@ -200,7 +199,7 @@ TEST_F(MachinesPlayed, ACapsuleWithNothingSetInsideIsLoggedAndStaysShut) {
 
 TEST_F(MachinesPlayed, TheCameraTakesASnapshotForATapOnItsLensUntilTwoAreAbout) {
     Open(TOY_SHOP);
-    Camera(CAMERA_X);
+    Look(CAMERA_X);
     Run("tap photo_camera/Camera");
     EXPECT_TRUE(Heard("sound_take_photo"));
     Wait(SETTLE_SECONDS);
@@ -216,7 +215,7 @@ TEST_F(MachinesPlayed, TheCameraTakesASnapshotForATapOnItsLensUntilTwoAreAbout) 
     EXPECT_EQ(Count("snapshot"), 2) << "at its limit the camera takes none";
 
     Open(TOY_SHOP);
-    Camera(CAMERA_X);
+    Look(CAMERA_X);
     Run("tap photo_camera/Camera");
     Wait(SETTLE_SECONDS);
     EXPECT_EQ(Count("snapshot"), 2) << "the count lives on across a restart";
@@ -224,7 +223,7 @@ TEST_F(MachinesPlayed, TheCameraTakesASnapshotForATapOnItsLensUntilTwoAreAbout) 
 
 TEST_F(MachinesPlayed, TheTissueBoxOffersTissuesThatRustleAsTheyAreTakenUntilTwoAreAbout) {
     Open(TOY_SHOP);
-    Camera(CAMERA_X);
+    Look(CAMERA_X);
     for (int taken = 0; taken < 2; ++taken) {
         BaseItem* tissue = On("tissue_box_shop");
         ASSERT_NE(tissue, nullptr) << "a tissue waits after " << taken << " were taken";
@@ -243,7 +242,7 @@ TEST_F(MachinesPlayed, TheTissueBoxOffersTissuesThatRustleAsTheyAreTakenUntilTwo
 
 TEST_F(MachinesPlayed, TheGiftPackerWrapsAToyThatIsKeptPackedAndATapOpensTheBox) {
     Open(TOY_SHOP);
-    Camera(CAMERA_X + 2.0f);
+    Look(CAMERA_X + 2.0f);
     BaseItem* duck = Item<BaseItem>("toy_duck");
     glm::vec2 tray = Where(Item<BaseItem>("gift_packer")) + glm::vec2(0.0f, 3.2f);
     Run("drag toy_duck " + At(tray) + " 0.2");
@@ -263,7 +262,7 @@ TEST_F(MachinesPlayed, TheGiftPackerWrapsAToyThatIsKeptPackedAndATapOpensTheBox)
     Wait(SETTLE_SECONDS);
 
     Open(TOY_SHOP);
-    Camera(CAMERA_X + 2.0f);
+    Look(CAMERA_X + 2.0f);
     ASSERT_NE(Item<BaseItem>("wrapped_gift"), nullptr);
     EXPECT_EQ(Item<BaseItem>("toy_duck")->ParentItem(), Item<BaseItem>("wrapped_gift")) << "still packed";
     Run("tap wrapped_gift");
@@ -290,7 +289,7 @@ TEST_F(MachinesPlayed, APackerWithoutBoxesLogsItAndPacksNothing) {
 
 TEST_F(MachinesPlayed, TheChosenPaintPotRisesAndTheBoardPaintsInItsColourAfterARestartToo) {
     Open(TOY_SHOP);
-    Camera(PAINT_X);
+    Look(PAINT_X);
     auto* red = Item<BrushItem>("paint_pot_red");
     auto* blue = Item<BrushItem>("paint_pot_blue");
     float rest = red->Model()->LocalPosition().y;
@@ -320,7 +319,7 @@ TEST_F(MachinesPlayed, TheChosenPaintPotRisesAndTheBoardPaintsInItsColourAfterAR
 
 TEST_F(MachinesPlayed, KindsWhoseDrawingLacksTheirPartsAreLoggedAndTakeTouchesCalmly) {
     Open(TOY_SHOP);
-    Camera(SLOT_X);
+    Look(SLOT_X);
     glm::vec2 at = Where(Item<BaseItem>("slot_machine")) + glm::vec2(-2.0f, 0.3f);
     Run("log");
     for (const char* id :

@@ -18,6 +18,11 @@
 #include "kinds/unselected/machines/slot_machine_item.h"
 #include "kinds/unselected/machines/tissue_box_item.h"
 #include "scene/play/item_factory.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Place;
+using test_support::Where;
 
 /// The toy shop and photo corner of the fifth fixture place, with the factory giving the shop's kinds to their script
 /// types for as long as the test runs.
@@ -26,15 +31,6 @@ struct MachinesPlaytest : KindPlaytest {
 
     MachinesPlaytest() { resources = MENDWELL_FIXTURE_RESOURCES; }
 
-    void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-    void Camera(float x) { Run("camera " + std::to_string(x)); }
-    static std::string At(glm::vec2 point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
-    static glm::vec2 Where(BaseItem* item) { return item ? glm::vec2(item->GetNode()->Position()) : glm::vec2(0.0f); }
-
-    bool Heard(const std::string& sound) {
-        std::vector<std::string> sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
     int Count(const std::string& id) {
         auto items = Scene::Get().Items();
         return static_cast<int>(std::count_if(items.begin(), items.end(), [&id](BaseItem* item) {

@@ -26,25 +26,18 @@ struct MakersPlayed : PlayedKinds {
         return nullptr;
     }
 
-    std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }
-
     size_t Made(const std::string& maker) {
         json made = Item(maker)["record"]["7"];
         if (!made.is_string()) return 0;
         std::string list = made;
         return static_cast<size_t>(std::count(list.begin(), list.end(), ',')) + 1;
     }
-
-    bool Heard(const std::string& sound) {
-        json sounds = Run("log")["sounds"];
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
 };
 
 }  // namespace
 
 TEST_F(MakersPlayed, TheCupStackOffersACupUntilFourAreAboutAndOffersTheNextWhenOneIsThrownAway) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run("camera 30");
     for (int taken = 0; taken <= CUPS_AT_ONCE; ++taken) {
         json cup = Offered("cup_stack");
@@ -55,7 +48,7 @@ TEST_F(MakersPlayed, TheCupStackOffersACupUntilFourAreAboutAndOffersTheNextWhenO
     EXPECT_EQ(Made("cup_stack"), CUPS_AT_ONCE);
     Picture("cup_stack_empty");
 
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_EQ(Made("cup_stack"), CUPS_AT_ONCE) << "the count lives on across a restart";
     EXPECT_TRUE(Offered("cup_stack").is_null());
     Run("camera 30");
@@ -74,7 +67,7 @@ TEST_F(MakersPlayed, TheCupStackOffersACupUntilFourAreAboutAndOffersTheNextWhenO
 }
 
 TEST_F(MakersPlayed, ACupStackThatIsRemovedMakesNoCupOnItsWayOut) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     ASSERT_FALSE(Offered("cup_stack").is_null());
     int cups = Count("paper_cup");
     GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Item("cup_stack")["index"].get<uint32_t>())));
@@ -82,12 +75,12 @@ TEST_F(MakersPlayed, ACupStackThatIsRemovedMakesNoCupOnItsWayOut) {
     Run("wait 0.2");
     EXPECT_TRUE(Item("cup_stack").is_null());
     EXPECT_EQ(Count("paper_cup"), cups - 1) << "the cup on the stack went with it and no other came";
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_EQ(Count("paper_cup"), cups - 1) << "nor does one come back from the archive";
 }
 
 TEST_F(MakersPlayed, TheFruitBasketHandsOutThreeApplesAndThenOnlyBuzzes) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera 15.16");
     int apples = Count("red_apple");
     for (int tap = 0; tap < APPLES_AT_ONCE; ++tap) Run("tap fruit_basket");
@@ -98,14 +91,14 @@ TEST_F(MakersPlayed, TheFruitBasketHandsOutThreeApplesAndThenOnlyBuzzes) {
     Run("tap fruit_basket");
     EXPECT_TRUE(Heard("sound_atm_error")) << "at its limit the basket buzzes";
     EXPECT_EQ(Count("red_apple"), apples + APPLES_AT_ONCE);
-    Start(CANTEEN);
+    Open(CANTEEN);
     Run("camera 15.16");
     Run("tap fruit_basket");
     EXPECT_EQ(Count("red_apple"), apples + APPLES_AT_ONCE) << "the count lives on across a restart";
 }
 
 TEST_F(MakersPlayed, APackedBoxOpenedByATapLeavesItsPillWhereItStoodAndIsGone) {
-    Start(CANTEEN);
+    Open(CANTEEN);
     BaseItem* box = Scene::Get().GetItemById("pill_pack_blue");
     ASSERT_NE(box, nullptr);
     glm::vec3 at = box->GetNode()->Position();
@@ -115,7 +108,7 @@ TEST_F(MakersPlayed, APackedBoxOpenedByATapLeavesItsPillWhereItStoodAndIsGone) {
     uint32_t pillIndex = pill->Index();
     std::string packed = "#" + std::to_string(pillIndex);
 
-    Start(CANTEEN);  // the packed box as the archive gives it back
+    Open(CANTEEN);  // the packed box as the archive gives it back
     ASSERT_EQ(Item(packed)["parent"], Item("pill_pack_blue")["index"]);
     EXPECT_FALSE(Run("node " + packed)["active"]) << "what is packed is hidden";
     Run("camera " + std::to_string(at.x));
@@ -130,13 +123,13 @@ TEST_F(MakersPlayed, APackedBoxOpenedByATapLeavesItsPillWhereItStoodAndIsGone) {
     EXPECT_NE(freed["parent"], Item(packed)["index"]);
     EXPECT_NEAR(freed["x"].get<float>(), at.x, 0.5f) << "the pill lands where the box stood";
     Picture("pill_pack_opened");
-    Start(CANTEEN);
+    Open(CANTEEN);
     EXPECT_TRUE(Item("pill_pack_blue").is_null());
     EXPECT_FALSE(Item(packed).is_null());
 }
 
 TEST_F(MakersPlayed, TheCopierCopiesTheDrawingOnItAtAPressOfItsButtonUntilItsErrorLightShows) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run("camera 23.9");
     ASSERT_EQ(Item("drawing_paper")["parent"], Item("copier")["index"]) << "the drawing lies on the copier";
     int drawings = Count("drawing_paper");
@@ -155,14 +148,14 @@ TEST_F(MakersPlayed, TheCopierCopiesTheDrawingOnItAtAPressOfItsButtonUntilItsErr
     Run("tap copier/BtnConfirm");
     EXPECT_TRUE(Heard("sound_error"));
     EXPECT_EQ(Count("drawing_paper"), drawings + 3);
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_TRUE(Run("node copier/Error")["active"]) << "the count lives on across a restart";
 }
 
 TEST_F(MakersPlayed, TheTissueBoxPopsThreeTissuesAndShowsItsTopTissueOnlyWhileAnotherMayCome) {
     constexpr int CLINICS = 2;
     constexpr int TISSUES_AT_ONCE = 3;
-    Start(CLINICS);
+    Open(CLINICS);
     Run("camera " + std::to_string(Item("checkup_tissues")["x"].get<float>()));
     EXPECT_TRUE(Run("node checkup_tissues/Tissue")["active"]);
     Picture("tissue_box_full");
@@ -176,6 +169,6 @@ TEST_F(MakersPlayed, TheTissueBoxPopsThreeTissuesAndShowsItsTopTissueOnlyWhileAn
     Picture("tissue_box_empty");
     Run("tap checkup_tissues");
     EXPECT_EQ(Count("checkup_tissue"), TISSUES_AT_ONCE) << "and a tap gives none";
-    Start(CLINICS);
+    Open(CLINICS);
     EXPECT_FALSE(Run("node checkup_tissues/Tissue")["active"]) << "the count lives on across a restart";
 }

@@ -6,6 +6,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "kind_playtest.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
+#include "support/played_points.h"
+
+using test_support::Finger;
 
 // One touch from end to end: a finger picks up the check-up room's digital thermometer, holds it against a patient's
 // face, where it reads a temperature, and lets go over her hand, which takes it. A restart finds it still in her
@@ -20,10 +23,6 @@ constexpr glm::vec2 FLOOR_NEAR_PATIENT{23.0f, 0.6f};
 constexpr float GROWTH = 1.12f;  // the grab zoom
 
 using OneTouch = KindPlaytest;
-
-std::string Finger(glm::vec2 p) {
-    return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 bool Played(const std::vector<std::string>& sounds, const std::string& name) {
     return std::find(sounds.begin(), sounds.end(), name) != sounds.end();

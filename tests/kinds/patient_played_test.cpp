@@ -34,7 +34,7 @@ struct PatientPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(PatientPlayed, AVisitorRidesTheLiftUpstairsAndIsFoundThereAfterARestart) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     constexpr float INTO_THE_CABIN_X = 5.6f, ONTO_THE_FLOOR_Y = 2.4f;  // the feet just above the cabin's floor
     Carry(Person("C19"), glm::vec2(INTO_THE_CABIN_X, ONTO_THE_FLOOR_Y));
     ASSERT_EQ(ParentOf("C19"), Scene::Get().GetItemById("elevator_1"));
@@ -45,12 +45,12 @@ TEST_F(PatientPlayed, AVisitorRidesTheLiftUpstairsAndIsFoundThereAfterARestart) 
     ASSERT_EQ(Run("items")["screen"], CLINICS);
     EXPECT_EQ(ParentOf("C19"), Scene::Get().GetItemById("elevator_2"));
     EXPECT_FALSE(Item("C19")["box"].is_null());
-    Start(CLINICS);
+    Open(CLINICS);
     EXPECT_EQ(ParentOf("C19"), Scene::Get().GetItemById("elevator_2"));
 }
 
 TEST_F(PatientPlayed, ASitterInTheWheelchairTurnsItsSideByTheChairsBackAndTurnsBackWhenLetGo) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     auto* chair = dynamic_cast<RideItem*>(Scene::Get().GetItemById("wheelchair"));
     ASSERT_NE(chair, nullptr);
     CharacterItem* sitter = Person("C12");
@@ -82,7 +82,7 @@ TEST_F(PatientPlayed, ASitterInTheWheelchairTurnsItsSideByTheChairsBackAndTurnsB
 }
 
 TEST_F(PatientPlayed, AVisitorWithAToyInHandRidesTheLiftToEveryFloorAndHomeAgainKeepingHatAndToy) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     constexpr const char* LOBBY_VIEW = "camera 9";
     constexpr const char* BUNNY_EARS = "14.15,3.8";  // above the armchair the toy bunny sits on
     constexpr const char* VISITORS_HAND = "11.9,2.0";

@@ -167,7 +167,7 @@ TEST_F(PlayCornerPlayed, TheTrophyStandTakesTheTrophyAndNothingElse) {
     BaseItem* trophy = Scene::Get().GetItemById("kitchen_trophy");
     BaseItem* ball = Scene::Get().GetItemById("ball");
     ASSERT_TRUE(stand && trophy && ball);
-    glm::vec2 top = Foot(stand) + glm::vec2(0.0f, 1.6f);
+    glm::vec2 top = Where(stand) + glm::vec2(0.0f, 1.6f);
     Drag(ball, top);
     EXPECT_NE(ball->ParentItem(), stand) << "the ball is not the stand's item";
     Drag(ball, FLOOR_BY_STANDS);

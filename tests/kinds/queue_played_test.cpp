@@ -24,7 +24,6 @@ struct QueuePlayed : PlayedKinds {
             if (item["parent"] == machine) return item;
         return nullptr;
     }
-    static std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }
     /// The two digits that a ticket or the board shows.
     std::string Shows(const std::string& place) {
         return Run("node " + place + "/0")["sprite"].get<std::string>() +
@@ -54,7 +53,7 @@ struct QueuePlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(QueuePlayed, TheMachinePrintsTheNextFreeNumberAsEachTicketIsTakenAndRunsDryAtTen) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run(RECEPTION_VIEW);
     ASSERT_FALSE(InSlot().is_null());
     EXPECT_EQ(Shows(Place(InSlot())), "01");
@@ -72,14 +71,14 @@ TEST_F(QueuePlayed, TheMachinePrintsTheNextFreeNumberAsEachTicketIsTakenAndRunsD
 
     Remove(taken[3]);
     EXPECT_TRUE(InSlot().is_null()) << "a freed number waits for the next start";
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     ASSERT_FALSE(InSlot().is_null());
     EXPECT_EQ(Shows(Place(InSlot())), "04");
     EXPECT_EQ(Shows(taken[0]), "01") << "a ticket keeps its number";
 }
 
 TEST_F(QueuePlayed, ATicketThrownAwayOnAnotherFloorFreesItsNumber) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run("camera 9");
     std::string first = TakeTicket(IN_THE_CABIN);
     ASSERT_EQ(Item(first)["mapId"], 101) << "the ticket rides in the lift";
@@ -96,25 +95,25 @@ TEST_F(QueuePlayed, ATicketThrownAwayOnAnotherFloorFreesItsNumber) {
 }
 
 TEST_F(QueuePlayed, AMachineThatIsTakenAwayPrintsNothingOnItsWayOut) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     int tickets = Count("number_card");
     ASSERT_EQ(tickets, 1);
     Remove("queue_machine");
     Wait(0.5);
     EXPECT_TRUE(Item("queue_machine").is_null());
     EXPECT_EQ(Count("number_card"), 0) << "the ticket in the slot went with it, and no other came";
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     EXPECT_EQ(Count("number_card"), 0);
 }
 
 TEST_F(QueuePlayed, TheNumberBoardCountsOneToTenAndRoundAgainAndKeepsItsNumber) {
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run("camera 16");
     EXPECT_EQ(Shows("call_display"), "01");
     for (int tap = 0; tap < 3; ++tap) Run("tap call_display");
     EXPECT_EQ(Shows("call_display"), "04");
     Picture("number_board");
-    Start(ENTRANCE);
+    Open(ENTRANCE);
     Run("camera 16");
     EXPECT_EQ(Shows("call_display"), "04");
     for (int tap = 0; tap < 6; ++tap) Run("tap call_display");

@@ -26,13 +26,6 @@ constexpr float HEAD_END_ACROSS = 2.6f, HEAD_END_UP = 0.7f;  // from the feet of
 constexpr float OFF_THE_RIDE = 2.5f;                         // world units to the right of a ride: clear ground
 
 struct RidesPlayed : KindPlaytest {
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     static void SitOn(BaseItem* seat, BaseItem* rider) {
         if (BaseItem* old = rider->ParentItem()) old->ReleaseAttachItem(rider);
         ASSERT_TRUE(seat->AttachItem(rider, DepthType::Front, BaseItem::AttachType::Sit, true));

@@ -12,6 +12,9 @@
 #include "kinds/hospital/tools/link_rope_item.h"
 #include "kinds/hospital/tools/rope_item.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Xy;
 
 // The theatre's finger clip on its cable from the heart monitor, under a real finger: the cable hangs from its holder,
 // swings without thrashing while the clip is carried, and sleeps at rest; the clip flies home when let go.
@@ -43,7 +46,6 @@ struct RopeToolsPlayed : PlayedKinds {
         for (engine::Node* link : links) at.emplace_back(link->Position());
         return at;
     }
-    static std::string Xy(float x, float y) { return std::to_string(x) + " " + std::to_string(y); }
     glm::vec2 ClipAt() { return glm::vec2(Clip()->GetNode()->Position()); }
     glm::vec2 HomeAt() { return glm::vec2(Clip()->Home()->GetPlacePoint()->Position()); }
 };
@@ -51,7 +53,7 @@ struct RopeToolsPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(RopeToolsPlayed, TheCableHangsTiedToTheClipAtHomeAndSleepsAtRest) {
-    Start(SURGERY);
+    Open(SURGERY);
     Run("camera " + std::string(MONITOR_VIEW));
     ASSERT_NE(Clip(), nullptr);
     ASSERT_NE(Cable(), nullptr);
@@ -73,7 +75,7 @@ TEST_F(RopeToolsPlayed, TheCableHangsTiedToTheClipAtHomeAndSleepsAtRest) {
 }
 
 TEST_F(RopeToolsPlayed, CarriedTheCableSwingsWithoutThrashingAndTheClipLetGoFliesHomeWithoutFalling) {
-    Start(SURGERY);
+    Open(SURGERY);
     Run("camera " + std::string(MONITOR_VIEW));
     Wait(SETTLE_SECONDS);
     glm::vec2 home = HomeAt();
@@ -112,14 +114,14 @@ TEST_F(RopeToolsPlayed, CarriedTheCableSwingsWithoutThrashingAndTheClipLetGoFlie
     Wait(SETTLE_SECONDS);
     EXPECT_EQ(Ropes().AwakeLinkCount(), 0) << "and the cable sleeps again";
 
-    Start(SURGERY);
+    Open(SURGERY);
     EXPECT_EQ(Clip()->ParentItem(), Clip()->Home()) << "it is home after a restart";
 }
 
 // What a clip was put on lets it go without a finger (a patient carried off or undressed, a trolley cleared): the clip
 // goes home by itself.
 TEST_F(RopeToolsPlayed, AClipLetGoByWhatItWasPutOnGoesHomeByItself) {
-    Start(SURGERY);
+    Open(SURGERY);
     BaseItem* patient = Scene::Get().GetItemById("instrument_trolley");
     ASSERT_NE(patient, nullptr);
     Clip()->Home()->ReleaseAttachItem(Clip());
@@ -136,7 +138,7 @@ TEST_F(RopeToolsPlayed, AClipLetGoByWhatItWasPutOnGoesHomeByItself) {
 }
 
 TEST_F(RopeToolsPlayed, AClipLetGoOnAPatientsHandStaysThere) {
-    Start(SURGERY);
+    Open(SURGERY);
     auto* patient = dynamic_cast<CharacterItem*>(Scene::Get().GetItemById("C16"));
     ASSERT_NE(patient, nullptr);
     Run("camera " + std::to_string(patient->GetNode()->Position().x + 2));
@@ -154,6 +156,6 @@ TEST_F(RopeToolsPlayed, AClipLetGoOnAPatientsHandStaysThere) {
     EXPECT_EQ(Clip()->ParentItem(), patient) << "the patient holds the clip";
     EXPECT_FALSE(Clip()->IsFlyingHome());
     Picture("clip_on_patient");
-    Start(SURGERY);
+    Open(SURGERY);
     EXPECT_EQ(Clip()->ParentItem(), Scene::Get().GetItemById("C16")) << "and still after a restart";
 }

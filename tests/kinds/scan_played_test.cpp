@@ -9,6 +9,10 @@
 #include "kinds/hospital/tools/rope_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Where;
+using test_support::Xy;
 
 // The nursery's scanning probe under a real finger: slid over a patient's tummy the screen shows a picture chosen by
 // what she wears; let go on her the probe stays there and the screen goes dark; let go elsewhere it flies home.
@@ -24,8 +28,6 @@ struct ScanPlayed : PlayedKinds {
         return dynamic_cast<BMachineDisplayerItem*>(Scene::Get().GetItemById("scan_screen"));
     }
     CharacterItem* Patient() { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(PATIENT)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     void MoveTo(glm::vec2 from, glm::vec2 to) {
         for (int step = 1; step <= 10; ++step)
             Run("move 0 " + Xy(from + (to - from) * (static_cast<float>(step) / 10)));
@@ -36,7 +38,7 @@ struct ScanPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenTheProbeIsLetGo) {
-    Start(NURSERY);
+    Open(NURSERY);
     ASSERT_NE(Probe(), nullptr);
     ASSERT_NE(Screen(), nullptr);
     ASSERT_NE(Patient(), nullptr);
@@ -70,7 +72,7 @@ TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenT
     EXPECT_EQ(Probe()->ParentItem(), Patient()) << "left on her, it stays";
     Picture("scan_probe_left_on_her");
 
-    Start(NURSERY);
+    Open(NURSERY);
     EXPECT_EQ(Probe()->ParentItem(), Patient()) << "and is still there after a restart";
     EXPECT_EQ(Screen()->Shown(), -1);
 }

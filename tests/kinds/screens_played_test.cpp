@@ -30,13 +30,6 @@ struct ScreensPlayed : KindPlaytest {
         Sounds();
     }
 
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
-    void Look(BaseItem* item) { Run("camera " + std::to_string(item->GetNode()->Position().x)); }
-
     /// Which of the screen's pictures "Light" shows, by its sprite; -1 for none of them.
     static int Showing(BaseItem* tv) {
         engine::Node* light = tv->Model()->Find("Light");

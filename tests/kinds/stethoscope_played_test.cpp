@@ -10,6 +10,9 @@
 #include "kinds/hospital/tools/stethoscope_item.h"
 #include "played_kinds.h"
 #include "scene/play/scene.h"
+#include "support/played_points.h"
+
+using test_support::Where;
 
 // The check-up room's stethoscope in its case, with fingers alone: the case opens when it is taken up and stays open
 // in a patient's hand, the stethoscope listens to a chest for as long as it touches it and flies home when let go.
@@ -29,7 +32,6 @@ struct StethoscopePlayed : PlayedKinds {
         return dynamic_cast<StethoscopeBoxItem*>(Scene::Get().GetItemById("stethoscope_box"));
     }
     CharacterItem* Person(const std::string& id) { return dynamic_cast<CharacterItem*>(Scene::Get().GetItemById(id)); }
-    static glm::vec2 Where(BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     /// Whether the sound was started since the last look, and is it still playing.
     bool Played(const std::string& sound) {
         json log = Run("log");
@@ -47,7 +49,7 @@ struct StethoscopePlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHomeWhenLetGo) {
-    Start(CLINICS);
+    Open(CLINICS);
     ASSERT_NE(Tool(), nullptr);
     ASSERT_NE(Case(), nullptr);
     EXPECT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Fold) << "shut on the bed";
@@ -98,7 +100,7 @@ TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHom
     EXPECT_LT(glm::distance(Where(Tool()), glm::vec2(Case()->GetPlacePoint()->Position())), 1e-3f);
 
     // Put down on the bed again, the case shuts and hides the stethoscope; after a restart all is where it was.
-    Start(CLINICS);
+    Open(CLINICS);
     EXPECT_EQ(Case()->ParentItem(), Person(HOLDER)) << "the case is still in the holder's hand";
     EXPECT_EQ(Case()->GetState(), StethoscopeBoxItem::State::Unfold);
     EXPECT_EQ(Tool()->ParentItem(), Case());
@@ -106,7 +108,7 @@ TEST_F(StethoscopePlayed, ListensToAChestWhileItsCaseIsInSomeonesHandAndFliesHom
 
 // Put down on the bed again, the case shuts with the stethoscope hidden inside it.
 TEST_F(StethoscopePlayed, PutDownOnTheBedTheCaseShutsOverItsStethoscope) {
-    Start(CLINICS);
+    Open(CLINICS);
     glm::vec2 bed = Where(Case());
     Run("camera " + std::to_string(bed.x + 3));
     glm::vec2 hand = BodyPartAt(Person(HOLDER), Type::RightHand);

@@ -33,7 +33,6 @@ struct StoryPlayed : PlayedKinds {
         ASSERT_FALSE(found.is_null()) << item << " is lost";
         EXPECT_EQ(found["parent"], Item(holder)["index"]) << item << " on " << holder;
     }
-    std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }
     /// A finger takes the item at the part of its touch box at (`across`, `up`) (fractions), clear of what lies on
     /// it or stands before it, and brings the item's foot to `to`.
     void Take(const std::string& place, glm::vec2 to, float across, float up) {
@@ -66,7 +65,7 @@ struct StoryPlayed : PlayedKinds {
 }  // namespace
 
 TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithNothingLost) {
-    Start(PARK);
+    Open(PARK);
     Run("camera 52");
     Run("tap phone_booth");
     Wait(CALL_AND_DRIVE_SECONDS);
@@ -86,7 +85,7 @@ TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithN
     int parkItems = static_cast<int>(Run("items")["items"].size());
 
     // The child leaves and comes back: the ambulance waits parked again, loaded, for the next call.
-    Start(PARK);
+    Open(PARK);
     EXPECT_EQ(static_cast<int>(Run("items")["items"].size()), parkItems);
     ExpectOn("stretcher", "ambulance_box");
     ExpectOn(PATIENT, "stretcher");
@@ -137,6 +136,6 @@ TEST_F(StoryPlayed, FromTheTelephoneInTheParkByAmbulanceAndLiftToTheClinicsWithN
         ExpectOn(ticket, "elevator_2");
         ExpectOn("stretcher", "elevator_2");
         ExpectOn(PATIENT, "stretcher");
-        Start(CLINICS);
+        Open(CLINICS);
     }
 }

@@ -10,6 +10,10 @@
 #include "kind_playtest.h"
 #include "kinds/hospital/thermometers/thermometer_b_item.h"
 #include "kinds/hospital/thermometers/thermometer_item.h"
+#include "support/played_points.h"
+
+using test_support::At;
+using test_support::Finger;
 
 // The check-up room's two thermometers under a real finger, and what a restart finds on them.
 namespace {
@@ -52,15 +56,6 @@ struct StandInPatient {
     BaseItem* owner = nullptr;
     engine::Node *face = nullptr, *hand = nullptr, *leg = nullptr;
 };
-
-std::string At(glm::vec2 p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-
-/// The finger's coordinates as `down` and `move` take them.
-std::string Finger(glm::vec2 p) {
-    return "0 " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +5,10 @@
 #include "engine/node.h"
 #include "kinds/everyday/care/tooth_brush_item.h"
 #include "kinds/kind_playtest.h"
+#include "support/played_points.h"
+
+using test_support::Where;
+using test_support::Xy;
 
 // The tooth brush under a real finger: it opens the mouth it is held against and sounds there, and only there.
 namespace {
@@ -19,11 +22,9 @@ constexpr float BETWEEN = 0.5f;         // units between the mouths of two babie
 using Mouth = CharacterParts::Face::MouthState;
 
 struct ToothBrushPlayed : KindPlaytest {
-    static glm::vec2 Where(const BaseItem* item) { return glm::vec2(item->GetNode()->Position()); }
     static glm::vec2 MouthOf(CharacterItem* c) {
         return glm::vec2(c->GetFace()->mouth->Position()) + glm::vec2(0.0f, MOUTH_MIDDLE);
     }
-    static std::string Xy(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
     /// The finger, already down on the brush, slides to `to` and rests there a moment.
     void Slide(glm::vec2 to) {
@@ -39,10 +40,6 @@ struct ToothBrushPlayed : KindPlaytest {
     void LetGo() {
         Run("up 1");
         Run("wait 0.5");
-    }
-    bool Heard(const std::string& sound) {
-        auto heard = Sounds();
-        return std::find(heard.begin(), heard.end(), sound) != heard.end();
     }
 
     glm::vec2 finger{0.0f};

@@ -23,12 +23,6 @@ constexpr float SUDS_SECONDS = 1.5f;            // longer than one round of the 
 
 struct WashingMachinePlayed : KindPlaytest {
     WashingMachineItem* Machine() { return Item<WashingMachineItem>(MACHINE); }
-
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
     /// Whether the suds churn and the drum hums.
     bool Washing() {
         BaseItem* machine = Machine();

@@ -6,6 +6,7 @@
 #include "bake/baked_examples.h"
 #include "bake_context.h"
 #include "support/read_file.h"
+#include "support/temp_folder.h"
 
 // The bake refuses an operating display whose games would miss a part that their code looks up. The display as it
 // is drawn bakes with the game's content, so each case spoils it in one place.
@@ -22,7 +23,7 @@ std::string ReplaceFirst(std::string text, const std::string& from, const std::s
 
 TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
     const std::string display =
-        test_support::ReadWholeFile(testing_bake::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
+        test_support::ReadWholeFile(test_support::ContentDir() / "models" / "surgery" / "operation_displayer.svg");
     ASSERT_FALSE(display.empty());
     // The needle game with only six wounds, each wound written as one node over three lines.
     std::string sixWounds =
@@ -47,9 +48,10 @@ TEST(OperationDisplayBake, RefusesADisplayWhoseGameLacksAPartItsCodeNeeds) {
         {ReplaceFirst(display, "data-node=\"Main\"", "data-node=\"Menu\""), "Model: its game needs a part \"Main\""},
     };
     for (const Case& c : cases) {
-        auto content = testing_bake::FreshFolder("content");
-        auto output = testing_bake::FreshFolder("output");
-        std::filesystem::copy_file(testing_bake::ContentDir() / "palette.css", content / "palette.css");
+        test_support::TempFolder contentFolder, outputFolder;
+        const auto& content = contentFolder.Path();
+        const auto& output = outputFolder.Path();
+        std::filesystem::copy_file(test_support::ContentDir() / "palette.css", content / "palette.css");
         auto file = content / "models" / "operation_displayer.svg";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << c.svg;

@@ -222,7 +222,3 @@ void PlayFixture::Finger(engine::InputEvent::Type type, long long finger, glm::v
 BaseItem* PlayFixture::Item(const std::string& id) const {
     return Scene::Get().GetItemById(id);
 }
-
-glm::vec2 PlayFixture::Where(const BaseItem* item) {
-    return glm::vec2(item->GetNode()->Position());
-}

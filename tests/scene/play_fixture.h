@@ -12,8 +12,10 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "support/played_points.h"
 
-class BaseItem;
+using test_support::Where;
+
 namespace engine {
 class UISystem;
 }
@@ -62,7 +64,6 @@ public:
     static float CameraX();
 
     BaseItem* Item(const std::string& id) const;
-    static glm::vec2 Where(const BaseItem* item);
 
     SceneModel& town;
     std::filesystem::path folder;

@@ -1,9 +1,11 @@
 #pragma once
 #include "app/game_app.h"
 
+namespace test_support {
+
 /// The engine with every service and the baked content, without a window and without starting the game, for tests
 /// that lay out and drive the parts they need themselves.
-inline GameOptions Headless() {
+inline GameOptions HeadlessGame() {
     GameOptions options;
     options.window = false;
     options.engine.headless = true;
@@ -11,3 +13,5 @@ inline GameOptions Headless() {
     options.startGame = false;
     return options;
 }
+
+}  // namespace test_support
