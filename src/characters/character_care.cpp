@@ -23,7 +23,6 @@ namespace Script = ItemScriptTypeConst;
 constexpr float CURE_SECONDS = 1.0f;
 constexpr float EXPLODE_SECONDS = 1.0f;
 constexpr float BLINK_SECONDS = 3.0f;
-constexpr int MAP_PLACE_DECIMALS = 5;
 constexpr Color32 NO_TINT{0, 0, 0, 0};
 constexpr glm::vec3 CURE_EFFECT_OFFSET{0.0f, 2.0f, -0.001f};
 constexpr glm::vec3 BABY_CURE_EFFECT_OFFSET{0.0f, 0.5f, -0.001f};
@@ -215,8 +214,8 @@ void CharacterItem::PackDetialData(ArchiveObject& obj) {
     glm::vec2 place{archiveData->mapX, archiveData->mapY};
     // Where it will stand: a character still falling when the place is stored is put there when the map is built.
     if (registry && archiveData->mapId == registry->GetMapId()) place = LandingPosition();
-    obj.SetFixed(Key::MAP_X, place.x, MAP_PLACE_DECIMALS);
-    obj.SetFixed(Key::MAP_Y, place.y, MAP_PLACE_DECIMALS);
+    obj.SetFixed(Key::MAP_X, place.x, StoredDecimals::POSITION);
+    obj.SetFixed(Key::MAP_Y, place.y, StoredDecimals::POSITION);
 }
 
 void CharacterItem::ResetState() {

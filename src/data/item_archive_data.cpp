@@ -16,9 +16,6 @@ namespace {
 namespace Key = AttributeName;
 namespace Script = ItemScriptTypeConst;
 
-constexpr int F5 = 5;
-constexpr int F4 = 4;
-constexpr int F2 = 2;
 constexpr float NEW_TEST_TUBE_LEVEL = 0.5f;
 
 /// The level that a new cup of this configuration starts at: its free text read as a number from 0 to 1 (a glass of
@@ -274,8 +271,8 @@ std::optional<std::vector<int64_t>> UnpackIntList(const std::string& text) {
 void ItemArchiveData::PackData(ArchiveObject& o) const {
     o.SetInt(Key::INDEX, index);
     o.SetText(Key::ID, itemData ? itemData->id : std::string());
-    o.SetFixed(Key::X, x, F5);
-    o.SetFixed(Key::Y, y, F5);
+    o.SetFixed(Key::X, x, StoredDecimals::POSITION);
+    o.SetFixed(Key::Y, y, StoredDecimals::POSITION);
     o.SetInt(Key::LAYER, layer);
     o.SetInt(Key::DIR_X, dirX);
     SetIfSet(o, Key::CREATE_PARENT_INDEX, int64_t{createParentIndex});
@@ -304,14 +301,14 @@ void ItemArchiveData::PackData(ArchiveObject& o) const {
     SetIfSet(o, Key::MODEL_X, modelX);
     SetIfSet(o, Key::MODEL_Y, modelY);
     if (!intList.empty()) o.SetText(Key::INT_LIST, PackIntList(intList));
-    SetFixedIfSet(o, Key::FLOAT_VALUE, floatValue, F2);
-    SetFixedIfSet(o, Key::FLOAT_Y, floatY, F2);
-    SetFixedIfSet(o, Key::FLOAT_RANGE, floatRange, F2);
-    SetFixedIfSet(o, Key::WATER_HEIGHT, waterHeight, F4);
-    SetFixedIfSet(o, Key::WATER_Y, waterY, F5);
+    SetFixedIfSet(o, Key::FLOAT_VALUE, floatValue, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::FLOAT_Y, floatY, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::FLOAT_RANGE, floatRange, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::WATER_HEIGHT, waterHeight, StoredDecimals::WATER_LINE);
+    SetFixedIfSet(o, Key::WATER_Y, waterY, StoredDecimals::POSITION);
     o.SetInt(Key::MAP_ID, mapId);
-    o.SetFixed(Key::LOCAL_X, localX, F5);
-    o.SetFixed(Key::LOCAL_Y, localY, F5);
+    o.SetFixed(Key::LOCAL_X, localX, StoredDecimals::POSITION);
+    o.SetFixed(Key::LOCAL_Y, localY, StoredDecimals::POSITION);
     SetIfSet(o, Key::INT_PARAM_1, int64_t{intParam1});
     SetIfSet(o, Key::INT_PARAM_2, int64_t{intParam2});
     if (!pixels.empty()) o.SetText(Key::PIXELS, pixels);
