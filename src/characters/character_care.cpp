@@ -44,10 +44,6 @@ bool OneOf(const int (&ids)[N], int id) {
     return false;
 }
 
-bool HasTint(Color32 color) {
-    return color.r != 0 || color.g != 0 || color.b != 0;
-}
-
 void ShowEffect(const char* name, glm::vec3 at, float seconds) {
     EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + name, at, seconds);
 }
@@ -72,7 +68,7 @@ void CharacterItem::EatThings(BaseItem* eatItem) {
     if (config.isPoison) {
         waitCure = 0;
         if (!isIll) IsIll(true);
-    } else if (config.type == ItemTypeConst::PILL && (isIll || HasTint(headColor))) {
+    } else if (config.type == ItemTypeConst::PILL && (isIll || HeadIsTinted())) {
         waitCure = CURE_SECONDS;
     }
     ChangeFaceAnimation(FaceState::Eat);
@@ -88,7 +84,7 @@ void CharacterItem::IsIll(bool val) {
 }
 
 void CharacterItem::Cure() {
-    if (isIll || HasTint(headColor)) waitCure = CURE_SECONDS;
+    if (isIll || HeadIsTinted()) waitCure = CURE_SECONDS;
 }
 
 void CharacterItem::LateUpdateCure(float dt) {

@@ -15,10 +15,6 @@ namespace {
 using TriggerType = ItemComponentTrigger::Type;
 constexpr double HALF_SIDE_BACK_Z = 0.0001;  // a rider's far hand and leg behind the body
 
-bool HasTint(Color32 color) {
-    return color.r != 0 || color.g != 0 || color.b != 0;
-}
-
 }  // namespace
 
 CharacterItem::CharacterItem() = default;
@@ -147,7 +143,7 @@ void CharacterItem::InitHead(int id) {
 void CharacterItem::InitHeadColor() {
     if (!head) return;
     Color32 skin = body ? body->bodyColor : Color32{255, 255, 255, 255};
-    head->SetColor(HasTint(headColor) ? headColor : skin);
+    head->SetColor(HeadIsTinted() ? headColor : skin);
 }
 
 void CharacterItem::SetHair(int id) {
