@@ -13,7 +13,6 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/layer_const.h"
 #include "items/base_item.h"
 #include "scene/play/scene.h"
@@ -25,10 +24,6 @@ constexpr glm::vec2 POINT_CAST{0.0f};
 constexpr const char* DRAWER_FLOOR = "Floor";
 constexpr const char* BUTTON_OPEN = "Open";
 constexpr const char* BUTTON_CLOSE = "Close";
-
-bool IsCharacter(const BaseItem* item) {
-    return item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
 
 bool InDrawer(const BaseItem* item) {
     return item->ArchivePtr()->layer == GameConst::LAYER_STORAGE_BOX;
@@ -133,13 +128,13 @@ void Scene::TouchDownItemCheck(TouchSlot& slot) {
         if (!candidate) continue;
         if (!candidate->CanTouch()) {
             if (!fallback) fallback = candidate;
-        } else if (!InDrawer(candidate) || IsCharacter(candidate)) {
+        } else if (!InDrawer(candidate) || candidate->IsCharacter()) {
             pick = candidate;
             break;
         }
     }
     if (!pick) pick = fallback;
-    if (pick && ((InDrawer(pick) && !IsCharacter(pick)) || (slot.data.inSBArea && !InDrawer(pick)))) pick = nullptr;
+    if (pick && ((InDrawer(pick) && !pick->IsCharacter()) || (slot.data.inSBArea && !InDrawer(pick)))) pick = nullptr;
     if (pick) {
         slot.selectItem = pick;
         pick->TouchDown(slot.data);

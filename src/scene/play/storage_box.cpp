@@ -10,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/model_resource.h"
 #include "framework/animation/frame_animation.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/events/event_names.h"
 #include "framework/loading/resource_loader.h"
 #include "framework/util/math_util.h"
@@ -30,10 +29,6 @@ constexpr float WIGGLE_RATE = 4.0f;  // wave units per second
 constexpr float WIGGLE_START = 16.0f;
 constexpr float WIGGLE_END = 24.0f;
 constexpr float WIGGLE_DEGREES = 5.0f;
-
-bool IsCharacter(const BaseItem* item) {
-    return item && item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
 
 }  // namespace
 
@@ -127,14 +122,14 @@ void StorageBox::InitStorageBoxItems() {
     items.clear();
     if (engine::Node* root = itemTrans.Get())
         for (engine::Node* child : root->Children())
-            if (auto* item = child->GetComponent<BaseItem>(); IsCharacter(item)) items.push_back(item);
+            if (auto* item = child->GetComponent<BaseItem>(); item && item->IsCharacter()) items.push_back(item);
     SortItemsByY();
     UpdateStorageBoxItemPosition(true);
     SetFloorVisible(false);
 }
 
 void StorageBox::AddItem(BaseItem* item) {
-    if (!IsCharacter(item)) return;
+    if (!item || !item->IsCharacter()) return;
     if (!Contains(item)) {
         items.push_back(item);
         SortItemsByY();
