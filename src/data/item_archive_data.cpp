@@ -10,6 +10,7 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
+#include "framework/util/split_text.h"
 
 namespace {
 
@@ -210,17 +211,6 @@ std::string JoinNumbers(const std::vector<T>& list) {
     return fmt::format("{}", fmt::join(list, ","));
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 int64_t WholeNumber(const std::string& text, const std::string& list) {
     auto value = ParseNumber(text);
     if (!value || *value != static_cast<double>(static_cast<int64_t>(*value)))
@@ -242,8 +232,8 @@ std::string PackNodeData(const std::vector<ChildNodeData>& nodes) {
 std::optional<std::vector<ChildNodeData>> UnpackNodeData(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::vector<ChildNodeData> nodes;
-    for (const auto& pair : Split(text, '|')) {
-        auto parts = Split(pair, ',');
+    for (const auto& pair : SplitText(text, '|')) {
+        auto parts = SplitText(pair, ',');
         if (parts.size() != 2)
             throw ArchiveError(fmt::format("not an index and attach type: \"{}\" in \"{}\"", pair, text));
         int64_t index = WholeNumber(parts[0], text);
@@ -264,7 +254,7 @@ std::string PackIntList(const std::vector<int>& list) {
 std::optional<std::vector<int64_t>> UnpackIntList(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::vector<int64_t> list;
-    for (const auto& part : Split(text, ',')) list.push_back(WholeNumber(part, text));
+    for (const auto& part : SplitText(text, ',')) list.push_back(WholeNumber(part, text));
     return list;
 }
 
