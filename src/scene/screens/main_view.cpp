@@ -41,10 +41,6 @@ std::shared_ptr<engine::Texture> PictureFromBytes(std::span<const std::byte> byt
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), name);
 }
 
-void SetScale(engine::Node* node, float scale) {
-    if (node) node->SetLocalScale({scale, scale});
-}
-
 }  // namespace
 
 MainView::MainView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}

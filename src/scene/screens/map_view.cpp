@@ -68,10 +68,6 @@ void Paint(const engine::Handle<engine::UIImage>& image, const Tint& tint, bool 
     if (engine::UIImage* i = image.Get()) i->color = tint.For(day);
 }
 
-void SetScale(engine::Node* node, float scale) {
-    if (node) node->SetLocalScale({scale, scale});
-}
-
 /// Every descendant that is active in the scene, parents before children.
 void ActiveDescendants(engine::Node* node, std::vector<engine::Node*>& out) {
     for (engine::Node* child : node->Children()) {
