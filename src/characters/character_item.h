@@ -134,7 +134,6 @@ public:
     CharacterParts::Head* GetHead() const { return head.get(); }
     CharacterParts::Face* GetFace() const { return face.get(); }
     CharacterParts::Hair* GetFrontHair() const { return frontHair.get(); }
-    CharacterParts::Hair* GetBackHair() const { return backHair.get(); }
     CharacterParts::Hand* GetLeftHand() const { return leftHand.get(); }
     CharacterParts::Hand* GetRightHand() const { return rightHand.get(); }
     CharacterParts::Leg* GetLeftLeg() const { return leftLeg.get(); }
