@@ -35,7 +35,6 @@ constexpr glm::vec2 PANTS_EXPLODE{0.0f, 0.4f}, PANTS_BLINK{0.0f, 0.4f};
 constexpr glm::vec2 SHOES_EXPLODE{0.0f, 0.6f}, SHOES_BLINK{0.0f, 0.2f};
 constexpr float CHANGE_EFFECT_Z = -0.003f;
 constexpr int ONE_PIECE_TOPS[] = {75, 76};  // a gown or bathrobe in place of pants and shoes
-constexpr int FOOT_COVERING_PANTS[] = {34, 35};
 
 template <size_t N>
 bool OneOf(const int (&ids)[N], int id) {
@@ -162,7 +161,7 @@ bool CharacterItem::ChangePants(int id) {
     if (int old = GetPantsId(); old != 0)
         DropNewItem(SceneModel::Instance().GetItemDataByPantsId(old), at + glm::vec2(0.0f, GARMENT_DROP_Y),
                     at + PANTS_GROUND_FROM);
-    if (OneOf(FOOT_COVERING_PANTS, id)) ChangeShoes(0);
+    if (CharacterParts::Leg::CoversFeet(id)) ChangeShoes(0);
     InitPants(id);
     CollectSprites();
     if (archiveData) archiveData->pantsId = id;

@@ -15,13 +15,13 @@ std::string Side(Leg::Dir dir) {
     return dir == Leg::Dir::Left ? "Model/Body/LeftLeg/UpperLeg" : "Model/Body/RightLeg/UpperLeg";
 }
 
-bool CoversFeet(int pantsId) {
+}  // namespace
+
+bool Leg::CoversFeet(int pantsId) {
     for (int id : FOOT_COVERING_PANTS)
         if (id == pantsId) return true;
     return false;
 }
-
-}  // namespace
 
 Leg::Leg(engine::Node* node, Dir side) : Limb(node), dir(side) {
     upper.Reset(node->Find("UpperLeg"));
