@@ -35,8 +35,8 @@ void Game3Component::OnCreate() {
 engine::SpriteRenderer* Game3Component::WoundUnder(glm::vec2 point, bool& overWound) const {
     // A clean wound lying over a dirty one does not hide it, or the dirty one could never be wiped.
     overWound = false;
-    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
-                                                                       engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
+    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(
+             point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
         for (size_t i = 0; hit.collider && i < wounds.size(); ++i) {
             if (wounds[i] != hit.collider->GetNode()) continue;
             overWound = true;

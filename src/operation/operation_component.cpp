@@ -12,6 +12,7 @@
 #include "framework/consts/effect_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/game_pool_manager.h"
+#include "items/touch_event_data.h"
 #include "operation/operation_displayer_item.h"
 
 void OperationComponent::OnRemove() {
@@ -23,7 +24,7 @@ void OperationComponent::OnRemove() {
 engine::Collider* OperationComponent::CastAt(glm::vec2 point, int layer) const {
     // Other items' parts share the default layer: only the parts of this copy count.
     for (const engine::RaycastHit& hit :
-         engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE, engine::LayerBit(layer)))
+         engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(layer)))
         if (hit.collider && hit.collider->GetNode()->IsDescendantOf(GetNode())) return hit.collider;
     return nullptr;
 }

@@ -37,7 +37,6 @@ class StorageBox;
 class Scene : public Singleton<Scene>, public ItemRegistry {
 public:
     static constexpr int TOUCH_SLOTS = 12;  // finger ids 0 to 11
-    static constexpr float TOUCH_CAST_DISTANCE = 15.0f;
 
     enum class StorageBoxMoveType { Static = 0, Follow = 1, Elastic = 2 };
     enum class StorageBoxCameraMoveType { Static = 0, MoveRight = 1, MoveLeft = 2 };

@@ -30,7 +30,8 @@ bool InDrawer(const BaseItem* item) {
 }
 
 std::optional<engine::RaycastHit> CastAt(glm::vec2 world, int layer) {
-    return engine::PhysicsWorld::RaycastFirst(world, POINT_CAST, Scene::TOUCH_CAST_DISTANCE, engine::LayerBit(layer));
+    return engine::PhysicsWorld::RaycastFirst(world, POINT_CAST, TouchEventData::CAST_DISTANCE,
+                                              engine::LayerBit(layer));
 }
 
 /// The item whose part the collider sits on: every item-layer collider is on a direct child of its item's object.
@@ -121,7 +122,7 @@ void Scene::TouchDown(const engine::Touch& touch) {
 void Scene::TouchDownItemCheck(TouchSlot& slot) {
     BaseItem* pick = nullptr;
     BaseItem* fallback = nullptr;  // the first untouchable item: it still hears a touch that finds nothing else
-    auto hits = engine::PhysicsWorld::Raycast(slot.data.curPos, POINT_CAST, TOUCH_CAST_DISTANCE,
+    auto hits = engine::PhysicsWorld::Raycast(slot.data.curPos, POINT_CAST, TouchEventData::CAST_DISTANCE,
                                               engine::LayerBit(LayerConst::ITEM));
     for (const engine::RaycastHit& hit : hits) {
         BaseItem* candidate = ItemOf(hit.collider);
