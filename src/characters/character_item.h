@@ -158,7 +158,7 @@ protected:
     void DropNewItem(const std::shared_ptr<ItemData>& config, glm::vec2 from, glm::vec2 groundFrom);
     void PlayChangeEffects(glm::vec2 explodeOffset, glm::vec2 blinkOffset);
     bool HeadIsTinted() const { return headColor.r != 0 || headColor.g != 0 || headColor.b != 0; }
-    /// True when another child hung with `type` has the flag that `flagOf` reads.
+    /// True when another child hung with `type` has `flag` set in its configuration.
     bool OtherChildHas(const BaseItem* except, AttachType type, bool ItemData::*flag) const;
     bool OtherHeadChildHidesHair(const BaseItem* except) const;
     /// Takes off every hat but `hat` and lets it fall to the floor.
