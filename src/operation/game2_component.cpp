@@ -19,7 +19,7 @@ constexpr int WOUND_NUMS[Game2Component::WOUND_COUNT] = {Game2Component::WOUND_1
 }  // namespace
 
 void Game2Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     for (int i = 0; i < WOUND_COUNT; ++i)
         wounds[static_cast<size_t>(i)].Reset(Part(("Wound" + std::to_string(i + 1)).c_str()));
     sutureDemo.Reset(Part("SutureDemo"));

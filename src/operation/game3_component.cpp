@@ -15,7 +15,7 @@
 #include "items/touch_event_data.h"
 
 void Game3Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     cottonBall.Reset(Part("CottonBall"));
     std::vector<int> quadrants{0, 1, 2, 3};
     for (int i = 0; i < WOUND_COUNT; ++i) {

@@ -18,7 +18,7 @@ const std::array<engine::Color, Game6Component::COLOR_COUNT> Game6Component::COL
     engine::Color::FromBytes(255, 223, 87),  engine::Color::FromBytes(82, 220, 180)};
 
 void Game6Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     needleTubing.Reset(Part("NeedleTubing"));
     target.Reset(Part("Target"));
     if (engine::Node* syringe = needleTubing.Get()) {

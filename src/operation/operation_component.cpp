@@ -15,6 +15,12 @@
 #include "items/touch_event_data.h"
 #include "operation/operation_displayer_item.h"
 
+namespace {
+
+constexpr const char* BACK_BUTTON = "BtnBack";
+
+}  // namespace
+
 void OperationComponent::OnRemove() {
     for (const engine::Handle<engine::Node>& effect : efcs)
         if (engine::Node* shown = effect.Get()) GamePoolManager::Instance().Despawn(shown);
@@ -31,6 +37,10 @@ engine::Collider* OperationComponent::CastAt(glm::vec2 point, int layer) const {
 
 engine::Node* OperationComponent::Part(const char* path) const {
     return GetNode()->Find(path);
+}
+
+void OperationComponent::FindBackButton() {
+    btnBack.Reset(Part(BACK_BUTTON));
 }
 
 bool OperationComponent::IsBackButton(const engine::Collider* hit) {

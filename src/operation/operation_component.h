@@ -39,6 +39,8 @@ protected:
     engine::Collider* CastAt(glm::vec2 point, int layer) const;
     /// The child of the copy at that path, or null.
     engine::Node* Part(const char* path) const;
+    /// Finds the copy's back button, the part "BtnBack".
+    void FindBackButton();
     /// True when the collider is the back button's: the menu is then shown again, with the button's sound.
     bool IsBackButton(const engine::Collider* hit);
     /// A piece of work is done: its sound and a sparkle at the world point, parented to this copy.
