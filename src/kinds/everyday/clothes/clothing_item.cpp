@@ -16,6 +16,7 @@
 #include "framework/events/base_event.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
+#include "framework/util/split_text.h"
 #include "framework/util/trace.h"
 #include "items/item_component_trigger.h"
 
@@ -42,15 +43,6 @@ const std::string PANTS_LOOKS = "Model/Body/Pants";
 
 std::string Look(const std::string& base, int id, const char* suffix = "") {
     return CharacterLooks::PathOf(base, id) + suffix;
-}
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
-        fields.push_back(text.substr(from, comma - from));
-    fields.push_back(text.substr(from));
-    return fields;
 }
 
 void SetZ(engine::Node* node, double z) {
@@ -113,7 +105,7 @@ void ClothingItem::InitBody() {
 void ClothingItem::InitTopsBody(int topsId) {
     bool leftLower = true, rightLower = true;
     if (const std::string& params = itemData()->scriptParams; !params.empty()) {
-        std::vector<std::string> fields = Split(params);
+        std::vector<std::string> fields = SplitText(params, ',');
         if (fields.size() == SLEEVE_FIELDS) {
             leftLower = fields[LEFT_SLEEVE_FIELD] == SLEEVE_SHOWN;
             rightLower = fields[RIGHT_SLEEVE_FIELD] == SLEEVE_SHOWN;
