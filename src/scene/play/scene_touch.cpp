@@ -21,9 +21,6 @@
 namespace {
 
 constexpr glm::vec2 POINT_CAST{0.0f};
-constexpr const char* DRAWER_FLOOR = "Floor";
-constexpr const char* BUTTON_OPEN = "Open";
-constexpr const char* BUTTON_CLOSE = "Close";
 
 bool InDrawer(const BaseItem* item) {
     return item->ArchivePtr()->layer == GameConst::LAYER_STORAGE_BOX;
@@ -108,8 +105,8 @@ void Scene::TouchDown(const engine::Touch& touch) {
 
     if (auto button = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX_BTN)) {
         const std::string& name = button->collider->GetNode()->Name();
-        if (name == BUTTON_CLOSE || name == BUTTON_OPEN) {
-            OpenStorageBox(name == BUTTON_OPEN);
+        if (name == StorageBox::CLOSE_BUTTON || name == StorageBox::OPEN_BUTTON) {
+            OpenStorageBox(name == StorageBox::OPEN_BUTTON);
             slot.isClickSBBtn = true;
             AudioManager::Instance().PlaySound(AudioConst::BTN_1);
             return;
@@ -177,7 +174,7 @@ void Scene::TouchMove(const engine::Touch& touch) {
     if (BaseItem* pick = slot.selectItem.Get()) {
         if (slot.data.inSBArea) {
             auto inside = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX);
-            if (!inside || inside->collider->GetNode()->Name() == DRAWER_FLOOR) {
+            if (!inside || inside->collider->GetNode()->Name() == StorageBox::FLOOR) {
                 // The finger has carried its character out of the drawer: it follows the finger from here, so that
                 // a finger that lifts at once sets it down in the place rather than leaving it below the floor, and
                 // the drawer it is still leaving does not take it back.

@@ -21,8 +21,6 @@ constexpr const char* TEMPLATE_PATH = "prefabs/map/storagebox";
 constexpr const char* TEMPLATE_NAME = "storagebox.prefab";
 constexpr float ROOT_Z = -1.0f;
 constexpr float ITEM_ROOT_Z = -0.1f;
-constexpr const char* OPEN_NAME = "Open";
-constexpr const char* CLOSE_NAME = "Close";
 // The closed button rests 5 s, then swings twice by 5 degrees in the last 2 s of every 6 s.
 constexpr float WIGGLE_REST_SECONDS = 5.0f;
 constexpr float WIGGLE_RATE = 4.0f;  // wave units per second
@@ -49,7 +47,7 @@ void StorageBox::OnLoaded(const BaseEvent&) {
     loader->Destroy();
     loader.reset();
     engine::Node* copy = model ? model->Instantiate(nullptr) : nullptr;
-    engine::Node* floorNode = copy ? copy->Find("Floor") : nullptr;
+    engine::Node* floorNode = copy ? copy->Find(FLOOR) : nullptr;
     engine::Node* boxNode = copy ? copy->Find("Floor/Anchor/Box") : nullptr;
     engine::Node* itemNode = boxNode ? boxNode->Find("Item") : nullptr;
     engine::Node* button = copy ? copy->Find("Btn/Open") : nullptr;
@@ -92,7 +90,7 @@ void StorageBox::SetPositionX(float cameraX) {
 
 void StorageBox::IsOpen(bool val) {
     if (engine::Node* button = btn.Get()) {
-        button->SetName(val ? CLOSE_NAME : OPEN_NAME);
+        button->SetName(val ? CLOSE_BUTTON : OPEN_BUTTON);
         if (FrameAnimation* anim = btnAnim.Get()) val ? anim->Play() : anim->PlayReversed();
         button->SetLocalRotation(0.0f);
     }
