@@ -10,6 +10,9 @@ class SpriteRenderer;
 /// under the template's root ("Model/Body/Head/3"). Parts copy their looks from it by id.
 namespace CharacterLooks {
 
+/// The child of every body part that shows its look.
+inline constexpr const char* SPRITE = "Sprite";
+
 /// The template node at `path`, or null when the template is not loaded or has no such node.
 engine::Node* Find(const std::string& path);
 /// `base` + "/" + id, as the template names its looks.

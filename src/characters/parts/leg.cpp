@@ -71,7 +71,7 @@ void Leg::SetColor(Color32 color) {
 void Leg::IsHideShoes(bool value) {
     if (value == isHideShoes) return;
     isHideShoes = value;
-    if (engine::Node* sprite = shoe ? shoe->Find("Sprite") : nullptr) sprite->SetActive(!value);
+    if (engine::Node* sprite = shoe ? shoe->Find(CharacterLooks::SPRITE) : nullptr) sprite->SetActive(!value);
 }
 
 void Leg::ChangeState(State value) {
