@@ -13,6 +13,13 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/layer_const.h"
 #include "items/touch_event_data.h"
+#include "operation/skin_quadrants.h"
+
+namespace {
+
+constexpr SkinQuadrants::Ranges WOUND_PLACES{{-1.6f, -0.8f}, {1.0f, 1.7f}, {0.7f, 3.0f}, {-1.8f, 0.3f}};
+
+}  // namespace
 
 void Game3Component::OnCreate() {
     FindBackButton();
@@ -28,7 +35,7 @@ void Game3Component::OnCreate() {
         int quadrant = quadrants[pick];
         quadrants.erase(quadrants.begin() + static_cast<long>(pick));
         wound->SetLocalPosition(GetWoundPosition(quadrant));
-        wound->SetLocalRotation(engine::Random::Range(-WOUND_TURN, WOUND_TURN));
+        wound->SetLocalRotation(SkinQuadrants::RandomTurn());
     }
 }
 
@@ -47,10 +54,7 @@ engine::SpriteRenderer* Game3Component::WoundUnder(glm::vec2 point, bool& overWo
 }
 
 glm::vec2 Game3Component::GetWoundPosition(int index) {
-    if (index < 0 || index > 3) return glm::vec2(0.0f);
-    float x = index % 2 == 0 ? engine::Random::Range(-1.6f, -0.8f) : engine::Random::Range(1.0f, 1.7f);
-    float y = index < 2 ? engine::Random::Range(0.7f, 3.0f) : engine::Random::Range(-1.8f, 0.3f);
-    return {x, y};
+    return SkinQuadrants::RandomPosition(index, WOUND_PLACES);
 }
 
 void Game3Component::TouchDown(TouchEventData& touch) {
