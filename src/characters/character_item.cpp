@@ -142,7 +142,7 @@ void CharacterItem::InitHead(int id) {
 
 void CharacterItem::InitHeadColor() {
     if (!head) return;
-    Color32 skin = body ? body->bodyColor : Color32{255, 255, 255, 255};
+    Color32 skin = body ? body->bodyColor : ItemData::WHITE;
     head->SetColor(HeadIsTinted() ? headColor : skin);
 }
 
@@ -188,7 +188,7 @@ void CharacterItem::ChangeHeadColor(Color32 color) {
 }
 
 Color32 CharacterItem::GetBodyColor() {
-    return body ? body->bodyColor : Color32{255, 255, 255, 255};
+    return body ? body->bodyColor : ItemData::WHITE;
 }
 
 int CharacterItem::GetBrowId() const {
