@@ -21,8 +21,9 @@ namespace Key = AttributeName;
 namespace Script = ItemScriptTypeConst;
 
 constexpr float CURE_SECONDS = 1.0f;
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
+// How long the puff and the sparkle of a cure or a change of clothes show.
+constexpr float EXPLODE_EFFECT_SECONDS = 1.0f;
+constexpr float BLINK_EFFECT_SECONDS = 3.0f;
 constexpr Color32 NO_TINT{0, 0, 0, 0};
 constexpr glm::vec3 CURE_EFFECT_OFFSET{0.0f, 2.0f, -0.001f};
 constexpr glm::vec3 BABY_CURE_EFFECT_OFFSET{0.0f, 0.5f, -0.001f};
@@ -96,7 +97,7 @@ void CharacterItem::LateUpdateCure(float dt) {
     ChangeHeadColor(NO_TINT);
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     glm::vec3 offset = ScriptType() == Script::BABY ? BABY_CURE_EFFECT_OFFSET : CURE_EFFECT_OFFSET;
-    ShowEffect(EffectConst::BLINK_1, GetNode()->Position() + offset, BLINK_SECONDS);
+    ShowEffect(EffectConst::BLINK_1, GetNode()->Position() + offset, BLINK_EFFECT_SECONDS);
 }
 
 // --- dressing ---
@@ -111,8 +112,8 @@ void CharacterItem::DropNewItem(const std::shared_ptr<ItemData>& config, glm::ve
 void CharacterItem::PlayChangeEffects(glm::vec2 explodeOffset, glm::vec2 blinkOffset) {
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     glm::vec3 at = GetNode()->Position();
-    ShowEffect(EffectConst::EXPLODE_1, at + glm::vec3(explodeOffset, CHANGE_EFFECT_Z), EXPLODE_SECONDS);
-    ShowEffect(EffectConst::BLINK_1, at + glm::vec3(blinkOffset, CHANGE_EFFECT_Z), BLINK_SECONDS);
+    ShowEffect(EffectConst::EXPLODE_1, at + glm::vec3(explodeOffset, CHANGE_EFFECT_Z), EXPLODE_EFFECT_SECONDS);
+    ShowEffect(EffectConst::BLINK_1, at + glm::vec3(blinkOffset, CHANGE_EFFECT_Z), BLINK_EFFECT_SECONDS);
 }
 
 bool CharacterItem::ChangeTops(BaseItem* tops) {
