@@ -12,7 +12,8 @@ namespace {
 constexpr int FOOT_COVERING_PANTS[] = {34, 35};  // pants that cover the feet
 
 std::string Side(Leg::Dir dir) {
-    return dir == Leg::Dir::Left ? "Model/Body/LeftLeg/UpperLeg" : "Model/Body/RightLeg/UpperLeg";
+    return std::string(CharacterLooks::BODY_LOOKS) +
+           (dir == Leg::Dir::Left ? "/LeftLeg/UpperLeg" : "/RightLeg/UpperLeg");
 }
 
 }  // namespace
