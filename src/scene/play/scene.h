@@ -43,7 +43,7 @@ public:
 
     static Scene& Get() { return Instance(); }
 
-    // --- as the controller drives it (scene_build.cpp) ---
+    // --- as the controller drives it (scene_build.cpp, scene_save.cpp) ---
     void SetController(SceneController* controller) { clr = controller; }
     /// Starts building a map; the curtain is told to lift once the last resource has loaded. A template, model or
     /// effect that cannot be loaded ends the build on the town map, every record kept.
@@ -90,7 +90,8 @@ public:
     /// Blocking touches lets go of every finger first.
     void CanTouch(bool val) override;
 
-    /// Builds one item from its record (item_factory.cpp); null when its model was not loaded with the map.
+    /// Builds one item from its record, its kind chosen by the item factory; null when its model was not loaded with
+    /// the map.
     BaseItem* InitItem(std::shared_ptr<ItemArchiveData> archiveData, bool isChange);
 
     std::vector<BaseItem*> Items() const { return items.Snapshot(); }
