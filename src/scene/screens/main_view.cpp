@@ -1,5 +1,4 @@
 #include "scene/screens/main_view.h"
-#include "host/extra_button.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_graphics_painter.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
+#include "host/extra_button.h"
 #include "scene/controller/scene_controller.h"
 
 RecommendSource MainView::recommendSource{build_settings::RECOMMEND_URL, build_settings::RECOMMEND_NAME};
