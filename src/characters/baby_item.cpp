@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string GARMENT_LOOKS = "Model/Body/BabyClothing";
 constexpr float MIN_BLINK_SECONDS = 3.0f;
 constexpr float MAX_BLINK_SECONDS = 6.0f;
 constexpr double BODY_SPRITE_Z = 0.0;
@@ -53,7 +52,7 @@ void BabyItem::InitCharacter() {
 void BabyItem::InitTops(int id) {
     if (!body) return;
     body->topsId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(GARMENT_LOOKS, id), body->tops.Get());
+    CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::BABY_CLOTHING_LOOKS, id), body->tops.Get());
 }
 
 void BabyItem::InitBody(int id, Color32 color) {

@@ -21,9 +21,9 @@ namespace Key = AttributeName;
 namespace Script = ItemScriptTypeConst;
 
 constexpr float CURE_SECONDS = 1.0f;
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
-constexpr int MAP_PLACE_DECIMALS = 5;
+// How long the puff and the sparkle of a cure or a change of clothes show.
+constexpr float EXPLODE_EFFECT_SECONDS = 1.0f;
+constexpr float BLINK_EFFECT_SECONDS = 3.0f;
 constexpr Color32 NO_TINT{0, 0, 0, 0};
 constexpr glm::vec3 CURE_EFFECT_OFFSET{0.0f, 2.0f, -0.001f};
 constexpr glm::vec3 BABY_CURE_EFFECT_OFFSET{0.0f, 0.5f, -0.001f};
@@ -36,17 +36,12 @@ constexpr glm::vec2 PANTS_EXPLODE{0.0f, 0.4f}, PANTS_BLINK{0.0f, 0.4f};
 constexpr glm::vec2 SHOES_EXPLODE{0.0f, 0.6f}, SHOES_BLINK{0.0f, 0.2f};
 constexpr float CHANGE_EFFECT_Z = -0.003f;
 constexpr int ONE_PIECE_TOPS[] = {75, 76};  // a gown or bathrobe in place of pants and shoes
-constexpr int FOOT_COVERING_PANTS[] = {34, 35};
 
 template <size_t N>
 bool OneOf(const int (&ids)[N], int id) {
     for (int each : ids)
         if (each == id) return true;
     return false;
-}
-
-bool HasTint(Color32 color) {
-    return color.r != 0 || color.g != 0 || color.b != 0;
 }
 
 void ShowEffect(const char* name, glm::vec3 at, float seconds) {
@@ -73,7 +68,7 @@ void CharacterItem::EatThings(BaseItem* eatItem) {
     if (config.isPoison) {
         waitCure = 0;
         if (!isIll) IsIll(true);
-    } else if (config.type == ItemTypeConst::PILL && (isIll || HasTint(headColor))) {
+    } else if (config.type == ItemTypeConst::PILL && (isIll || HeadIsTinted())) {
         waitCure = CURE_SECONDS;
     }
     ChangeFaceAnimation(FaceState::Eat);
@@ -89,7 +84,7 @@ void CharacterItem::IsIll(bool val) {
 }
 
 void CharacterItem::Cure() {
-    if (isIll || HasTint(headColor)) waitCure = CURE_SECONDS;
+    if (isIll || HeadIsTinted()) waitCure = CURE_SECONDS;
 }
 
 void CharacterItem::LateUpdateCure(float dt) {
@@ -102,7 +97,7 @@ void CharacterItem::LateUpdateCure(float dt) {
     ChangeHeadColor(NO_TINT);
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     glm::vec3 offset = ScriptType() == Script::BABY ? BABY_CURE_EFFECT_OFFSET : CURE_EFFECT_OFFSET;
-    ShowEffect(EffectConst::BLINK_1, GetNode()->Position() + offset, BLINK_SECONDS);
+    ShowEffect(EffectConst::BLINK_1, GetNode()->Position() + offset, BLINK_EFFECT_SECONDS);
 }
 
 // --- dressing ---
@@ -117,8 +112,8 @@ void CharacterItem::DropNewItem(const std::shared_ptr<ItemData>& config, glm::ve
 void CharacterItem::PlayChangeEffects(glm::vec2 explodeOffset, glm::vec2 blinkOffset) {
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     glm::vec3 at = GetNode()->Position();
-    ShowEffect(EffectConst::EXPLODE_1, at + glm::vec3(explodeOffset, CHANGE_EFFECT_Z), EXPLODE_SECONDS);
-    ShowEffect(EffectConst::BLINK_1, at + glm::vec3(blinkOffset, CHANGE_EFFECT_Z), BLINK_SECONDS);
+    ShowEffect(EffectConst::EXPLODE_1, at + glm::vec3(explodeOffset, CHANGE_EFFECT_Z), EXPLODE_EFFECT_SECONDS);
+    ShowEffect(EffectConst::BLINK_1, at + glm::vec3(blinkOffset, CHANGE_EFFECT_Z), BLINK_EFFECT_SECONDS);
 }
 
 bool CharacterItem::ChangeTops(BaseItem* tops) {
@@ -167,7 +162,7 @@ bool CharacterItem::ChangePants(int id) {
     if (int old = GetPantsId(); old != 0)
         DropNewItem(SceneModel::Instance().GetItemDataByPantsId(old), at + glm::vec2(0.0f, GARMENT_DROP_Y),
                     at + PANTS_GROUND_FROM);
-    if (OneOf(FOOT_COVERING_PANTS, id)) ChangeShoes(0);
+    if (CharacterParts::Leg::CoversFeet(id)) ChangeShoes(0);
     InitPants(id);
     CollectSprites();
     if (archiveData) archiveData->pantsId = id;
@@ -215,8 +210,8 @@ void CharacterItem::PackDetialData(ArchiveObject& obj) {
     glm::vec2 place{archiveData->mapX, archiveData->mapY};
     // Where it will stand: a character still falling when the place is stored is put there when the map is built.
     if (registry && archiveData->mapId == registry->GetMapId()) place = LandingPosition();
-    obj.SetFixed(Key::MAP_X, place.x, MAP_PLACE_DECIMALS);
-    obj.SetFixed(Key::MAP_Y, place.y, MAP_PLACE_DECIMALS);
+    obj.SetFixed(Key::MAP_X, place.x, StoredDecimals::POSITION);
+    obj.SetFixed(Key::MAP_Y, place.y, StoredDecimals::POSITION);
 }
 
 void CharacterItem::ResetState() {

@@ -15,10 +15,6 @@ namespace {
 using TriggerType = ItemComponentTrigger::Type;
 constexpr double HALF_SIDE_BACK_Z = 0.0001;  // a rider's far hand and leg behind the body
 
-bool HasTint(Color32 color) {
-    return color.r != 0 || color.g != 0 || color.b != 0;
-}
-
 }  // namespace
 
 CharacterItem::CharacterItem() = default;
@@ -146,8 +142,8 @@ void CharacterItem::InitHead(int id) {
 
 void CharacterItem::InitHeadColor() {
     if (!head) return;
-    Color32 skin = body ? body->bodyColor : Color32{255, 255, 255, 255};
-    head->SetColor(HasTint(headColor) ? headColor : skin);
+    Color32 skin = body ? body->bodyColor : ItemData::WHITE;
+    head->SetColor(HeadIsTinted() ? headColor : skin);
 }
 
 void CharacterItem::SetHair(int id) {
@@ -192,7 +188,7 @@ void CharacterItem::ChangeHeadColor(Color32 color) {
 }
 
 Color32 CharacterItem::GetBodyColor() {
-    return body ? body->bodyColor : Color32{255, 255, 255, 255};
+    return body ? body->bodyColor : ItemData::WHITE;
 }
 
 int CharacterItem::GetBrowId() const {

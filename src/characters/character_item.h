@@ -134,7 +134,6 @@ public:
     CharacterParts::Head* GetHead() const { return head.get(); }
     CharacterParts::Face* GetFace() const { return face.get(); }
     CharacterParts::Hair* GetFrontHair() const { return frontHair.get(); }
-    CharacterParts::Hair* GetBackHair() const { return backHair.get(); }
     CharacterParts::Hand* GetLeftHand() const { return leftHand.get(); }
     CharacterParts::Hand* GetRightHand() const { return rightHand.get(); }
     CharacterParts::Leg* GetLeftLeg() const { return leftLeg.get(); }
@@ -158,7 +157,8 @@ protected:
     /// Drops a new item of `config` from `from` to the ground below `groundFrom`.
     void DropNewItem(const std::shared_ptr<ItemData>& config, glm::vec2 from, glm::vec2 groundFrom);
     void PlayChangeEffects(glm::vec2 explodeOffset, glm::vec2 blinkOffset);
-    /// True when another child hung with `type` has the flag that `flagOf` reads.
+    bool HeadIsTinted() const { return headColor.r != 0 || headColor.g != 0 || headColor.b != 0; }
+    /// True when another child hung with `type` has `flag` set in its configuration.
     bool OtherChildHas(const BaseItem* except, AttachType type, bool ItemData::*flag) const;
     bool OtherHeadChildHidesHair(const BaseItem* except) const;
     /// Takes off every hat but `hat` and lets it fall to the floor.

@@ -27,7 +27,7 @@ namespace {
 /// The renderer of the part's "Sprite" child that is to show `source`: added when there is something to show,
 /// cleared when there is not. Null when nothing shows.
 engine::SpriteRenderer* Target(engine::Node* part, const engine::SpriteRenderer* source) {
-    engine::Node* sprite = part ? part->Find("Sprite") : nullptr;
+    engine::Node* sprite = part ? part->Find(SPRITE) : nullptr;
     if (!sprite) return nullptr;
     auto* target = sprite->GetComponent<engine::SpriteRenderer>();
     if (!source || !source->sprite) {

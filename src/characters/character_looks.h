@@ -10,6 +10,19 @@ class SpriteRenderer;
 /// under the template's root ("Model/Body/Head/3"). Parts copy their looks from it by id.
 namespace CharacterLooks {
 
+/// The child of every body part that shows its look.
+inline constexpr const char* SPRITE = "Sprite";
+
+// Where the template keeps the looks of each part: a look is its base and its id (`PathOf`).
+inline constexpr const char* BODY_LOOKS = "Model/Body";
+inline constexpr const char* TOPS_LOOKS = "Model/Body/Tops";
+inline constexpr const char* PANTS_LOOKS = "Model/Body/Pants";
+inline constexpr const char* BABY_CLOTHING_LOOKS = "Model/Body/BabyClothing";
+inline constexpr const char* HEAD_LOOKS = "Model/Body/Head";
+inline constexpr const char* FRONT_HAIR_LOOKS = "Model/Body/Head/FrontHair";
+inline constexpr const char* BACK_HAIR_LOOKS = "Model/Body/Head/BackHair";
+inline constexpr const char* FACE_LOOKS = "Model/Body/Head/Face";
+
 /// The template node at `path`, or null when the template is not loaded or has no such node.
 engine::Node* Find(const std::string& path);
 /// `base` + "/" + id, as the template names its looks.

@@ -20,7 +20,7 @@ public:
 
     void SetInt(std::string_view key, int64_t value);
     void SetFloat(std::string_view key, float value);
-    /// The value as text in fixed-point notation with that many decimals ("F5" is 5).
+    /// The value as text in fixed-point notation with that many decimals.
     void SetFixed(std::string_view key, float value, int decimals);
     void SetText(std::string_view key, const std::string& value);
     void SetTrue(std::string_view key);

@@ -10,15 +10,13 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
+#include "framework/util/split_text.h"
 
 namespace {
 
 namespace Key = AttributeName;
 namespace Script = ItemScriptTypeConst;
 
-constexpr int F5 = 5;
-constexpr int F4 = 4;
-constexpr int F2 = 2;
 constexpr float NEW_TEST_TUBE_LEVEL = 0.5f;
 
 /// The level that a new cup of this configuration starts at: its free text read as a number from 0 to 1 (a glass of
@@ -213,17 +211,6 @@ std::string JoinNumbers(const std::vector<T>& list) {
     return fmt::format("{}", fmt::join(list, ","));
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 int64_t WholeNumber(const std::string& text, const std::string& list) {
     auto value = ParseNumber(text);
     if (!value || *value != static_cast<double>(static_cast<int64_t>(*value)))
@@ -245,8 +232,8 @@ std::string PackNodeData(const std::vector<ChildNodeData>& nodes) {
 std::optional<std::vector<ChildNodeData>> UnpackNodeData(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::vector<ChildNodeData> nodes;
-    for (const auto& pair : Split(text, '|')) {
-        auto parts = Split(pair, ',');
+    for (const auto& pair : SplitText(text, '|')) {
+        auto parts = SplitText(pair, ',');
         if (parts.size() != 2)
             throw ArchiveError(fmt::format("not an index and attach type: \"{}\" in \"{}\"", pair, text));
         int64_t index = WholeNumber(parts[0], text);
@@ -267,15 +254,15 @@ std::string PackIntList(const std::vector<int>& list) {
 std::optional<std::vector<int64_t>> UnpackIntList(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::vector<int64_t> list;
-    for (const auto& part : Split(text, ',')) list.push_back(WholeNumber(part, text));
+    for (const auto& part : SplitText(text, ',')) list.push_back(WholeNumber(part, text));
     return list;
 }
 
 void ItemArchiveData::PackData(ArchiveObject& o) const {
     o.SetInt(Key::INDEX, index);
     o.SetText(Key::ID, itemData ? itemData->id : std::string());
-    o.SetFixed(Key::X, x, F5);
-    o.SetFixed(Key::Y, y, F5);
+    o.SetFixed(Key::X, x, StoredDecimals::POSITION);
+    o.SetFixed(Key::Y, y, StoredDecimals::POSITION);
     o.SetInt(Key::LAYER, layer);
     o.SetInt(Key::DIR_X, dirX);
     SetIfSet(o, Key::CREATE_PARENT_INDEX, int64_t{createParentIndex});
@@ -304,14 +291,14 @@ void ItemArchiveData::PackData(ArchiveObject& o) const {
     SetIfSet(o, Key::MODEL_X, modelX);
     SetIfSet(o, Key::MODEL_Y, modelY);
     if (!intList.empty()) o.SetText(Key::INT_LIST, PackIntList(intList));
-    SetFixedIfSet(o, Key::FLOAT_VALUE, floatValue, F2);
-    SetFixedIfSet(o, Key::FLOAT_Y, floatY, F2);
-    SetFixedIfSet(o, Key::FLOAT_RANGE, floatRange, F2);
-    SetFixedIfSet(o, Key::WATER_HEIGHT, waterHeight, F4);
-    SetFixedIfSet(o, Key::WATER_Y, waterY, F5);
+    SetFixedIfSet(o, Key::FLOAT_VALUE, floatValue, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::FLOAT_Y, floatY, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::FLOAT_RANGE, floatRange, StoredDecimals::BOBBING);
+    SetFixedIfSet(o, Key::WATER_HEIGHT, waterHeight, StoredDecimals::WATER_LINE);
+    SetFixedIfSet(o, Key::WATER_Y, waterY, StoredDecimals::POSITION);
     o.SetInt(Key::MAP_ID, mapId);
-    o.SetFixed(Key::LOCAL_X, localX, F5);
-    o.SetFixed(Key::LOCAL_Y, localY, F5);
+    o.SetFixed(Key::LOCAL_X, localX, StoredDecimals::POSITION);
+    o.SetFixed(Key::LOCAL_Y, localY, StoredDecimals::POSITION);
     SetIfSet(o, Key::INT_PARAM_1, int64_t{intParam1});
     SetIfSet(o, Key::INT_PARAM_2, int64_t{intParam2});
     if (!pixels.empty()) o.SetText(Key::PIXELS, pixels);

@@ -10,6 +10,13 @@
 #include "data/color32.h"
 #include "data/item_data.h"
 
+/// How many decimals a stored record keeps of its reals.
+namespace StoredDecimals {
+inline constexpr int POSITION = 5;    // world, local, platform and map places, and the water surface
+inline constexpr int WATER_LINE = 4;  // the item's own water line
+inline constexpr int BOBBING = 2;     // the bobbing in water: phase, rest height and amplitude
+}  // namespace StoredDecimals
+
 /// A child hanging on an item: the child's index and how it hangs (the item base's attach type).
 struct ChildNodeData {
     uint32_t index = 0;

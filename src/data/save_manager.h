@@ -62,7 +62,6 @@ public:
     /// Deletes the files of these maps and the shared archives, and stores this game's version, all in one
     /// transaction; whatever was waiting to be written is dropped.
     bool ClearArchive(const std::vector<int>& mapIds);
-    bool HasUnwrittenArchives() const { return !unwritten.empty(); }
 
     /// The start-up check: the verdict on the stored version; a kept archive gets this game's version stored.
     ArchiveVerdict CheckGameVersion();

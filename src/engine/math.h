@@ -40,7 +40,7 @@ inline float MoveTowards(float current, float target, float maxStep) {
 /// A colour with components 0..1.
 struct Color {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-    static Color FromBytes(int r, int g, int b, int a = 255) {
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
                 static_cast<float>(a) / 255.0f};
     }

@@ -26,7 +26,6 @@ namespace {
 namespace Key = AttributeName;
 namespace Script = ItemScriptTypeConst;
 
-constexpr int F5 = 5, F4 = 4, F2 = 2;
 constexpr float MASK_GAP = ZAxisConst::ITEM_INSIDE_GAP;
 // A stored position that is not a number is brought back to the floor band, and from there onto the ground.
 constexpr float FLOOR_X = 0.0f;
@@ -405,8 +404,8 @@ void BaseItem::PackBasicData(ArchiveObject& obj) {
 
     obj.SetInt(Key::INDEX, r.index);
     obj.SetText(Key::ID, Id());
-    obj.SetFixed(Key::X, landing.x, F5);
-    obj.SetFixed(Key::Y, landing.y, F5);
+    obj.SetFixed(Key::X, landing.x, StoredDecimals::POSITION);
+    obj.SetFixed(Key::Y, landing.y, StoredDecimals::POSITION);
     obj.SetInt(Key::LAYER, r.layer);
     obj.SetInt(Key::DIR_X, r.dirX);
     if (r.createParentIndex != 0) obj.SetInt(Key::CREATE_PARENT_INDEX, r.createParentIndex);
@@ -422,17 +421,18 @@ void BaseItem::PackBasicData(ArchiveObject& obj) {
             if (BaseItem* item = child->Item()) nodes.push_back({item->Index(), static_cast<int>(item->attachType)});
         if (!nodes.empty()) obj.SetText(key, PackNodeData(nodes));
     }
-    if (floatValue != 0) obj.SetFixed(Key::FLOAT_VALUE, std::fmod(floatValue, std::numbers::pi_v<float>), F2);
-    if (floatY != 0) obj.SetFixed(Key::FLOAT_Y, floatY, F2);
-    if (floatRange != 0) obj.SetFixed(Key::FLOAT_RANGE, floatRange, F2);
-    if (waterHeight != 0) obj.SetFixed(Key::WATER_HEIGHT, waterHeight, F4);
-    if (waterY != 0) obj.SetFixed(Key::WATER_Y, waterY, F5);
+    if (floatValue != 0)
+        obj.SetFixed(Key::FLOAT_VALUE, std::fmod(floatValue, std::numbers::pi_v<float>), StoredDecimals::BOBBING);
+    if (floatY != 0) obj.SetFixed(Key::FLOAT_Y, floatY, StoredDecimals::BOBBING);
+    if (floatRange != 0) obj.SetFixed(Key::FLOAT_RANGE, floatRange, StoredDecimals::BOBBING);
+    if (waterHeight != 0) obj.SetFixed(Key::WATER_HEIGHT, waterHeight, StoredDecimals::WATER_LINE);
+    if (waterY != 0) obj.SetFixed(Key::WATER_Y, waterY, StoredDecimals::POSITION);
     obj.SetInt(Key::MAP_ID, r.mapId);
     if (r.mapId == GameConst::MAP_ELEVATOR || r.mapId == GameConst::MAP_AMBULANCE) {
         int parentType = parent ? parent->ScriptType() : 0;
         if (parentType == Script::ELEVATOR || parentType == Script::AMBULANCE) {
-            obj.SetFixed(Key::LOCAL_X, localLanding.x, F5);
-            obj.SetFixed(Key::LOCAL_Y, localLanding.y, F5);
+            obj.SetFixed(Key::LOCAL_X, localLanding.x, StoredDecimals::POSITION);
+            obj.SetFixed(Key::LOCAL_Y, localLanding.y, StoredDecimals::POSITION);
         } else {
             obj.SetFloat(Key::LOCAL_X, r.localX);
             obj.SetFloat(Key::LOCAL_Y, r.localY);
@@ -440,8 +440,8 @@ void BaseItem::PackBasicData(ArchiveObject& obj) {
     }
     if (parent && attachType == AttachType::Place) {
         obj.SetInt(Key::RESET_PLACE, 1);
-        obj.SetFixed(Key::PLACE_X, localLanding.x, F5);
-        obj.SetFixed(Key::PLACE_Y, localLanding.y, F5);
+        obj.SetFixed(Key::PLACE_X, localLanding.x, StoredDecimals::POSITION);
+        obj.SetFixed(Key::PLACE_Y, localLanding.y, StoredDecimals::POSITION);
     }
     if (putParentItemIndex != 0) {
         obj.SetInt(Key::PUT_PARENT_ITEM_INDEX, putParentItemIndex);

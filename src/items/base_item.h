@@ -181,8 +181,6 @@ public:
     /// A finger that the system took away: the drag ends as on touch-up, but it is no tap and the kind's tap hooks
     /// do not run. The play scene calls this instead of TouchUp and then skips TouchUpOnSameItem.
     void TouchCancel(TouchEventData& touch);
-    /// True while TouchUp runs for a cancelled touch; kinds that react to a release as to a tap check it.
-    bool IsTouchCancelled() const { return touchCancelled; }
 
     // --- records and links ---
     const ItemData* itemData() const;
@@ -212,7 +210,6 @@ public:
     BaseItem* ParentItem() const { return parentItem.Get(); }
     std::vector<BaseItem*> ChildItems() const { return childItems.Snapshot(); }
     AttachType GetAttachType() const { return attachType; }
-    MoveAnimType GetMoveAnimType() const { return moveAnimType; }
     DepthSystem* Depth() const { return depthSystem.get(); }
     engine::Node* Model() const { return model.Get(); }
     engine::Collider* Coll() const { return coll.Get(); }
@@ -220,8 +217,6 @@ public:
     bool IsDrag() const { return isDrag; }
     bool IsDestroying() const { return isDestroy; }
     bool InWaterNow() const { return inWater; }
-    bool ForceStand() const { return forceStand; }
-    float ZoomSize() const { return zoomSize; }
 
     // --- transform helpers ---
     void SetPosition(float x, float y);

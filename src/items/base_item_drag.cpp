@@ -21,8 +21,8 @@
 namespace {
 
 constexpr double TAP_SECONDS = 0.2;
-constexpr float TAP_REACH =
-    0.2f;  // world units: a finger let go nearer than this to where it went down tapped in place
+// World units: a finger let go nearer than this to where it went down tapped in place.
+constexpr float TAP_REACH = 0.2f;
 constexpr float ZOOM_GROWTH = 0.12f;       // of the configured scale, at the end of the zoom
 constexpr float DRAG_FOLLOW_RATE = 20.0f;  // per second
 constexpr int MAX_DRAG_INDEX = 100;

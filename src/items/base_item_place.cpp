@@ -23,10 +23,9 @@ namespace Script = ItemScriptTypeConst;
 
 constexpr float PLACE_RAY_LENGTH = 20.0f;
 
-bool EndsWith(const std::string& text, const char* tail) {
-    std::string_view t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
+// How far below its item a platform's parts lie: item, "Model", the check area "Platform...", its surfaces.
+constexpr int CHECK_AREA_DEPTH = 2;
+constexpr int SURFACE_DEPTH = 3;
 
 BaseItem* ItemAbove(engine::Node* own, int levels) {
     for (int i = 0; i < levels && own; ++i) own = own->Parent();
@@ -134,9 +133,9 @@ PlacePointData BaseItem::PlacePointOfHit(glm::vec2 point, engine::Collider* hit,
     if (!calculatePoint || !coll || !hit) return {true, point};
     if (layer != LayerConst::GROUND) return CalculatePlacePoint(point, hit, true, true, placeAngle);
     const std::string& name = hit->GetNode()->Name();
-    if (EndsWith(name, "_LR")) return CalculatePlacePoint(point, hit, true, true, placeAngle);
-    if (EndsWith(name, "_L")) return CalculatePlacePoint(point, hit, true, false, placeAngle);
-    if (EndsWith(name, "_R")) return CalculatePlacePoint(point, hit, false, true, placeAngle);
+    if (name.ends_with("_LR")) return CalculatePlacePoint(point, hit, true, true, placeAngle);
+    if (name.ends_with("_L")) return CalculatePlacePoint(point, hit, true, false, placeAngle);
+    if (name.ends_with("_R")) return CalculatePlacePoint(point, hit, false, true, placeAngle);
     return {true, point};
 }
 
@@ -233,7 +232,7 @@ void BaseItem::DropDown(glm::vec2 position, bool needCheckPlatform) {
         std::vector<ColliderData> found;
         for (engine::Collider* area :
              engine::PhysicsWorld::OverlapPoint(position, engine::LayerBit(LayerConst::PLATFORM_CHECK_AREA))) {
-            BaseItem* platform = ItemAbove(area->GetNode(), 2);
+            BaseItem* platform = ItemAbove(area->GetNode(), CHECK_AREA_DEPTH);
             if (platform && platform != this) found.emplace_back(area, platform);
         }
         SortCollList(found);
@@ -260,7 +259,7 @@ void BaseItem::PutBackPlatform() {
     auto surfaces = engine::PhysicsWorld::OverlapPoint(at, engine::LayerBit(LayerConst::PLATFORM));
     if (surfaces.empty()) return;
     engine::Collider* surface = surfaces.front();
-    BaseItem* platform = ItemAbove(surface->GetNode(), 3);
+    BaseItem* platform = ItemAbove(surface->GetNode(), SURFACE_DEPTH);
     if (!platform || !platform->CanPlaceItem(this) || !platform->CanHangItem(this)) return;
     auto depth = static_cast<DepthType>(platform->itemData()->placeSortType);
     auto angle = static_cast<float>(CalculatePlaceAngle(platform));

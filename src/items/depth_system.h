@@ -44,14 +44,9 @@ public:
     DepthSystem* ParentNode() const { return parentNode; }
     DepthSystem* BaseNode() const { return baseNode; }
     DepthType GetDepthType() const { return depthType; }
-    bool IsForceFront() const { return isForceFront; }
     float Depth() const { return depth; }
     float FrontThickness() const { return Units(frontGaps); }
     float BackThickness() const { return Units(backGaps); }
-    const std::vector<DepthSystem*>& FrontNodes() const { return frontNodes; }
-    const std::vector<DepthSystem*>& AheadNodes() const { return aheadNodes; }
-    const std::vector<DepthSystem*>& BehindNodes() const { return behindNodes; }
-    const std::vector<DepthSystem*>& BackNodes() const { return backNodes; }
     /// The child list of that depth type.
     const std::vector<DepthSystem*>& Nodes(DepthType type) const;
 
@@ -100,7 +95,6 @@ public:
 
     DepthSystem* SceneLayer() const { return sceneLayer.get(); }
     DepthSystem* DistLayer() const { return distLayer.get(); }
-    DepthSystem* StorageBoxLayer() const { return storageBoxLayer.get(); }
 
 private:
     std::unique_ptr<DepthSystem> sceneLayer, distLayer, storageBoxLayer;

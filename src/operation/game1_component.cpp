@@ -13,7 +13,7 @@
 #include "operation/germ_object.h"
 
 void Game1Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     std::vector<engine::Node*> boxes;
     for (engine::Node* child : GetNode()->Children())
         if (child->Name().rfind(BOX_PREFIX, 0) == 0) boxes.push_back(child);

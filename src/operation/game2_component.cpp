@@ -10,8 +10,11 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/layer_const.h"
 #include "items/touch_event_data.h"
+#include "operation/skin_quadrants.h"
 
 namespace {
+
+constexpr SkinQuadrants::Ranges WOUND_PLACES{{-0.9f, -0.7f}, {0.7f, 0.9f}, {1.8f, 2.3f}, {-1.2f, -0.8f}};
 
 constexpr int WOUND_NUMS[Game2Component::WOUND_COUNT] = {Game2Component::WOUND_1_NUM, Game2Component::WOUND_2_NUM,
                                                          Game2Component::WOUND_3_NUM};
@@ -19,12 +22,12 @@ constexpr int WOUND_NUMS[Game2Component::WOUND_COUNT] = {Game2Component::WOUND_1
 }  // namespace
 
 void Game2Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     for (int i = 0; i < WOUND_COUNT; ++i)
         wounds[static_cast<size_t>(i)].Reset(Part(("Wound" + std::to_string(i + 1)).c_str()));
     sutureDemo.Reset(Part("SutureDemo"));
     std::vector<int> quadrants{0, 1, 2, 3};
-    quadrants.erase(quadrants.begin() + engine::Random::Int(0, QUADRANTS - 1));
+    quadrants.erase(quadrants.begin() + engine::Random::Int(0, SkinQuadrants::COUNT - 1));
     std::vector<int> pool{0, 1, 2};
     for (int quadrant : quadrants) {
         size_t pick = static_cast<size_t>(engine::Random::Int(0, static_cast<int>(pool.size()) - 1));
@@ -32,15 +35,12 @@ void Game2Component::OnCreate() {
         pool.erase(pool.begin() + static_cast<long>(pick));
         if (!wound) continue;
         wound->SetLocalPosition(GetWoundPosition(quadrant));
-        wound->SetLocalRotation(engine::Random::Range(-WOUND_TURN, WOUND_TURN));
+        wound->SetLocalRotation(SkinQuadrants::RandomTurn());
     }
 }
 
 glm::vec2 Game2Component::GetWoundPosition(int index) {
-    if (index < 0 || index >= QUADRANTS) return glm::vec2(0.0f);
-    float x = index % 2 == 0 ? engine::Random::Range(-0.9f, -0.7f) : engine::Random::Range(0.7f, 0.9f);
-    float y = index < 2 ? engine::Random::Range(1.8f, 2.3f) : engine::Random::Range(-1.2f, -0.8f);
-    return {x, y};
+    return SkinQuadrants::RandomPosition(index, WOUND_PLACES);
 }
 
 size_t Game2Component::Stitches(int wound) const {

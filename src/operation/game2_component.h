@@ -14,7 +14,6 @@ public:
     static constexpr int WOUND_2_NUM = 4;
     static constexpr int WOUND_3_NUM = 3;
     static constexpr int WOUND_COUNT = 3;
-    static constexpr int QUADRANTS = 4;
 
     void OnCreate() override;
     void TouchDown(TouchEventData& touch) override;
@@ -23,7 +22,6 @@ public:
     size_t Stitches(int wound) const;
 
 private:
-    static constexpr float WOUND_TURN = 45.0f;  // degrees either way
     static constexpr int STITCH_MIN_TURN = 80;  // whole degrees
     static constexpr int STITCH_MAX_TURN = 99;
 

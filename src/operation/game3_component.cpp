@@ -13,9 +13,16 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/layer_const.h"
 #include "items/touch_event_data.h"
+#include "operation/skin_quadrants.h"
+
+namespace {
+
+constexpr SkinQuadrants::Ranges WOUND_PLACES{{-1.6f, -0.8f}, {1.0f, 1.7f}, {0.7f, 3.0f}, {-1.8f, 0.3f}};
+
+}  // namespace
 
 void Game3Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     cottonBall.Reset(Part("CottonBall"));
     std::vector<int> quadrants{0, 1, 2, 3};
     for (int i = 0; i < WOUND_COUNT; ++i) {
@@ -28,15 +35,15 @@ void Game3Component::OnCreate() {
         int quadrant = quadrants[pick];
         quadrants.erase(quadrants.begin() + static_cast<long>(pick));
         wound->SetLocalPosition(GetWoundPosition(quadrant));
-        wound->SetLocalRotation(engine::Random::Range(-WOUND_TURN, WOUND_TURN));
+        wound->SetLocalRotation(SkinQuadrants::RandomTurn());
     }
 }
 
 engine::SpriteRenderer* Game3Component::WoundUnder(glm::vec2 point, bool& overWound) const {
     // A clean wound lying over a dirty one does not hide it, or the dirty one could never be wiped.
     overWound = false;
-    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
-                                                                       engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
+    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(
+             point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
         for (size_t i = 0; hit.collider && i < wounds.size(); ++i) {
             if (wounds[i] != hit.collider->GetNode()) continue;
             overWound = true;
@@ -47,10 +54,7 @@ engine::SpriteRenderer* Game3Component::WoundUnder(glm::vec2 point, bool& overWo
 }
 
 glm::vec2 Game3Component::GetWoundPosition(int index) {
-    if (index < 0 || index > 3) return glm::vec2(0.0f);
-    float x = index % 2 == 0 ? engine::Random::Range(-1.6f, -0.8f) : engine::Random::Range(1.0f, 1.7f);
-    float y = index < 2 ? engine::Random::Range(0.7f, 3.0f) : engine::Random::Range(-1.8f, 0.3f);
-    return {x, y};
+    return SkinQuadrants::RandomPosition(index, WOUND_PLACES);
 }
 
 void Game3Component::TouchDown(TouchEventData& touch) {

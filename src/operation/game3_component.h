@@ -25,6 +25,7 @@ public:
     void TouchDown(TouchEventData& touch) override;
     void TouchMove(TouchEventData& touch) override;
     void OnRemove() override;
+    /// A random local position in quadrant 0 (upper left) to 3 (lower right); (0, 0) for any other.
     static glm::vec2 GetWoundPosition(int index);
     bool IsWiping() const { return static_cast<bool>(audioPlayer); }
     AudioPlayer* WipePlayer() const { return audioPlayer.Get(); }
@@ -32,8 +33,6 @@ public:
     float Dirt(int wound) const;
 
 private:
-    static constexpr float WOUND_TURN = 45.0f;  // degrees either way
-
     /// The first wound under the point that is not yet clean; `overWound` tells whether any wound lies there.
     engine::SpriteRenderer* WoundUnder(glm::vec2 point, bool& overWound) const;
     void PlayWipeSound();

@@ -25,7 +25,7 @@ bool IsTileName(const std::string& name) {
 
 void Game4Component::OnCreate() {
     Init();
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     for (engine::Node* child : GetNode()->Children()) {
         if (!IsTileName(child->Name()) || child->Name().size() > MAX_TILE_NAME) continue;
         float x = engine::Random::Range(MIN_X, MAX_X);

@@ -12,7 +12,7 @@
 #include "items/touch_event_data.h"
 
 void Game5Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     for (size_t i = 0; i < SLIDES.size(); ++i) {
         engine::Node* tile = Part(SLIDES[i].name);
         tiles[i].Reset(tile);

@@ -12,19 +12,13 @@
 #include "framework/consts/layer_const.h"
 #include "items/touch_event_data.h"
 
-namespace {
-
-constexpr engine::Color Rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
-}  // namespace
-
 const std::array<engine::Color, Game6Component::COLOR_COUNT> Game6Component::COLORS{
-    Rgb(227, 81, 82), Rgb(255, 151, 57), Rgb(197, 176, 255), Rgb(45, 170, 173), Rgb(255, 223, 87), Rgb(82, 220, 180)};
+    engine::Color::FromBytes(227, 81, 82),   engine::Color::FromBytes(255, 151, 57),
+    engine::Color::FromBytes(197, 176, 255), engine::Color::FromBytes(45, 170, 173),
+    engine::Color::FromBytes(255, 223, 87),  engine::Color::FromBytes(82, 220, 180)};
 
 void Game6Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     needleTubing.Reset(Part("NeedleTubing"));
     target.Reset(Part("Target"));
     if (engine::Node* syringe = needleTubing.Get()) {

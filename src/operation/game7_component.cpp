@@ -13,7 +13,7 @@
 #include "operation/needle_object.h"
 
 void Game7Component::OnCreate() {
-    btnBack.Reset(Part("BtnBack"));
+    FindBackButton();
     needleDemo.Reset(Part(NEEDLE));
     std::vector<int> numbers;
     for (int n = 1; n <= static_cast<int>(GetNode()->ChildCount()) - OTHER_CHILDREN; ++n) numbers.push_back(n);

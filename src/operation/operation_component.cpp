@@ -12,7 +12,14 @@
 #include "framework/consts/effect_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/game_pool_manager.h"
+#include "items/touch_event_data.h"
 #include "operation/operation_displayer_item.h"
+
+namespace {
+
+constexpr const char* BACK_BUTTON = "BtnBack";
+
+}  // namespace
 
 void OperationComponent::OnRemove() {
     for (const engine::Handle<engine::Node>& effect : efcs)
@@ -23,13 +30,17 @@ void OperationComponent::OnRemove() {
 engine::Collider* OperationComponent::CastAt(glm::vec2 point, int layer) const {
     // Other items' parts share the default layer: only the parts of this copy count.
     for (const engine::RaycastHit& hit :
-         engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE, engine::LayerBit(layer)))
+         engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(layer)))
         if (hit.collider && hit.collider->GetNode()->IsDescendantOf(GetNode())) return hit.collider;
     return nullptr;
 }
 
 engine::Node* OperationComponent::Part(const char* path) const {
     return GetNode()->Find(path);
+}
+
+void OperationComponent::FindBackButton() {
+    btnBack.Reset(Part(BACK_BUTTON));
 }
 
 bool OperationComponent::IsBackButton(const engine::Collider* hit) {

@@ -18,9 +18,8 @@ class OperationDisplayerItem;
 /// score: each piece of work finishes by itself with a sparkle, and the back button returns to the menu.
 class OperationComponent : public engine::Behaviour {
 public:
-    static constexpr float TOUCH_CAST_DISTANCE = 15.0f;  // units; a point cast
-    static constexpr float FINISHED_SECONDS = 3.0f;      // how long a finishing sparkle shows
-    static constexpr double SPARKLE_Z = -0.00001;        // the sparkle sits just in front of its piece
+    static constexpr float FINISHED_SECONDS = 3.0f;  // how long a finishing sparkle shows
+    static constexpr double SPARKLE_Z = -0.00001;    // the sparkle sits just in front of its piece
 
     /// Set by the display right after the behaviour is attached; until then touches are ignored.
     engine::Handle<OperationDisplayerItem> displayer;
@@ -40,6 +39,8 @@ protected:
     engine::Collider* CastAt(glm::vec2 point, int layer) const;
     /// The child of the copy at that path, or null.
     engine::Node* Part(const char* path) const;
+    /// Finds the copy's back button, the part "BtnBack".
+    void FindBackButton();
     /// True when the collider is the back button's: the menu is then shown again, with the button's sound.
     bool IsBackButton(const engine::Collider* hit);
     /// A piece of work is done: its sound and a sparkle at the world point, parented to this copy.

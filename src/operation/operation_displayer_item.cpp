@@ -137,9 +137,8 @@ void OperationDisplayerItem::TouchDown(TouchEventData& touch) {
     BaseItem::TouchDown(touch);
     if (state != State::Running) return;
     heldFinger = &touch;
-    for (const engine::RaycastHit& hit :
-         engine::PhysicsWorld::Raycast(touch.curPos, glm::vec2(0.0f), OperationComponent::TOUCH_CAST_DISTANCE,
-                                       engine::LayerBit(LayerConst::DEFAULT))) {
+    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(
+             touch.curPos, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(LayerConst::DEFAULT))) {
         if (hit.collider && btnUp && hit.collider->GetNode() == btnUp.Get()) {
             CloseDisplayer();
             AudioManager::Instance().PlaySound(AudioConst::BTN_1);

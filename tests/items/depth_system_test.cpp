@@ -28,7 +28,7 @@ TEST_F(ItemDepth, AHeldItemStaysNearestWhenMoreItemsArePutInFront) {
     holder->Depth()->SortBaseNode();
     EXPECT_LT(Z(held), Z(put));
     EXPECT_LT(Z(put), Z(holder));
-    EXPECT_EQ(holder->Depth()->FrontNodes().back(), held->Depth());
+    EXPECT_EQ(holder->Depth()->Nodes(DepthType::Front).back(), held->Depth());
 }
 
 TEST_F(ItemDepth, RemovingGivesBackExactlyWhatAddingTook) {
@@ -62,7 +62,7 @@ TEST_F(ItemDepth, ReaddingUnderTheSameParentAndTypeChangesNothing) {
     DepthSystem child(transform.get());
     root.AddChildNode(&child, DepthType::Behind, false);
     root.AddChildNode(&child, DepthType::Behind, false);
-    EXPECT_EQ(root.BehindNodes().size(), 1u);
+    EXPECT_EQ(root.Nodes(DepthType::Behind).size(), 1u);
     EXPECT_EQ(root.BackThickness(), GAP);
     root.AddChildNode(&child, DepthType::Front, false);
     EXPECT_EQ(root.BackThickness(), 0.0f);

@@ -7,10 +7,6 @@
 namespace CharacterParts {
 
 namespace {
-const std::string BODY_LOOKS = "Model/Body";
-const std::string TOPS_LOOKS = "Model/Body/Tops";
-const std::string PANTS_LOOKS = "Model/Body/Pants";
-const std::string HEAD_LOOKS = "Model/Body/Head";
 constexpr const char* BACK_SUFFIX = "Back";
 }  // namespace
 
@@ -29,7 +25,7 @@ Body::Body(engine::Node* node) : CharacterComponent(node) {
 bool Body::SetBody(int id, Color32 color) {
     if (id == bodyId) return false;
     bodyId = id;
-    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(BODY_LOOKS, id), Transform()));
+    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::BODY_LOOKS, id), Transform()));
     SetBodyColor(color);
     return true;
 }
@@ -42,8 +38,8 @@ void Body::SetBodyColor(Color32 color) {
 void Body::SetTops(int id) {
     if (id == topsId) return;
     topsId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(TOPS_LOOKS, id), tops.Get());
-    std::string back = CharacterLooks::PathOf(TOPS_LOOKS, id) + BACK_SUFFIX;
+    CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::TOPS_LOOKS, id), tops.Get());
+    std::string back = CharacterLooks::PathOf(CharacterLooks::TOPS_LOOKS, id) + BACK_SUFFIX;
     if (CharacterLooks::Find(back)) CharacterLooks::Copy(back, topsBack.Get());
 }
 
@@ -57,7 +53,7 @@ void Body::SetTopsIcon(int id) {
 void Body::SetPants(int id) {
     if (id == pantsId) return;
     pantsId = id;
-    CharacterLooks::Copy(CharacterLooks::PathOf(PANTS_LOOKS, id), pants.Get());
+    CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::PANTS_LOOKS, id), pants.Get());
 }
 
 Head::Head(engine::Node* node) : CharacterComponent(node) {
@@ -67,7 +63,7 @@ Head::Head(engine::Node* node) : CharacterComponent(node) {
 void Head::SetHead(int id) {
     if (id == headId) return;
     headId = id;
-    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(HEAD_LOOKS, id), Transform()));
+    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::HEAD_LOOKS, id), Transform()));
     Tint(Renderer(), color);
 }
 

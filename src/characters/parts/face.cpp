@@ -8,11 +8,11 @@ namespace CharacterParts {
 
 namespace {
 
-const std::string BROW_LOOKS = "Model/Body/Head/Face/Brow";
-const std::string EYE_LOOKS = "Model/Body/Head/Face/Eye";
-const std::string NOSE_LOOKS = "Model/Body/Head/Face/Nose";
-const std::string MOUTH_LOOKS = "Model/Body/Head/Face/Mouth";
-const std::string FEATURE_LOOKS = "Model/Body/Head/Face/Feature";
+const std::string BROW_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/Brow";
+const std::string EYE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/Eye";
+const std::string NOSE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/Nose";
+const std::string MOUTH_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/Mouth";
+const std::string FEATURE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/Feature";
 constexpr float CHEW_SHRINK_FROM = 1.0f;  // mouth scale at the start of an even half-beat
 constexpr float CHEW_GROW_FROM = 0.8f;    // and of an odd one
 constexpr float CHEW_RATE = 2.0f;         // scale per second

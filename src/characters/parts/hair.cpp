@@ -6,11 +6,6 @@
 
 namespace CharacterParts {
 
-namespace {
-const std::string FRONT_LOOKS = "Model/Body/Head/FrontHair";
-const std::string BACK_LOOKS = "Model/Body/Head/BackHair";
-}  // namespace
-
 Hair::Hair(engine::Node* node, Dir side) : CharacterComponent(node), dir(side) {
     node->SetLocalZ(side == Dir::Front ? FRONT_Z : BACK_Z);
     originalScale = node->LocalScale();
@@ -19,8 +14,8 @@ Hair::Hair(engine::Node* node, Dir side) : CharacterComponent(node), dir(side) {
 bool Hair::SetHair(int id) {
     if (id == hairId) return false;
     hairId = id;
-    spriteRenderer.Reset(
-        CharacterLooks::Copy(CharacterLooks::PathOf(dir == Dir::Front ? FRONT_LOOKS : BACK_LOOKS, id), Transform()));
+    const char* looks = dir == Dir::Front ? CharacterLooks::FRONT_HAIR_LOOKS : CharacterLooks::BACK_HAIR_LOOKS;
+    spriteRenderer.Reset(CharacterLooks::Copy(CharacterLooks::PathOf(looks, id), Transform()));
     engine::SpriteRenderer* renderer = Renderer();
     Tint(renderer, color);
     hairHeight = 0;

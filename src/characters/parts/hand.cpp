@@ -17,7 +17,8 @@ constexpr float LIE_RAISED_LOWER = 100;
 constexpr float LIE_LOWERED_UPPER = 20;  // and of the other
 
 std::string Side(Hand::Dir dir) {
-    return dir == Hand::Dir::Left ? "Model/Body/LeftHand/UpperArm" : "Model/Body/RightHand/UpperArm";
+    return std::string(CharacterLooks::BODY_LOOKS) +
+           (dir == Hand::Dir::Left ? "/LeftHand/UpperArm" : "/RightHand/UpperArm");
 }
 
 }  // namespace

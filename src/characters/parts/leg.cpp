@@ -12,16 +12,17 @@ namespace {
 constexpr int FOOT_COVERING_PANTS[] = {34, 35};  // pants that cover the feet
 
 std::string Side(Leg::Dir dir) {
-    return dir == Leg::Dir::Left ? "Model/Body/LeftLeg/UpperLeg" : "Model/Body/RightLeg/UpperLeg";
+    return std::string(CharacterLooks::BODY_LOOKS) +
+           (dir == Leg::Dir::Left ? "/LeftLeg/UpperLeg" : "/RightLeg/UpperLeg");
 }
 
-bool CoversFeet(int pantsId) {
+}  // namespace
+
+bool Leg::CoversFeet(int pantsId) {
     for (int id : FOOT_COVERING_PANTS)
         if (id == pantsId) return true;
     return false;
 }
-
-}  // namespace
 
 Leg::Leg(engine::Node* node, Dir side) : Limb(node), dir(side) {
     upper.Reset(node->Find("UpperLeg"));
@@ -71,7 +72,7 @@ void Leg::SetColor(Color32 color) {
 void Leg::IsHideShoes(bool value) {
     if (value == isHideShoes) return;
     isHideShoes = value;
-    if (engine::Node* sprite = shoe ? shoe->Find("Sprite") : nullptr) sprite->SetActive(!value);
+    if (engine::Node* sprite = shoe ? shoe->Find(CharacterLooks::SPRITE) : nullptr) sprite->SetActive(!value);
 }
 
 void Leg::ChangeState(State value) {

@@ -29,6 +29,9 @@ public:
 
     Leg(engine::Node* node, Dir side);
 
+    /// Pants of this id reach over the feet: they hide the shoe, and the shoes come off when they are put on.
+    static bool CoversFeet(int pantsId);
+
     /// The trouser-leg look of pants `id`; the shoe hides under pants that cover the feet.
     void SetClothing(int id);
     void SetShoes(int id);

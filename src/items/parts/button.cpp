@@ -4,12 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "framework/consts/layer_const.h"
-
-namespace {
-
-constexpr float TOUCH_CAST_DISTANCE = 15.0f;  // units; a zero direction makes it a point cast
-
-}  // namespace
+#include "items/touch_event_data.h"
 
 void Button::Find(engine::Node* model, const char* path) {
     node.Reset(model ? model->Find(path) : nullptr);
@@ -17,7 +12,7 @@ void Button::Find(engine::Node* model, const char* path) {
 }
 
 engine::Node* Button::NodeAt(glm::vec2 point) {
-    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE,
                                               engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
     for (const engine::RaycastHit& hit : hits)
         if (hit.collider) return hit.collider->GetNode();
@@ -26,7 +21,7 @@ engine::Node* Button::NodeAt(glm::vec2 point) {
 
 bool Button::IsPressedAt(glm::vec2 point) const {
     if (!node) return false;
-    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TOUCH_CAST_DISTANCE,
+    auto hits = engine::PhysicsWorld::Raycast(point, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE,
                                               engine::LayerBit(LayerConst::ITEM_CHECK_AREA));
     for (const engine::RaycastHit& hit : hits)
         if (hit.collider && hit.collider->GetNode() == node.Get()) return true;

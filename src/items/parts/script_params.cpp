@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "framework/util/split_text.h"
+
 namespace {
 
 std::string Trimmed(const std::string& text) {
@@ -30,15 +32,12 @@ std::optional<T> Parse(const std::string& piece) {
 template <typename T>
 std::optional<std::vector<T>> ParseList(const std::string& text) {
     std::vector<T> values;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        auto value = Parse<T>(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    for (const std::string& piece : SplitText(text, ',')) {
+        auto value = Parse<T>(piece);
         if (!value) return std::nullopt;
         values.push_back(*value);
-        if (comma == std::string::npos) return values;
-        start = comma + 1;
     }
+    return values;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "scene/controller/scene_controller.h"
-#include "host/my_ad_manager.h"
 
 #include "data/save_manager.h"
 #include "data/scene_model.h"
@@ -8,6 +7,7 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
+#include "host/my_ad_manager.h"
 #include "scene/play/scene.h"
 #include "scene/screens/game_view.h"
 #include "scene/screens/loading_view.h"
@@ -18,8 +18,22 @@
 namespace {
 
 constexpr float NATIVE_AD_DELAY_SECONDS = 1.0f;  // a native advertisement is asked for this long after entering a place
+constexpr float CURTAIN_APPEAR_SPEED = 1.0f;     // opacity per second
 
-constexpr float CURTAIN_APPEAR_SPEED = 1.0f;  // opacity per second
+/// Opens the screen, made first and wired by `listen` when there is none; or throws it away.
+template <typename View, typename Listen>
+void OpenOrClose(std::unique_ptr<View>& view, bool open, SceneController& owner, Listen listen) {
+    if (open) {
+        if (!view) {
+            view = std::make_unique<View>(owner);
+            listen(*view);
+        }
+        view->Open();
+    } else if (view) {
+        std::unique_ptr<View> closing = std::move(view);
+        closing->Destroy();
+    }
+}
 
 }  // namespace
 
@@ -42,12 +56,7 @@ SceneController::~SceneController() {
     UnbindGlobalEvents();
     cameraManager.UnBind(GameEvent::CAMERA_POS_CHANGED,
                          EventObjectHandler::Of<&SceneController::OnCameraPosChange>(this));
-    if (loadingView) {
-        loadingView->UnBind(GameEvent::LOADING_VIEW_APPEAR,
-                            EventObjectHandler::Of<&SceneController::OnLoadingViewAppear>(this));
-        loadingView->UnBind(LoadEvent::LOAD_ERROR,
-                            EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
-    }
+    if (loadingView) StopListeningToCurtain();
     scene.SetController(nullptr);
 }
 
@@ -131,10 +140,7 @@ void SceneController::OnScreenMissing(const BaseEvent& evt) {
 
 void SceneController::DestroyLoadingView() {
     if (loadingView) {
-        loadingView->UnBind(GameEvent::LOADING_VIEW_APPEAR,
-                            EventObjectHandler::Of<&SceneController::OnLoadingViewAppear>(this));
-        loadingView->UnBind(LoadEvent::LOAD_ERROR,
-                            EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
+        StopListeningToCurtain();
         loadingView->Destroy();
         loadingView.reset();
         engine::Resources::Get().UnloadUnusedNextFrame();  // the curtain is drawn again when next asked for
@@ -142,62 +148,36 @@ void SceneController::DestroyLoadingView() {
     scene.canTouch = true;
 }
 
-void SceneController::ListenForReadiness(BaseView& view) {
-    view.Bind(ViewEvent::VIEW_OPEN, EventObjectHandler::Of<&SceneController::OnSceneInitComplete>(this));
+void SceneController::StopListeningToCurtain() {
+    loadingView->UnBind(GameEvent::LOADING_VIEW_APPEAR,
+                        EventObjectHandler::Of<&SceneController::OnLoadingViewAppear>(this));
+    loadingView->UnBind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnLoadingViewMissing>(this));
+}
+
+void SceneController::ListenForFailure(BaseView& view) {
     view.Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnScreenMissing>(this));
 }
 
+void SceneController::ListenForReadiness(BaseView& view) {
+    view.Bind(ViewEvent::VIEW_OPEN, EventObjectHandler::Of<&SceneController::OnSceneInitComplete>(this));
+    ListenForFailure(view);
+}
+
 void SceneController::OCMainView(bool open) {
-    if (open) {
-        if (!mainView) {
-            mainView = std::make_unique<MainView>(*this);
-            ListenForReadiness(*mainView);
-        }
-        mainView->Open();
-    } else if (mainView) {
-        std::unique_ptr<MainView> closing = std::move(mainView);
-        closing->Destroy();
-    }
+    OpenOrClose(mainView, open, *this, [this](BaseView& view) { ListenForReadiness(view); });
 }
 
 void SceneController::OCMapView(bool open) {
-    if (open) {
-        if (!mapView) {
-            mapView = std::make_unique<MapView>(*this);
-            ListenForReadiness(*mapView);
-        }
-        mapView->Open();
-    } else if (mapView) {
-        std::unique_ptr<MapView> closing = std::move(mapView);
-        closing->Destroy();
-    }
+    OpenOrClose(mapView, open, *this, [this](BaseView& view) { ListenForReadiness(view); });
 }
 
 void SceneController::OCGameView(bool open) {
-    if (open) {
-        if (!gameView) {
-            gameView = std::make_unique<GameView>(*this);
-            // The play scene says when it is ready; the game screen only needs a fallback if it fails.
-            gameView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnScreenMissing>(this));
-        }
-        gameView->Open();
-    } else if (gameView) {
-        std::unique_ptr<GameView> closing = std::move(gameView);
-        closing->Destroy();
-    }
+    // The play scene says when it is ready; the game screen only needs a fallback if it fails.
+    OpenOrClose(gameView, open, *this, [this](BaseView& view) { ListenForFailure(view); });
 }
 
 void SceneController::OCSplashView(bool open) {
-    if (open) {
-        if (!splashView) {
-            splashView = std::make_unique<SplashView>(*this);
-            splashView->Bind(LoadEvent::LOAD_ERROR, EventObjectHandler::Of<&SceneController::OnScreenMissing>(this));
-        }
-        splashView->Open();
-    } else if (splashView) {
-        std::unique_ptr<SplashView> closing = std::move(splashView);
-        closing->Destroy();
-    }
+    OpenOrClose(splashView, open, *this, [this](BaseView& view) { ListenForFailure(view); });
 }
 
 void SceneController::OnSplashViewClose() {

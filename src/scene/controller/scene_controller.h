@@ -80,6 +80,10 @@ private:
     void OnRemoveItem(const BaseEvent& evt);
     void OnCanTouchScene(const BaseEvent& evt);
     void OnCanTouchUI(const BaseEvent& evt);
+    void StopListeningToCurtain();
+    /// A screen that fails gives way to another.
+    void ListenForFailure(BaseView& view);
+    /// A screen that opens lifts the curtain, and one that fails gives way to another.
     void ListenForReadiness(BaseView& view);
 
     SceneModel& model;

@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
+#include "framework/util/split_text.h"
 #include "scene/play/map_records.h"
 
 namespace {
@@ -17,15 +18,6 @@ constexpr std::string_view CHARACTER_PREFIX = "character";
 constexpr char CHARACTER_LINK = 'C';  // a link to a character that has its own record
 constexpr size_t LINK_PARTS = 3;      // id, depth word, attach type
 constexpr size_t DRAWER_PARTS = 4;    // id, map id, x, y
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-        parts.push_back(text.substr(start, comma - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 template <typename T>
 std::optional<T> ParseWhole(const std::string& text) {
@@ -97,7 +89,7 @@ void PlaceholderReader::ReadMapPlaceholder(engine::Node* child, int layer) {
 }
 
 void PlaceholderReader::ReadDrawerPlaceholder(engine::Node* child) {
-    auto parts = Split(child->Name());
+    auto parts = SplitText(child->Name(), ',');
     auto config = parts.size() == DRAWER_PARTS ? model.GetItemData(parts[0]) : nullptr;
     auto homeMap = parts.size() == DRAWER_PARTS ? ParseWhole<int>(parts[1]) : std::nullopt;
     auto x = parts.size() == DRAWER_PARTS ? ParseWhole<float>(parts[2]) : std::nullopt;
@@ -133,7 +125,7 @@ void PlaceholderReader::AddChildItemModelLoader(ItemArchiveData& parent, engine:
 }
 
 void PlaceholderReader::ReadLink(ItemArchiveData& parent, engine::Node* child, int layer, int linkMapId) {
-    auto parts = Split(child->Name());
+    auto parts = SplitText(child->Name(), ',');
     bool isCharacterLink = !parts[0].empty() && parts[0][0] == CHARACTER_LINK;
     std::string id = isCharacterLink ? parts[0].substr(1) : parts[0];
     auto config = parts.size() == LINK_PARTS ? model.GetItemData(id) : nullptr;

@@ -37,14 +37,13 @@ class StorageBox;
 class Scene : public Singleton<Scene>, public ItemRegistry {
 public:
     static constexpr int TOUCH_SLOTS = 12;  // finger ids 0 to 11
-    static constexpr float TOUCH_CAST_DISTANCE = 15.0f;
 
     enum class StorageBoxMoveType { Static = 0, Follow = 1, Elastic = 2 };
     enum class StorageBoxCameraMoveType { Static = 0, MoveRight = 1, MoveLeft = 2 };
 
     static Scene& Get() { return Instance(); }
 
-    // --- as the controller drives it (scene_build.cpp) ---
+    // --- as the controller drives it (scene_build.cpp, scene_save.cpp) ---
     void SetController(SceneController* controller) { clr = controller; }
     /// Starts building a map; the curtain is told to lift once the last resource has loaded. A template, model or
     /// effect that cannot be loaded ends the build on the town map, every record kept.
@@ -91,7 +90,8 @@ public:
     /// Blocking touches lets go of every finger first.
     void CanTouch(bool val) override;
 
-    /// Builds one item from its record (item_factory.cpp); null when its model was not loaded with the map.
+    /// Builds one item from its record, its kind chosen by the item factory; null when its model was not loaded with
+    /// the map.
     BaseItem* InitItem(std::shared_ptr<ItemArchiveData> archiveData, bool isChange);
 
     std::vector<BaseItem*> Items() const { return items.Snapshot(); }

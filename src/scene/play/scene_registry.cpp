@@ -1,4 +1,4 @@
-// The item registry: lookups, making, changing, moving and removing items, and the item factory's build.
+// The item registry: lookups, making, changing, moving and removing items, and building one item from its record.
 #include <algorithm>
 
 #include "data/item_archive_data.h"

@@ -8,7 +8,6 @@
 #include "engine/node.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/consts/attribute_name.h"
-#include "framework/consts/item_script_type_const.h"
 #include "items/base_item.h"
 #include "items/depth_system.h"
 #include "scene/play/scene.h"
@@ -18,13 +17,9 @@ namespace {
 constexpr const char* NODE_KEYS[] = {AttributeName::FRONT_NODES, AttributeName::AHEAD_NODES,
                                      AttributeName::BEHIND_NODES, AttributeName::BACK_NODES};
 
-bool IsCharacter(const BaseItem* item) {
-    return item && item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
-
 /// An item that must stay in its map while the character that holds it may leave.
 bool IsKeptInScene(const BaseItem* item) {
-    return item->itemData()->dontPutOtherScene && IsCharacter(item->ParentItem());
+    return item->itemData()->dontPutOtherScene && (item->ParentItem() && item->ParentItem()->IsCharacter());
 }
 
 /// One live item as one save sees it. The kept items are packed as the archive would store them once taken off
@@ -40,7 +35,7 @@ public:
     bool IsInsideCharacter() const override {
         for (const BaseItem* below = item.Get(); const BaseItem* parent = below->ParentItem(); below = parent) {
             if (IsKeptInScene(below)) return false;
-            if (IsCharacter(parent)) return true;
+            if (parent->IsCharacter()) return true;
         }
         return false;
     }
@@ -53,7 +48,7 @@ public:
             object.SetInt(AttributeName::PUT_PARENT_ITEM_ATTACH_TYPE, static_cast<int>(item->GetAttachType()));
             object.SetInt(AttributeName::PUT_PARENT_ITEM_DEPTH_TYPE, static_cast<int>(item->Depth()->GetDepthType()));
         }
-        if (IsCharacter(item.Get())) DropKeptLinks(object);
+        if (item->IsCharacter()) DropKeptLinks(object);
     }
 
 private:

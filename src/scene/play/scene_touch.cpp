@@ -13,7 +13,6 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/layer_const.h"
 #include "items/base_item.h"
 #include "scene/play/scene.h"
@@ -22,20 +21,14 @@
 namespace {
 
 constexpr glm::vec2 POINT_CAST{0.0f};
-constexpr const char* DRAWER_FLOOR = "Floor";
-constexpr const char* BUTTON_OPEN = "Open";
-constexpr const char* BUTTON_CLOSE = "Close";
-
-bool IsCharacter(const BaseItem* item) {
-    return item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
 
 bool InDrawer(const BaseItem* item) {
     return item->ArchivePtr()->layer == GameConst::LAYER_STORAGE_BOX;
 }
 
 std::optional<engine::RaycastHit> CastAt(glm::vec2 world, int layer) {
-    return engine::PhysicsWorld::RaycastFirst(world, POINT_CAST, Scene::TOUCH_CAST_DISTANCE, engine::LayerBit(layer));
+    return engine::PhysicsWorld::RaycastFirst(world, POINT_CAST, TouchEventData::CAST_DISTANCE,
+                                              engine::LayerBit(layer));
 }
 
 /// The item whose part the collider sits on: every item-layer collider is on a direct child of its item's object.
@@ -112,8 +105,8 @@ void Scene::TouchDown(const engine::Touch& touch) {
 
     if (auto button = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX_BTN)) {
         const std::string& name = button->collider->GetNode()->Name();
-        if (name == BUTTON_CLOSE || name == BUTTON_OPEN) {
-            OpenStorageBox(name == BUTTON_OPEN);
+        if (name == StorageBox::CLOSE_BUTTON || name == StorageBox::OPEN_BUTTON) {
+            OpenStorageBox(name == StorageBox::OPEN_BUTTON);
             slot.isClickSBBtn = true;
             AudioManager::Instance().PlaySound(AudioConst::BTN_1);
             return;
@@ -126,20 +119,20 @@ void Scene::TouchDown(const engine::Touch& touch) {
 void Scene::TouchDownItemCheck(TouchSlot& slot) {
     BaseItem* pick = nullptr;
     BaseItem* fallback = nullptr;  // the first untouchable item: it still hears a touch that finds nothing else
-    auto hits = engine::PhysicsWorld::Raycast(slot.data.curPos, POINT_CAST, TOUCH_CAST_DISTANCE,
+    auto hits = engine::PhysicsWorld::Raycast(slot.data.curPos, POINT_CAST, TouchEventData::CAST_DISTANCE,
                                               engine::LayerBit(LayerConst::ITEM));
     for (const engine::RaycastHit& hit : hits) {
         BaseItem* candidate = ItemOf(hit.collider);
         if (!candidate) continue;
         if (!candidate->CanTouch()) {
             if (!fallback) fallback = candidate;
-        } else if (!InDrawer(candidate) || IsCharacter(candidate)) {
+        } else if (!InDrawer(candidate) || candidate->IsCharacter()) {
             pick = candidate;
             break;
         }
     }
     if (!pick) pick = fallback;
-    if (pick && ((InDrawer(pick) && !IsCharacter(pick)) || (slot.data.inSBArea && !InDrawer(pick)))) pick = nullptr;
+    if (pick && ((InDrawer(pick) && !pick->IsCharacter()) || (slot.data.inSBArea && !InDrawer(pick)))) pick = nullptr;
     if (pick) {
         slot.selectItem = pick;
         pick->TouchDown(slot.data);
@@ -181,7 +174,7 @@ void Scene::TouchMove(const engine::Touch& touch) {
     if (BaseItem* pick = slot.selectItem.Get()) {
         if (slot.data.inSBArea) {
             auto inside = CastAt(slot.data.curPos, LayerConst::STORAGE_BOX);
-            if (!inside || inside->collider->GetNode()->Name() == DRAWER_FLOOR) {
+            if (!inside || inside->collider->GetNode()->Name() == StorageBox::FLOOR) {
                 // The finger has carried its character out of the drawer: it follows the finger from here, so that
                 // a finger that lifts at once sets it down in the place rather than leaving it below the floor, and
                 // the drawer it is still leaving does not take it back.

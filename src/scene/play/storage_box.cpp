@@ -10,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/model_resource.h"
 #include "framework/animation/frame_animation.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/events/event_names.h"
 #include "framework/loading/resource_loader.h"
 #include "framework/util/math_util.h"
@@ -22,18 +21,12 @@ constexpr const char* TEMPLATE_PATH = "prefabs/map/storagebox";
 constexpr const char* TEMPLATE_NAME = "storagebox.prefab";
 constexpr float ROOT_Z = -1.0f;
 constexpr float ITEM_ROOT_Z = -0.1f;
-constexpr const char* OPEN_NAME = "Open";
-constexpr const char* CLOSE_NAME = "Close";
 // The closed button rests 5 s, then swings twice by 5 degrees in the last 2 s of every 6 s.
 constexpr float WIGGLE_REST_SECONDS = 5.0f;
 constexpr float WIGGLE_RATE = 4.0f;  // wave units per second
 constexpr float WIGGLE_START = 16.0f;
 constexpr float WIGGLE_END = 24.0f;
 constexpr float WIGGLE_DEGREES = 5.0f;
-
-bool IsCharacter(const BaseItem* item) {
-    return item && item->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
 
 }  // namespace
 
@@ -54,7 +47,7 @@ void StorageBox::OnLoaded(const BaseEvent&) {
     loader->Destroy();
     loader.reset();
     engine::Node* copy = model ? model->Instantiate(nullptr) : nullptr;
-    engine::Node* floorNode = copy ? copy->Find("Floor") : nullptr;
+    engine::Node* floorNode = copy ? copy->Find(FLOOR) : nullptr;
     engine::Node* boxNode = copy ? copy->Find("Floor/Anchor/Box") : nullptr;
     engine::Node* itemNode = boxNode ? boxNode->Find("Item") : nullptr;
     engine::Node* button = copy ? copy->Find("Btn/Open") : nullptr;
@@ -97,7 +90,7 @@ void StorageBox::SetPositionX(float cameraX) {
 
 void StorageBox::IsOpen(bool val) {
     if (engine::Node* button = btn.Get()) {
-        button->SetName(val ? CLOSE_NAME : OPEN_NAME);
+        button->SetName(val ? CLOSE_BUTTON : OPEN_BUTTON);
         if (FrameAnimation* anim = btnAnim.Get()) val ? anim->Play() : anim->PlayReversed();
         button->SetLocalRotation(0.0f);
     }
@@ -127,14 +120,14 @@ void StorageBox::InitStorageBoxItems() {
     items.clear();
     if (engine::Node* root = itemTrans.Get())
         for (engine::Node* child : root->Children())
-            if (auto* item = child->GetComponent<BaseItem>(); IsCharacter(item)) items.push_back(item);
+            if (auto* item = child->GetComponent<BaseItem>(); item && item->IsCharacter()) items.push_back(item);
     SortItemsByY();
     UpdateStorageBoxItemPosition(true);
     SetFloorVisible(false);
 }
 
 void StorageBox::AddItem(BaseItem* item) {
-    if (!IsCharacter(item)) return;
+    if (!item || !item->IsCharacter()) return;
     if (!Contains(item)) {
         items.push_back(item);
         SortItemsByY();

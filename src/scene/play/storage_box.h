@@ -23,7 +23,10 @@ class StorageBox : public EventObject {
 public:
     static constexpr float OPEN_X = 2.0f;  // slide offset when open, world units
     static constexpr float CLOSED_X = 0.0f;
-    static constexpr float SLIDE_SPEED = 4.0f;  // world units per second: a slide takes 0.5 s
+    static constexpr float SLIDE_SPEED = 4.0f;            // world units per second: a slide takes 0.5 s
+    static constexpr const char* OPEN_BUTTON = "Open";    // the button's name while the drawer is closed
+    static constexpr const char* CLOSE_BUTTON = "Close";  // and while it is open
+    static constexpr const char* FLOOR = "Floor";         // the drawer's floor, which carries the box
 
     StorageBox() : EventObject("StorageBox") {}
     ~StorageBox() override;

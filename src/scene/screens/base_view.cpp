@@ -119,6 +119,10 @@ engine::Node* BaseView::GetChild(const std::string& name) const {
     return found;
 }
 
+void BaseView::SetScale(engine::Node* node, float scale) {
+    if (node) node->SetLocalScale({scale, scale});
+}
+
 void BaseView::StartTask(engine::Task task) {
     engine::Node* copy = view.Get();
     if (!copy) return;

@@ -47,6 +47,8 @@ protected:
     /// good, so a task may use `this` whenever it resumes. A task must not start another one: the two would share
     /// the copy's schedule, whose walk cannot take a new task while it runs one.
     void StartTask(engine::Task task);
+    /// Scales a button of the copy alike in x and y; nothing when it is missing.
+    static void SetScale(engine::Node* node, float scale);
 
     engine::Handle<engine::Node> view;  // the copy; empty until loaded
     engine::Handle<engine::Node> parent;

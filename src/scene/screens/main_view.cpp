@@ -1,5 +1,4 @@
 #include "scene/screens/main_view.h"
-#include "host/extra_button.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +15,7 @@
 #include "engine/ui/ui_graphics_painter.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
+#include "host/extra_button.h"
 #include "scene/controller/scene_controller.h"
 
 RecommendSource MainView::recommendSource{build_settings::RECOMMEND_URL, build_settings::RECOMMEND_NAME};
@@ -39,10 +39,6 @@ std::shared_ptr<engine::Texture> PictureFromBytes(std::span<const std::byte> byt
     if (!graphics || bytes.empty()) return nullptr;
     return graphics->GetDisplay().TextureFromBytes(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), name);
-}
-
-void SetScale(engine::Node* node, float scale) {
-    if (node) node->SetLocalScale({scale, scale});
 }
 
 }  // namespace

@@ -46,22 +46,19 @@ constexpr std::array<Place, 6> PLACES{{
     {"BtnSceneF", SceneType::SCENE_5},
 }};
 
-constexpr engine::Color Rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
 struct Tint {
     engine::Color day;
     engine::Color night;
     engine::Color For(bool isDay) const { return isDay ? day : night; }
 };
-constexpr Tint SKY{Rgb(125, 174, 244), Rgb(34, 37, 91)};
-constexpr Tint WATER{Rgb(148, 235, 255), Rgb(108, 150, 255)};
-constexpr Tint LIGHT1{Rgb(128, 179, 245), Rgb(35, 39, 97)};
-constexpr Tint LIGHT2{Rgb(134, 186, 245), Rgb(61, 76, 123)};
-constexpr Tint SHADOW{Rgb(156, 207, 249), Rgb(89, 88, 137)};
-constexpr Tint TOP_LINE{Rgb(86, 130, 175), Rgb(86, 86, 132)};
-constexpr Tint LINE{Rgb(111, 161, 232), Rgb(61, 61, 119)};
+using engine::Color;
+constexpr Tint SKY{Color::FromBytes(125, 174, 244), Color::FromBytes(34, 37, 91)};
+constexpr Tint WATER{Color::FromBytes(148, 235, 255), Color::FromBytes(108, 150, 255)};
+constexpr Tint LIGHT1{Color::FromBytes(128, 179, 245), Color::FromBytes(35, 39, 97)};
+constexpr Tint LIGHT2{Color::FromBytes(134, 186, 245), Color::FromBytes(61, 76, 123)};
+constexpr Tint SHADOW{Color::FromBytes(156, 207, 249), Color::FromBytes(89, 88, 137)};
+constexpr Tint TOP_LINE{Color::FromBytes(86, 130, 175), Color::FromBytes(86, 86, 132)};
+constexpr Tint LINE{Color::FromBytes(111, 161, 232), Color::FromBytes(61, 61, 119)};
 
 engine::UIImage* ImageOf(engine::Node* node) {
     return node ? node->GetComponent<engine::UIImage>() : nullptr;
@@ -69,10 +66,6 @@ engine::UIImage* ImageOf(engine::Node* node) {
 
 void Paint(const engine::Handle<engine::UIImage>& image, const Tint& tint, bool day) {
     if (engine::UIImage* i = image.Get()) i->color = tint.For(day);
-}
-
-void SetScale(engine::Node* node, float scale) {
-    if (node) node->SetLocalScale({scale, scale});
 }
 
 /// Every descendant that is active in the scene, parents before children.

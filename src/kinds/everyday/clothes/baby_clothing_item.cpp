@@ -14,7 +14,6 @@
 #include "items/item_component_trigger.h"
 
 namespace {
-const std::string GARMENT_LOOKS = "Model/Body/BabyClothing";
 constexpr int NO_PRINT = 0;
 }  // namespace
 
@@ -25,7 +24,8 @@ void BabyClothingItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void BabyClothingItem::InitBody() {
     if (body && itemData())
-        CharacterLooks::Copy(CharacterLooks::PathOf(GARMENT_LOOKS, itemData()->topsId), body.Get(), true);
+        CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::BABY_CLOTHING_LOOKS, itemData()->topsId),
+                             body.Get(), true);
 }
 
 void BabyClothingItem::CheckColls() {

@@ -16,6 +16,7 @@
 #include "framework/events/base_event.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
+#include "framework/util/split_text.h"
 #include "framework/util/trace.h"
 #include "items/item_component_trigger.h"
 
@@ -37,20 +38,8 @@ constexpr double LEG_Z = 1e-5;  // the trouser legs behind the pants
 constexpr double LOWER_LEG_Z = 1e-5;
 constexpr const char* SLEEVE_SHOWN = "1";
 
-const std::string TOPS_LOOKS = "Model/Body/Tops";
-const std::string PANTS_LOOKS = "Model/Body/Pants";
-
 std::string Look(const std::string& base, int id, const char* suffix = "") {
     return CharacterLooks::PathOf(base, id) + suffix;
-}
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
-        fields.push_back(text.substr(from, comma - from));
-    fields.push_back(text.substr(from));
-    return fields;
 }
 
 void SetZ(engine::Node* node, double z) {
@@ -113,7 +102,7 @@ void ClothingItem::InitBody() {
 void ClothingItem::InitTopsBody(int topsId) {
     bool leftLower = true, rightLower = true;
     if (const std::string& params = itemData()->scriptParams; !params.empty()) {
-        std::vector<std::string> fields = Split(params);
+        std::vector<std::string> fields = SplitText(params, ',');
         if (fields.size() == SLEEVE_FIELDS) {
             leftLower = fields[LEFT_SLEEVE_FIELD] == SLEEVE_SHOWN;
             rightLower = fields[RIGHT_SLEEVE_FIELD] == SLEEVE_SHOWN;
@@ -130,14 +119,14 @@ void ClothingItem::InitTopsBody(int topsId) {
     SetZ(body->Find("Tops/Icon"), PRINT_Z);
     SetZ(body->Find("Tops/Back"), BACK_Z);
     ShowPrint();
-    CharacterLooks::Copy(Look(TOPS_LOOKS, topsId), body->Find("Tops"), true);
-    CharacterLooks::Copy(Look(TOPS_LOOKS, topsId, "Back"), body->Find("Tops/Back"), true);
+    CharacterLooks::Copy(Look(CharacterLooks::TOPS_LOOKS, topsId), body->Find("Tops"), true);
+    CharacterLooks::Copy(Look(CharacterLooks::TOPS_LOOKS, topsId, "Back"), body->Find("Tops/Back"), true);
     struct Sleeve {
         const char* side;
         bool lowerShown;
     };
     for (Sleeve sleeve : {Sleeve{"LeftHand", leftLower}, Sleeve{"RightHand", rightLower}}) {
-        std::string arm = std::string("Model/Body/") + sleeve.side + "/UpperArm";
+        std::string arm = std::string(CharacterLooks::BODY_LOOKS) + "/" + sleeve.side + "/UpperArm";
         std::string path = std::string(sleeve.side) + "/UpperArm";
         CharacterLooks::Copy(Look(arm + "/Clothing", topsId), body->Find(path + "/Clothing"), true);
         if (sleeve.lowerShown)
@@ -147,14 +136,14 @@ void ClothingItem::InitTopsBody(int topsId) {
 }
 
 void ClothingItem::InitPantsBody(int pantsId) {
-    CharacterLooks::Copy(Look(PANTS_LOOKS, pantsId), body->Find("Pants"), true);
+    CharacterLooks::Copy(Look(CharacterLooks::PANTS_LOOKS, pantsId), body->Find("Pants"), true);
     for (const char* side : {"LeftLeg", "RightLeg"}) {
         std::string path = std::string(side) + "/UpperLeg";
         engine::Node* upper = body->Find(path);
         if (!upper) continue;
         upper->SetLocalPosition(glm::vec3(0.0f, 0.0f, static_cast<float>(LEG_Z)));
         SetZ(upper->Find("LowerLeg"), LOWER_LEG_Z);
-        std::string leg = std::string("Model/Body/") + side + "/UpperLeg";
+        std::string leg = std::string(CharacterLooks::BODY_LOOKS) + "/" + side + "/UpperLeg";
         CharacterLooks::Copy(Look(leg + "/Clothing", pantsId), body->Find(path + "/Clothing"), true);
         CharacterLooks::Copy(Look(leg + "/LowerLeg/Clothing", pantsId), body->Find(path + "/LowerLeg/Clothing"), true);
     }

@@ -17,7 +17,7 @@ void ShoesItem::Init(std::shared_ptr<ItemArchiveData> data) {
     engine::Node* body = model ? model->Find("Body") : nullptr;
     if (!body || !itemData()) return;
     for (const char* side : {"Left", "Right"}) {
-        std::string look = std::string("Model/Body/") + side + "Leg/UpperLeg/LowerLeg/Shoe";
+        std::string look = std::string(CharacterLooks::BODY_LOOKS) + "/" + side + "Leg/UpperLeg/LowerLeg/Shoe";
         CharacterLooks::Copy(CharacterLooks::PathOf(look, itemData()->shoesId), body->Find(side), true);
     }
 }

@@ -7,12 +7,6 @@
 #include "items/touch_event_data.h"
 #include "kinds/everyday/paint/paint_board_item.h"
 
-namespace {
-
-constexpr float TOUCH_CAST_DISTANCE = 15.0f;  // units; a zero direction makes it a point cast
-
-}  // namespace
-
 void BoardEraserItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     if (!coll) return;
@@ -24,7 +18,7 @@ void BoardEraserItem::TouchMove(TouchEventData& touch) {
     BaseItem::TouchMove(touch);
     if (!coll) return;
     for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(
-             touch.curPos, glm::vec2(0.0f), TOUCH_CAST_DISTANCE, engine::LayerBit(LayerConst::ITEM))) {
+             touch.curPos, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE, engine::LayerBit(LayerConst::ITEM))) {
         engine::Node* part = hit.collider ? hit.collider->GetNode() : nullptr;
         auto* board = part && part->Parent() ? part->Parent()->GetComponent<PaintBoardItem>() : nullptr;
         if (!board) continue;

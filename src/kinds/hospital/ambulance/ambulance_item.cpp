@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int POSITION_DECIMALS = 5;
 // The free parameters: "1,distance" for an arriving ambulance, "2,place,drive-in,drive-out" for a departing one.
 constexpr size_t ARRIVAL_FIELDS = 2, DEPARTURE_FIELDS = 4;
 
@@ -140,8 +139,8 @@ void AmbulanceItem::SetChildItemLayer(BaseItem* item, int layer, int) {
 
 void AmbulanceItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::X, originalX, POSITION_DECIMALS);
-    obj.SetFixed(AttributeName::Y, originalY, POSITION_DECIMALS);
+    obj.SetFixed(AttributeName::X, originalX, StoredDecimals::POSITION);
+    obj.SetFixed(AttributeName::Y, originalY, StoredDecimals::POSITION);
 }
 
 void AmbulanceItem::OnRemove() {

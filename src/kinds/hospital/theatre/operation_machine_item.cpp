@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr double PART_Z = -0.00001;           // the parts sit just in front of the arm
-constexpr float TOUCH_CAST_DISTANCE = 15.0f;  // units; a point cast
+constexpr double PART_Z = -0.00001;  // the parts sit just in front of the arm
 
 }  // namespace
 
@@ -55,8 +54,9 @@ float OperationMachineItem::MachineY() const {
 void OperationMachineItem::TouchDown(TouchEventData& touch) {
     BaseItem::TouchDown(touch);
     isClickMachine = false;
-    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Raycast(
-             touch.curPos, glm::vec2(0.0f), TOUCH_CAST_DISTANCE, engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
+    for (const engine::RaycastHit& hit :
+         engine::PhysicsWorld::Raycast(touch.curPos, glm::vec2(0.0f), TouchEventData::CAST_DISTANCE,
+                                       engine::LayerBit(LayerConst::ITEM_CHECK_AREA)))
         if (hit.collider && hit.collider->GetNode() == machine.Get()) isClickMachine = true;
     lastTouchPoint = touch.curPos;
 }

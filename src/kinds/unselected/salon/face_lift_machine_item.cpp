@@ -26,7 +26,7 @@ constexpr size_t FIRST_BUTTON_IN_FRONT = 3;
 constexpr glm::vec2 EFFECT_OFFSET{-2.0f, 0.0f};  // from the patient's feet: behind the curtain
 constexpr float EXPLODE_SECONDS = 2.0f;
 constexpr float BLINK_SECONDS = 3.0f;
-const std::string FACE_LOOKS = "Model/Body/Head/Face/";
+const std::string FACE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/";
 
 /// The next id after `id`, from `top` back to 1.
 int NextId(int id, int top) {

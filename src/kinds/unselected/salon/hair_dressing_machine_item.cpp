@@ -35,8 +35,6 @@ constexpr float TWITCH_HALF = 0.2f;                      // seconds down, then a
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.001f};  // from the character's feet: about her head
 constexpr float EXPLODE_SECONDS = 2.0f;
 constexpr float BLINK_SECONDS = 3.0f;
-const std::string FRONT_HAIR_LOOKS = "Model/Body/Head/FrontHair";
-const std::string BACK_HAIR_LOOKS = "Model/Body/Head/BackHair";
 
 void SetZ(engine::Node* under, const char* path, double z) {
     if (engine::Node* node = under ? under->Find(path) : nullptr) node->SetLocalZ(z);
@@ -92,8 +90,10 @@ void HairDressingMachineItem::SetHair(int id) {
         id = minHairId;
     hairId = id;
     constexpr bool WITH_Z = true;  // the look's whole place
-    if (frontHair) CharacterLooks::Copy(CharacterLooks::PathOf(FRONT_HAIR_LOOKS, hairId), frontHair.Get(), WITH_Z);
-    if (backHair) CharacterLooks::Copy(CharacterLooks::PathOf(BACK_HAIR_LOOKS, hairId), backHair.Get(), WITH_Z);
+    if (frontHair)
+        CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::FRONT_HAIR_LOOKS, hairId), frontHair.Get(), WITH_Z);
+    if (backHair)
+        CharacterLooks::Copy(CharacterLooks::PathOf(CharacterLooks::BACK_HAIR_LOOKS, hairId), backHair.Get(), WITH_Z);
 }
 
 void HairDressingMachineItem::TouchDown(TouchEventData& touch) {
