@@ -171,13 +171,6 @@ void Engine::NotifyActivated(Node* node) {
         if (b->Enabled() && b->firstFrameDone) b->OnActivate();
 }
 
-void Engine::NotifyDeactivated(Node* node) {
-    std::vector<Behaviour*> found;
-    node->GetComponents(found);
-    for (Behaviour* b : found)
-        if (b->Enabled()) b->OnDeactivate();
-}
-
 void Engine::TickOne(Behaviour* b) {
     if (!b->firstFrameDone) {
         b->firstFrameDone = true;
