@@ -3,7 +3,6 @@
 // its items, to show whether that work grows with the items and no faster.
 #include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +15,7 @@
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
 #include "scene/screens/loading_view.h"
@@ -24,7 +24,6 @@ namespace playtest {
 namespace {
 
 using json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 constexpr int REPEATS = 5;           // each figure is the median of this many
 constexpr int CHANGE_FRAMES = 3600;  // a change of place that takes longer than a minute has failed
@@ -32,21 +31,12 @@ constexpr int SETTLE_FRAMES = 120;   // for added items to land
 constexpr int SCALE = 10;
 constexpr int TOWN_MAP = 0;
 
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 /// The processor time of the calling thread, in milliseconds: what the main thread itself did, whatever else the
 /// machine was busy with meanwhile.
 double ThreadMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 SceneController& Controller() {

@@ -8,6 +8,7 @@
 #include "framework/client/client.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
 #include "scene/screens/loading_view.h"
@@ -54,7 +55,7 @@ json SceneCommand(Driver& d, const Args& args) {
         return false;
     };
     if (!d.RunUntil(closed, CHANGE_FRAMES)) throw CommandError("the curtain never closed");
-    auto start = std::chrono::steady_clock::now();
+    auto start = Clock::now();
     int frames = 0;
     bool ready = d.RunUntil(
         [&] {
@@ -63,7 +64,7 @@ json SceneCommand(Driver& d, const Args& args) {
             return true;
         },
         CHANGE_FRAMES);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = Ms(Clock::now() - start);
     if (!ready) throw CommandError("the screen never became ready");
     if (!d.RunUntil([&] { return TakesTouches(*controller); }, CHANGE_FRAMES))
         throw CommandError("the screen never took touches");
