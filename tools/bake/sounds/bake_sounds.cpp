@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "bake_context.h"
+#include "files.h"
+#include "manifest.h"
 #include "sounds/sound_recipe.h"
 #include "sounds/sound_render.h"
 
@@ -30,12 +32,6 @@ struct ManifestEntry {
     bool music = false;
 };
 
-std::string Hash(const std::string& text) {
-    uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-    return fmt::format("{:016x}", h);
-}
-
 std::map<std::string, ManifestEntry> ReadManifest(const fs::path& file) {
     std::map<std::string, ManifestEntry> entries;
     std::ifstream in(file);
@@ -49,10 +45,10 @@ std::map<std::string, ManifestEntry> ReadManifest(const fs::path& file) {
     return entries;
 }
 
-void WriteManifest(const fs::path& file, const std::map<std::string, ManifestEntry>& entries) {
-    std::ofstream out(file);
-    out << "# clip, hash of its recipe, 1 when it loops, 1 when it is music\n";
-    for (const auto& [name, e] : entries) out << name << ' ' << e.hash << ' ' << e.loop << ' ' << e.music << '\n';
+bool WriteManifest(const fs::path& file, const std::map<std::string, ManifestEntry>& entries) {
+    std::string text = "# clip, hash of its recipe, 1 when it loops, 1 when it is music\n";
+    for (const auto& [name, e] : entries) text += fmt::format("{} {} {:d} {:d}\n", name, e.hash, e.loop, e.music);
+    return WriteWhole(file, text);
 }
 
 std::vector<std::string> MakeClips(const std::vector<const SoundRecipe*>& jobs, const SoundTools& tools,
@@ -96,8 +92,9 @@ bool BakeSounds(BakeContext& context) {
     std::vector<const SoundRecipe*> jobs;
     std::map<std::string, ManifestEntry> wanted;
     for (const auto& recipe : recipes) {
-        ManifestEntry entry{Hash(std::string(SOUND_BAKE_VERSION) + '\n' + recipe.name + '\n' + recipe.fingerprint),
-                            recipe.loop, recipe.music};
+        ManifestEntry entry{
+            ContentHash(std::string(SOUND_BAKE_VERSION) + '\n' + recipe.name + '\n' + recipe.fingerprint), recipe.loop,
+            recipe.music};
         wanted[recipe.name] = entry;
         auto old = manifest.find(recipe.name);
         bool current =
@@ -132,7 +129,10 @@ bool BakeSounds(BakeContext& context) {
             it = manifest.erase(it);
         }
     }
-    WriteManifest(manifestFile, manifest);
+    if (!WriteManifest(manifestFile, manifest)) {
+        context.Refuse(manifestFile, "sound bake", "cannot write the bake's record");
+        return false;
+    }
     return context.problems.size() == problemsBefore;
 }
 

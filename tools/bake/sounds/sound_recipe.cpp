@@ -5,10 +5,11 @@
 #include <toml++/toml.h>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "files.h"
 
 namespace bake {
 namespace {
@@ -165,10 +166,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir, con
 
 void ReadTune(BakeContext& context, const std::filesystem::path& file, std::vector<SoundRecipe>& recipes) {
     std::string name = file.stem().string();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string abc = text.str();
+    std::string abc = ReadWhole(file).value_or("");
     if (!IsClipName(name)) {
         context.Refuse(file, name, "a clip name is lower-case letters, digits and _");
     } else if (abc.find("X:") == std::string::npos || abc.find("K:") == std::string::npos) {
