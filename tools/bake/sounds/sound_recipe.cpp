@@ -96,7 +96,7 @@ SoundLayer ReadLayer(Reading& reading, const toml::table& table, bool keysChecke
         reading.Refuse("font must be \"gm\" or \"sfx\", not \"" + font + "\"");
     }
 
-    bool hasNotes = Words(layer.abc).size() > 0;
+    bool hasNotes = !Words(layer.abc).empty();
     bool generates = std::find(layer.sox.begin(), layer.sox.end(), "synth") != layer.sox.end();
     if (!hasNotes && layer.sox.empty()) {
         reading.Refuse("names no sound: give abc notes or a sox recipe");
