@@ -15,6 +15,7 @@
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
 #include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
@@ -40,8 +41,7 @@ double ThreadMs() {
 }
 
 SceneController& Controller() {
-    auto* client = Client::Instance();
-    auto* controller = client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
+    SceneController* controller = RunningController();
     if (!controller) throw CommandError("the game did not start");
     return *controller;
 }

@@ -8,6 +8,7 @@
 #include "framework/client/client.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
 #include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
@@ -20,12 +21,10 @@ using json = nlohmann::ordered_json;
 
 constexpr int START_FRAMES = 600;       // the game reaches its first screen within ten seconds
 constexpr int CHANGE_FRAMES = 60 * 60;  // a change that takes longer than a minute has failed
-constexpr int SCREEN_CODES[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
 SceneController* Controller(Driver& d) {
     d.RunUntil([] { return Client::Instance() && Client::Instance()->SceneController(); }, START_FRAMES);
-    auto* client = Client::Instance();
-    auto* controller = client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
+    SceneController* controller = RunningController();
     if (!controller) throw CommandError("the game did not start");
     return controller;
 }
