@@ -96,7 +96,7 @@ std::optional<glm::vec2> ItemPlace(Driver&, const std::string& place) {
 void RegisterItemCommands() {
     Driver::Register("items", ItemsCommand);
     Driver::RegisterPlace(ItemPlace);
-    NodeFinders().push_back(ItemNode);
+    NodeFinders().emplace_back(ItemNode);
 }
 
 }  // namespace playtest

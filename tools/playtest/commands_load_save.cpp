@@ -104,6 +104,7 @@ double TimedLoad(Driver& d, int place) {
 
 double MedianLoad(Driver& d, int place) {
     std::vector<double> times;
+    times.reserve(REPEATS);
     for (int i = 0; i < REPEATS; ++i) times.push_back(TimedLoad(d, place));
     return Median(times);
 }
