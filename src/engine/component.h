@@ -50,7 +50,6 @@ public:
     virtual void OnFirstFrame() {}
     /// When the node becomes active in the scene again after having been inactive.
     virtual void OnActivate() {}
-    virtual void OnDeactivate() {}
     virtual void Tick() {}
     virtual void LateTick() {}
     /// Every physics step of 0.02 s.

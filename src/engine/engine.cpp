@@ -65,11 +65,12 @@ Engine& Engine::Get() {
     return *current;
 }
 
-void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
-    wallClock = std::move(clock);
-}
 bool Engine::Exists() {
     return current != nullptr;
+}
+
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
+    wallClock = std::move(clock);
 }
 
 double Engine::RealTime() const {
@@ -169,13 +170,6 @@ void Engine::NotifyActivated(Node* node) {
     node->GetComponents(found);
     for (Behaviour* b : found)
         if (b->Enabled() && b->firstFrameDone) b->OnActivate();
-}
-
-void Engine::NotifyDeactivated(Node* node) {
-    std::vector<Behaviour*> found;
-    node->GetComponents(found);
-    for (Behaviour* b : found)
-        if (b->Enabled()) b->OnDeactivate();
 }
 
 void Engine::TickOne(Behaviour* b) {
@@ -291,7 +285,6 @@ void Engine::Frame(double seconds) {
     RunBehaviours(&Engine::LateTickOne);
     ++stepStamp;
     StepSchedules(WaitPhase::EndOfFrame);
-    for (auto& service : services) service->EndFrame();
     DestroyQueued();
     if (!pendingScene.empty()) SwapScene();
     if (drawing) DrawNow();
@@ -323,10 +316,6 @@ bool Input::KeyHeld(Key key) {
 void Input::Push(const InputEvent& event) {
     Engine::Get().PushInput(event);
 }
-
-}  // namespace engine
-
-namespace engine {
 
 int Random::Int(int a, int b) {
     return Engine::Get().Rng().Int(a, b);

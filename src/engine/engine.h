@@ -106,7 +106,6 @@ public:
     void QueueDestroy(Node* node);
     void QueueDestroy(Component* component);
     void NotifyActivated(Node* node);
-    void NotifyDeactivated(Node* node);
 
 private:
     void SortServices();

@@ -150,12 +150,7 @@ void Node::RefreshActive(bool parentActive, bool notify) {
     bool now = activeSelf && parentActive;
     bool changed = now != activeInHierarchy;
     activeInHierarchy = now;
-    if (changed && notify) {
-        if (now)
-            Engine::Get().NotifyActivated(this);
-        else
-            Engine::Get().NotifyDeactivated(this);
-    }
+    if (changed && notify && now) Engine::Get().NotifyActivated(this);
     for (Node* child : children) child->RefreshActive(activeInHierarchy, notify);
 }
 

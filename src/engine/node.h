@@ -163,7 +163,6 @@ public:
 
     // --- tasks, delayed calls and tweens that live as long as the node ---
     NodeSchedule& Schedule();
-    bool HasSchedule() const { return schedule != nullptr; }
 
     /// Tree order number of the last draw or hit walk; ties in z are broken by it.
     uint32_t treeOrder = 0;

@@ -65,7 +65,6 @@ private:
 template <typename T>
 class HandleList {
 public:
-    void push_back(T* item) { items.emplace_back(item); }
     void Add(T* item) { items.emplace_back(item); }
     bool Contains(const T* item) const {
         return std::any_of(items.begin(), items.end(), [&](const Handle<T>& h) { return h.Get() == item; });

@@ -58,10 +58,6 @@ bool NodeSchedule::IsRunning(ScheduleId id) const {
     return std::any_of(tasks.begin(), tasks.end(), [id](const TaskEntry& e) { return e.id == id && e.handle; });
 }
 
-void NodeSchedule::StopAllTasks() {
-    for (auto& entry : tasks) Stop(entry.id);
-}
-
 bool NodeSchedule::StepOne(TaskEntry& entry, WaitPhase phase) {
     // The task may start others on this node, which moves the list: hold on to copies, not to the entry.
     const Task::Handle root = entry.handle;
@@ -144,24 +140,12 @@ Tween& NodeSchedule::Play(std::unique_ptr<Tween> tween) {
     return *tweens.back();
 }
 
-void NodeSchedule::KillTween(ScheduleId id, bool complete) {
-    for (auto& tween : tweens)
-        if (tween && tween->id == id) {
-            auto owned = std::move(tween);
-            if (complete) owned->Finish(true);
-        }
-}
-
 void NodeSchedule::KillAllTweens(bool complete) {
     auto all = std::move(tweens);
     tweens.clear();
     if (complete)
         for (auto& tween : all)
             if (tween) tween->Finish(true);
-}
-
-bool NodeSchedule::IsTweening(ScheduleId id) const {
-    return std::any_of(tweens.begin(), tweens.end(), [id](const auto& t) { return t && t->id == id; });
 }
 
 void NodeSchedule::StepTweens(float deltaTime) {

@@ -25,7 +25,6 @@ public:
     ScheduleId Start(Task task);
     void Stop(ScheduleId id);
     bool IsRunning(ScheduleId id) const;
-    void StopAllTasks();
 
     /// Calls once after `delay` seconds of game time.
     ScheduleId Invoke(float delay, std::function<void()> call);
@@ -36,9 +35,7 @@ public:
 
     /// Plays a tween made with the functions of tween.h; returns it for its settings.
     Tween& Play(std::unique_ptr<Tween> tween);
-    void KillTween(ScheduleId id, bool complete = false);
     void KillAllTweens(bool complete = false);
-    bool IsTweening(ScheduleId id) const;
 
     /// Frame loop steps.
     void StepTasks(WaitPhase phase);

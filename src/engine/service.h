@@ -10,8 +10,6 @@ public:
     virtual void BeginFrame() {}
     /// Each physics step of 0.02 s, before the behaviours' fixed steps.
     virtual void FixedStep(float) {}
-    /// After the late steps and the end-of-frame tasks, before destruction.
-    virtual void EndFrame() {}
     /// When a scene is about to be replaced.
     virtual void SceneUnloading() {}
     /// Draws the frame, when the engine draws.

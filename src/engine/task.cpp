@@ -43,11 +43,6 @@ detail::WaitAwaiter WaitSeconds(float seconds) {
     return {[until] { return Engine::Get().GameTime() >= until; }, WaitPhase::Frame};
 }
 
-detail::WaitAwaiter WaitRealSeconds(float seconds) {
-    double until = Engine::Get().RealTime() + seconds;
-    return {[until] { return Engine::Get().RealTime() >= until; }, WaitPhase::Frame};
-}
-
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {std::move(condition), WaitPhase::Frame};
 }

@@ -73,8 +73,6 @@ detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter EndOfFrame();
 /// Resumes once this much game time has passed.
 detail::WaitAwaiter WaitSeconds(float seconds);
-/// Resumes once this much real time has passed, whatever the frame time says.
-detail::WaitAwaiter WaitRealSeconds(float seconds);
 /// Resumes in the first frame in which the condition holds.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 

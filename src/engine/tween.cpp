@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 
-#include "engine/math.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -15,67 +13,26 @@ float Evaluate(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
-        case Ease::InQuad:
-            return t * t;
         case Ease::OutQuad:
             return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad:
-            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-        case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic:
-            return 1.0f - std::pow(1.0f - t, 3.0f);
-        case Ease::InOutCubic:
-            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
         case Ease::OutBack:
             return 1.0f + (BACK + 1.0f) * std::pow(t - 1.0f, 3.0f) + BACK * std::pow(t - 1.0f, 2.0f);
         case Ease::InBack:
             return (BACK + 1.0f) * t * t * t - BACK * t * t;
-        case Ease::OutBounce: {
-            constexpr float N = 7.5625f;
-            constexpr float D = 2.75f;
-            if (t < 1.0f / D) return N * t * t;
-            float u = 0.0f;
-            if (t < 2.0f / D) {
-                u = t - 1.5f / D;
-                return N * u * u + 0.75f;
-            }
-            if (t < 2.5f / D) {
-                u = t - 2.25f / D;
-                return N * u * u + 0.9375f;
-            }
-            u = t - 2.625f / D;
-            return N * u * u + 0.984375f;
-        }
-        case Ease::InOutSine:
-            return -(std::cos(glm::pi<float>() * t) - 1.0f) / 2.0f;
     }
     return t;
 }
 
 bool Tween::Step(float dt) {
-    if (delay > 0.0f) {
-        delay -= dt;
-        if (delay > 0.0f) return false;
-        dt = -delay;
-        delay = 0.0f;
-    }
     if (!begun) {
         begun = true;
         Begin();
     }
     elapsed += dt;
-    bool loopEnded = duration <= 0.0f || elapsed >= duration;
+    bool ended = duration <= 0.0f || elapsed >= duration;
     float t = duration <= 0.0f ? 1.0f : std::min(elapsed / duration, 1.0f);
-    bool backwards = loopYoyo && (loopsDone % 2 == 1);
-    if (!Apply(Evaluate(ease, backwards ? 1.0f - t : t))) return true;  // the target is gone: end quietly
-    if (!loopEnded) return false;
-    ++loopsDone;
-    if (loops < 0 || loopsDone < loops) {
-        elapsed = 0.0f;
-        if (!loopYoyo) Reset();
-        return false;
-    }
+    if (!Apply(Evaluate(ease, t))) return true;  // the target is gone: end quietly
+    if (!ended) return false;
     auto call = std::move(onComplete);
     onComplete = nullptr;
     if (call) call();
@@ -121,26 +78,6 @@ private:
     Setter set;
 };
 
-class RotationTween : public Tween {
-public:
-    RotationTween(Node* n, float target, float seconds) : Tween(seconds), node(n), to(target) {}
-
-protected:
-    void Begin() override {
-        if (Node* n = node.Get()) from = n->LocalRotation();
-    }
-    bool Apply(float t) override {
-        Node* n = node.Get();
-        if (!n) return false;
-        n->SetLocalRotation(from + (to - from) * t);
-        return true;
-    }
-
-private:
-    Handle<Node> node;
-    float from = 0.0f, to;
-};
-
 class JumpTween : public Tween {
 public:
     JumpTween(Node* n, glm::vec2 target, float height, int count, float seconds)
@@ -170,24 +107,6 @@ private:
     int jumps;
 };
 
-class FloatTween : public Tween {
-public:
-    FloatTween(float a, float b, float seconds, std::function<void(float)> s, std::function<bool()> ok)
-        : Tween(seconds), from(a), to(b), set(std::move(s)), alive(std::move(ok)) {}
-
-protected:
-    bool Apply(float t) override {
-        if (alive && !alive()) return false;
-        set(from + (to - from) * t);
-        return true;
-    }
-
-private:
-    float from, to;
-    std::function<void(float)> set;
-    std::function<bool()> alive;
-};
-
 }  // namespace
 
 std::unique_ptr<Tween> TweenLocalScale(Node* node, glm::vec2 to, float seconds) {
@@ -201,37 +120,20 @@ std::unique_ptr<Tween> TweenLocalMove(Node* node, glm::vec2 to, float seconds) {
         [](Node* n, glm::vec2 v) { n->SetLocalPosition(v); });
 }
 
-std::unique_ptr<Tween> TweenMove(Node* node, glm::vec2 to, float seconds) {
-    return std::make_unique<NodeVecTween>(
-        node, to, seconds, [](Node* n) { return glm::vec2(n->Position()); },
-        [](Node* n, glm::vec2 v) { n->SetPosition(v); });
-}
-
-std::unique_ptr<Tween> TweenLocalRotation(Node* node, float toDegrees, float seconds) {
-    return std::make_unique<RotationTween>(node, toDegrees, seconds);
-}
-
 std::unique_ptr<Tween> TweenJump(Node* node, glm::vec2 to, float power, int jumps, float seconds) {
     return std::make_unique<JumpTween>(node, to, power, jumps, seconds);
 }
 
-std::unique_ptr<Tween> TweenFloat(float from, float to, float seconds, std::function<void(float)> set,
-                                  std::function<bool()> alive) {
-    return std::make_unique<FloatTween>(from, to, seconds, std::move(set), std::move(alive));
-}
-
 Sequence& Sequence::Append(std::unique_ptr<Tween> tween) {
     lastStart = duration;
-    float length = tween->Duration() + tween->delay;
-    tween->delay = 0.0f;
+    float length = tween->Duration();
     items.push_back({lastStart, std::move(tween), nullptr});
     duration = lastStart + length;
     return *this;
 }
 
 Sequence& Sequence::Join(std::unique_ptr<Tween> tween) {
-    float length = tween->Duration() + tween->delay;
-    tween->delay = 0.0f;
+    float length = tween->Duration();
     items.push_back({lastStart, std::move(tween), nullptr});
     duration = std::max(duration, lastStart + length);
     return *this;
@@ -277,13 +179,6 @@ bool Sequence::Apply(float t) {
         }
     }
     return true;
-}
-
-void Sequence::Reset() {
-    for (auto& item : items) {
-        item.called = false;
-        if (item.tween) item.tween->begun = false;
-    }
 }
 
 std::unique_ptr<Sequence> MakeSequence() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -12,19 +11,7 @@ namespace engine {
 
 class Node;
 
-enum class Ease {
-    Linear,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    OutBack,
-    InBack,
-    OutBounce,
-    InOutSine
-};
+enum class Ease { Linear, OutQuad, OutBack, InBack };
 
 /// Maps a linear progress 0..1 to an eased one.
 float Evaluate(Ease ease, float t);
@@ -36,16 +23,6 @@ public:
     virtual ~Tween() = default;
     Tween& SetEase(Ease value) {
         ease = value;
-        return *this;
-    }
-    Tween& SetDelay(float seconds) {
-        delay = seconds;
-        return *this;
-    }
-    /// -1 repeats for ever; yoyo plays every other loop backwards.
-    Tween& SetLoops(int count, bool yoyo = false) {
-        loops = count;
-        loopYoyo = yoyo;
         return *this;
     }
     Tween& OnComplete(std::function<void()> call) {
@@ -62,11 +39,10 @@ public:
 
 protected:
     Tween(float seconds) : duration(seconds) {}
-    /// Captures start values; called once, when the delay is over.
+    /// Captures start values; called once, at the first step.
     virtual void Begin() {}
     /// Applies eased progress 0..1; returns false when the target is gone.
     virtual bool Apply(float t) = 0;
-    virtual void Reset() {}
 
     float duration;
     Ease ease = Ease::OutQuad;
@@ -75,25 +51,16 @@ private:
     friend class NodeSchedule;
     friend class Sequence;
     ScheduleId id = 0;
-    float delay = 0.0f;
     float elapsed = 0.0f;
-    int loops = 1;
-    int loopsDone = 0;
-    bool loopYoyo = false;
     bool begun = false;
     std::function<void()> onComplete;
 };
 
-/// Tweens of a node's transform (world position for Move, local for the others).
+/// Tweens of a node's local transform.
 std::unique_ptr<Tween> TweenLocalScale(Node* node, glm::vec2 to, float seconds);
 std::unique_ptr<Tween> TweenLocalMove(Node* node, glm::vec2 to, float seconds);
-std::unique_ptr<Tween> TweenMove(Node* node, glm::vec2 to, float seconds);
-std::unique_ptr<Tween> TweenLocalRotation(Node* node, float toDegrees, float seconds);
 /// Moves to `to` in `jumps` arcs that rise `power` units above the straight line.
 std::unique_ptr<Tween> TweenJump(Node* node, glm::vec2 to, float power, int jumps, float seconds);
-/// Any value: `set` receives from..to; `alive` (optional) tells whether the target still exists.
-std::unique_ptr<Tween> TweenFloat(float from, float to, float seconds, std::function<void(float)> set,
-                                  std::function<bool()> alive = nullptr);
 
 /// Tweens one after another; Join runs one alongside the last appended.
 class Sequence : public Tween {
@@ -107,7 +74,6 @@ public:
 protected:
     void Begin() override;
     bool Apply(float t) override;
-    void Reset() override;
 
 private:
     struct Item {

@@ -1,8 +1,4 @@
 #pragma once
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -10,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/object.h"
+#include "engine/type_name.h"
 
 /// Gives a scene behaviour one shared instance whether or not a scene holds it: the one found in the loaded scenes,
 /// else one made on a node named after the type, which then outlives scene changes. One found in a scene goes with
@@ -36,10 +33,7 @@ public:
 private:
     // The class name as written ("MyAdManager"), without namespaces.
     static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> readable(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        std::string name = status == 0 && readable ? readable.get() : typeid(T).name();
+        std::string name = engine::TypeName(typeid(T));
         auto scope = name.rfind("::");
         return scope == std::string::npos ? name : name.substr(scope + 2);
     }

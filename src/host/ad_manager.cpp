@@ -1,12 +1,12 @@
 #include "host/ad_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/http/http_request.h"
 #include "engine/local_time.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/read_number.h"
 #include "engine/schedule.h"
 #include "host/host.h"
 #include "host/web_answers.h"
@@ -17,13 +17,10 @@ constexpr const char* PLATFORM_NAMES[] = {"NONE", "OPPO", "VIVO", "HUAWEI", "XIA
 constexpr int SATURDAY = 6;
 constexpr int SUNDAY = 0;
 
+/// A whole number, which may carry a '+'.
 std::optional<int> ReadWholeNumber(std::string_view text) {
-    int value = 0;
-    const char* begin = text.data();
-    if (!text.empty() && text.front() == '+') ++begin;
-    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || begin == end) return std::nullopt;
-    return value;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    return engine::ReadNumber<int>(text);
 }
 
 const char* TrueFalse(bool value) {

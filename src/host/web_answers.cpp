@@ -1,7 +1,9 @@
 #include "host/web_answers.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/read_number.h"
 
 namespace {
 
@@ -17,20 +19,18 @@ bool ReadText(const nlohmann::json& object, const char* key, std::string& out) {
     return true;
 }
 
-bool ReadNumber(std::string_view text, int& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
 /// "YYYY-MM-DD", or with slashes.
 bool ReadDate(std::string_view key, Holiday& out) {
     size_t first = key.find_first_of("-/");
     size_t second = first == std::string_view::npos ? first : key.find_first_of("-/", first + 1);
     if (second == std::string_view::npos) return false;
-    if (!ReadNumber(key.substr(0, first), out.year) ||
-        !ReadNumber(key.substr(first + 1, second - first - 1), out.month) ||
-        !ReadNumber(key.substr(second + 1), out.day))
-        return false;
+    std::optional<int> year = engine::ReadNumber<int>(key.substr(0, first));
+    std::optional<int> month = engine::ReadNumber<int>(key.substr(first + 1, second - first - 1));
+    std::optional<int> day = engine::ReadNumber<int>(key.substr(second + 1));
+    if (!year || !month || !day) return false;
+    out.year = *year;
+    out.month = *month;
+    out.day = *day;
     return out.month >= 1 && out.month <= MAX_MONTH && out.day >= 1 && out.day <= MAX_DAY;
 }
 

@@ -1,5 +1,7 @@
 #include "manifest.h"
 
+#include "files.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -63,17 +65,7 @@ bool Manifest::Save() const {
         for (const auto& output : entry.outputs) outputs.push_back(output.generic_string());
         inputs[key] = {{"hash", entry.hash}, {"outputs", outputs}};
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << nlohmann::json{{"inputs", inputs}}.dump(1) << '\n';
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    return WriteWhole(file, nlohmann::json{{"inputs", inputs}}.dump(1) + '\n');
 }
 
 }  // namespace bake

@@ -3,7 +3,6 @@
 // fault.
 #include <fmt/format.h>
 #include <algorithm>
-#include <chrono>
 
 #include "app/game_app.h"
 #include "engine/physics/collider.h"
@@ -12,27 +11,17 @@
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/timing.h"
 #include "scene/play/scene.h"
 
 namespace playtest {
 namespace {
 
 using json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 constexpr float DRAG_FROM = 0.15f;  // of the screen's width: the finger sweeps between the two edge zones
 constexpr float DRAG_TO = 0.85f;
 constexpr int SWEEP_FRAMES = 120;  // one way across
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 /// The item of that id, or the first one that a finger can drag.
 BaseItem* DraggableItem(const std::string& id) {

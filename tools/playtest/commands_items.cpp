@@ -1,20 +1,17 @@
 // The live items of a place (`items`), and places named by an item or a node below its model.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "app/game_app.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
+#include "engine/type_name.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/client/client.h"
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
 
@@ -22,13 +19,6 @@ namespace playtest {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string KindOf(const BaseItem& item) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(item).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(item).name();
-}
 
 json BoxOf(BaseItem& item) {
     engine::Collider* box = item.Coll();
@@ -49,7 +39,7 @@ json ItemJson(BaseItem& item) {
     return {{"index", item.Index()},
             {"id", item.Id()},
             {"model", config ? config->model : std::string()},
-            {"kind", KindOf(item)},
+            {"kind", engine::TypeName(typeid(item))},
             {"scriptType", item.ScriptType()},
             {"canDrag", config && config->canDrag},
             {"layer", record.layer},
@@ -69,9 +59,7 @@ json ItemsCommand(Driver& d, const Args&) {
     for (BaseItem* item : Scene::Get().Items())
         if (item && item->ArchivePtr()) items.push_back(ItemJson(*item));
     int screen = 0;
-    if (auto* client = Client::Instance())
-        if (auto* controller = dynamic_cast<SceneController*>(client->SceneController()))
-            screen = static_cast<int>(controller->CurrentSceneType());
+    if (SceneController* controller = RunningController()) screen = static_cast<int>(controller->CurrentSceneType());
     return {{"screen", screen}, {"camera", CameraManager::Instance().GetPosition().x}, {"items", items}};
 }
 
@@ -108,7 +96,7 @@ std::optional<glm::vec2> ItemPlace(Driver&, const std::string& place) {
 void RegisterItemCommands() {
     Driver::Register("items", ItemsCommand);
     Driver::RegisterPlace(ItemPlace);
-    NodeFinders().push_back(ItemNode);
+    NodeFinders().emplace_back(ItemNode);
 }
 
 }  // namespace playtest

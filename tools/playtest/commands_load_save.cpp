@@ -3,7 +3,6 @@
 // its items, to show whether that work grows with the items and no faster.
 #include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +15,8 @@
 #include "items/base_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
+#include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
 #include "scene/screens/loading_view.h"
@@ -24,17 +25,12 @@ namespace playtest {
 namespace {
 
 using json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 constexpr int REPEATS = 5;           // each figure is the median of this many
 constexpr int CHANGE_FRAMES = 3600;  // a change of place that takes longer than a minute has failed
 constexpr int SETTLE_FRAMES = 120;   // for added items to land
 constexpr int SCALE = 10;
 constexpr int TOWN_MAP = 0;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 /// The processor time of the calling thread, in milliseconds: what the main thread itself did, whatever else the
 /// machine was busy with meanwhile.
@@ -44,14 +40,8 @@ double ThreadMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 SceneController& Controller() {
-    auto* client = Client::Instance();
-    auto* controller = client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
+    SceneController* controller = RunningController();
     if (!controller) throw CommandError("the game did not start");
     return *controller;
 }
@@ -114,6 +104,7 @@ double TimedLoad(Driver& d, int place) {
 
 double MedianLoad(Driver& d, int place) {
     std::vector<double> times;
+    times.reserve(REPEATS);
     for (int i = 0; i < REPEATS; ++i) times.push_back(TimedLoad(d, place));
     return Median(times);
 }

@@ -1,7 +1,5 @@
 // `operate` opens a game of the operating display with a finger and measures a frame while a finger plays it,
 // holding the first piece of the game that it can take.
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "app/game_app.h"
@@ -12,27 +10,17 @@
 #include "operation/operation_displayer_item.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/timing.h"
 #include "scene/play/scene.h"
 
 namespace playtest {
 namespace {
 
 using json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 constexpr int OPEN_FRAMES_AT_MOST = 30;
 constexpr float PLAY_RADIUS = 2.0f;        // units: the finger circles the display's middle
 constexpr float PLAY_TURN_FRAMES = 90.0f;  // frames for one round
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 /// The first part of the shown game that a finger can take, depth first; the game's middle when there is none.
 glm::vec2 FirstPiece(const engine::Node& node, glm::vec2 otherwise) {

@@ -8,6 +8,8 @@
 #include "framework/client/client.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
+#include "playtest/timing.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
 #include "scene/screens/loading_view.h"
@@ -19,12 +21,10 @@ using json = nlohmann::ordered_json;
 
 constexpr int START_FRAMES = 600;       // the game reaches its first screen within ten seconds
 constexpr int CHANGE_FRAMES = 60 * 60;  // a change that takes longer than a minute has failed
-constexpr int SCREEN_CODES[] = {0, 1, 2, 3, 4, 5, 6, 20};
 
 SceneController* Controller(Driver& d) {
     d.RunUntil([] { return Client::Instance() && Client::Instance()->SceneController(); }, START_FRAMES);
-    auto* client = Client::Instance();
-    auto* controller = client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
+    SceneController* controller = RunningController();
     if (!controller) throw CommandError("the game did not start");
     return controller;
 }
@@ -54,7 +54,7 @@ json SceneCommand(Driver& d, const Args& args) {
         return false;
     };
     if (!d.RunUntil(closed, CHANGE_FRAMES)) throw CommandError("the curtain never closed");
-    auto start = std::chrono::steady_clock::now();
+    auto start = Clock::now();
     int frames = 0;
     bool ready = d.RunUntil(
         [&] {
@@ -63,7 +63,7 @@ json SceneCommand(Driver& d, const Args& args) {
             return true;
         },
         CHANGE_FRAMES);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = Ms(Clock::now() - start);
     if (!ready) throw CommandError("the screen never became ready");
     if (!d.RunUntil([&] { return TakesTouches(*controller); }, CHANGE_FRAMES))
         throw CommandError("the screen never took touches");

@@ -3,7 +3,6 @@
 #include "playtest/commands.h"
 
 #include <unistd.h>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "app/game_app.h"
 #include "engine/log.h"
 #include "engine/platform/paths.h"
+#include "engine/read_number.h"
 
 namespace playtest {
 namespace fs = std::filesystem;
@@ -39,11 +39,9 @@ std::string MakeTempFolder() {
 }  // namespace
 
 double ParseNumber(const std::string& text, const char* what) {
-    double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw CommandError(std::string(what) + " is not a number: " + text);
-    return value;
+    std::optional<double> value = engine::ReadNumber<double>(text);
+    if (!value || !std::isfinite(*value)) throw CommandError(std::string(what) + " is not a number: " + text);
+    return *value;
 }
 
 std::optional<glm::vec2> ParsePoint(const std::string& text) {

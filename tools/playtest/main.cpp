@@ -3,17 +3,20 @@
 #include <iostream>
 #include <string>
 
+#include "engine/read_number.h"
 #include "playtest/driver.h"
 
 namespace {
 
 constexpr const char* USAGE = "usage: playtest [--data DIR] [--seed N] [--size WxH] [SCRIPT]\n";
+constexpr int MIN_SIDE = 64;  // pixels of a screen's width or height
+constexpr int MAX_SIDE = 8192;
 
 bool ParseSize(const std::string& text, glm::ivec2& size) {
     int w = 0, h = 0;
     char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
-        w > 8192 || h > 8192)
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < MIN_SIDE ||
+        h < MIN_SIDE || w > MAX_SIDE || h > MAX_SIDE)
         return false;
     size = {w, h};
     return true;
@@ -31,12 +34,12 @@ int main(int argc, char** argv) {
         if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (arg == "--seed" && hasValue) {
-            try {
-                options.seed = std::stoull(argv[++i]);
-            } catch (const std::exception&) {
+            auto seed = engine::ReadNumber<unsigned long long>(argv[++i]);
+            if (!seed) {
                 std::fputs(USAGE, stderr);
                 return 2;
             }
+            options.seed = *seed;
         } else if (arg == "--size" && hasValue) {
             if (!ParseSize(argv[++i], options.size)) {
                 std::fputs(USAGE, stderr);

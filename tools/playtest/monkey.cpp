@@ -10,6 +10,7 @@
 #include "engine/platform/random_source.h"
 #include "framework/client/client.h"
 #include "playtest/driver.h"
+#include "playtest/running_game.h"
 #include "playtest/town_audit.h"
 #include "scene/controller/scene_controller.h"
 #include "scene/play/scene.h"
@@ -23,22 +24,16 @@ constexpr long long FINGER_SOURCE = 2'000'000;  // the monkey's fingers, apart f
 constexpr int DOWN_PERCENT = 3;                 // a finger that is up goes down
 constexpr int UP_PERCENT = 2;                   // a finger that is down lifts; one percent more cancels
 constexpr int CANCEL_PERCENT = 1;
-constexpr int SCENE_EVERY = 900;  // frames, on average, between changes of screen
-constexpr int BLUR_EVERY = 1200;  // frames, on average, between losses of focus
-constexpr int SCREENS[] = {0, 1, 2, 3, 4, 5, 6, 20};
+constexpr int SCENE_EVERY = 900;    // frames, on average, between changes of screen
+constexpr int BLUR_EVERY = 1200;    // frames, on average, between losses of focus
 constexpr int BLOCKED_LIMIT = 600;  // frames that a place may refuse touches, or a curtain hide it: ten seconds
 constexpr size_t FAULT_LIMIT = 50;  // a run that goes wrong stops telling after this many
 constexpr unsigned long long MONKEY_SEED = 0x5eed;  // mixed into the game's seed for the fingers' own draws
 
-SceneController* Controller() {
-    auto* client = Client::Instance();
-    return client ? dynamic_cast<SceneController*>(client->SceneController()) : nullptr;
-}
-
 /// A place is on screen, with no curtain, yet refuses touches: its items take none, or the cover that a vehicle's
 /// ride lays over the buttons stayed.
 bool PlaceRefusesTouches() {
-    SceneController* controller = Controller();
+    SceneController* controller = RunningController();
     if (!controller || controller->GetLoadingView()) return false;
     if (!IsPlayScene(controller->CurrentSceneType()) || !Scene::Get().isGameStart) return false;
     const GameView* view = controller->GetGameView();
@@ -46,7 +41,7 @@ bool PlaceRefusesTouches() {
 }
 
 bool CurtainIsUp() {
-    SceneController* controller = Controller();
+    SceneController* controller = RunningController();
     return controller && controller->GetLoadingView();
 }
 
@@ -114,7 +109,7 @@ private:
     }
 
     void ChangeScreen() {
-        int screen = SCREENS[random.Int(0, static_cast<int>(std::size(SCREENS)) - 1)];
+        int screen = SCREEN_CODES[random.Int(0, static_cast<int>(std::size(SCREEN_CODES)) - 1)];
         auto answer = d.Run("scene " + std::to_string(screen));
         if (answer && !(*answer)["ok"].get<bool>())
             Fault(fmt::format("screen {} did not open: {}", screen, (*answer)["error"].get<std::string>()));
@@ -130,7 +125,7 @@ private:
     }
 
     void NoteVisit() {
-        SceneController* controller = Controller();
+        SceneController* controller = RunningController();
         if (controller && IsPlayScene(controller->CurrentSceneType()) && Scene::Get().isGameStart)
             visited.insert(static_cast<int>(controller->CurrentSceneType()));
     }
@@ -148,7 +143,7 @@ private:
     }
 
     void Audit() {
-        SceneController* controller = Controller();
+        SceneController* controller = RunningController();
         if (controller && controller->GetLoadingView()) return;  // half-way between screens
         for (const std::string& fault : audit.Check()) Fault(fault);
         CheckLog();

@@ -1,10 +1,11 @@
 #include "engine/animation/animation.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/read_number.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 
@@ -25,13 +26,6 @@ std::optional<AnimatedProperty> PropertyOf(std::string_view name) {
     for (const auto& [text, property] : NAMES)
         if (text == name) return property;
     return std::nullopt;
-}
-
-std::optional<float> NumberOf(std::string_view text) {
-    float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -56,8 +50,8 @@ std::optional<AnimationTrack> TrackOf(std::string_view text) {
     for (std::string_view key : Split(fields[2], ',')) {
         size_t equals = key.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
-        auto at = NumberOf(key.substr(0, equals));
-        auto value = NumberOf(key.substr(equals + 1));
+        auto at = ReadNumber<float>(key.substr(0, equals));
+        auto value = ReadNumber<float>(key.substr(equals + 1));
         if (!at || !value || *at < 0.0f) return std::nullopt;
         track.keys.emplace_back(*at, *value);
     }

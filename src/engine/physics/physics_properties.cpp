@@ -1,6 +1,5 @@
 #include "engine/physics/physics_properties.h"
 
-#include <charconv>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -10,32 +9,15 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/read_number.h"
 
 namespace engine {
 namespace {
 
-std::optional<float> ReadNumber(std::string_view text) {
-    float value = 0.0f;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<glm::vec2> ReadPoint(std::string_view text) {
-    size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    std::optional<float> x = ReadNumber(text.substr(0, comma));
-    std::optional<float> y = ReadNumber(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return glm::vec2(*x, *y);
-}
-
 void ReadInto(const Node& node, const char* key, float& out) {
     const std::string* text = node.Property(key);
     if (!text) return;
-    if (std::optional<float> value = ReadNumber(*text))
+    if (std::optional<float> value = ReadNumber<float>(TrimSpaces(*text)))
         out = *value;
     else
         Log::Warning("node {}: {} is not a number: {}", node.Name(), key, *text);
@@ -71,7 +53,7 @@ void MakeHinge(Node& node) {
         }
         glm::vec2 anchor(0.0f);
         if (const std::string* text = node.Property("hinge-anchor")) {
-            if (std::optional<glm::vec2> point = ReadPoint(*text))
+            if (std::optional<glm::vec2> point = ReadPair(*text))
                 anchor = *point;
             else
                 Log::Warning("node {}: hinge-anchor is not x,y: {}", node.Name(), *text);

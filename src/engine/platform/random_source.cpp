@@ -12,18 +12,11 @@ constexpr uint64_t RotateLeft(uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
-/// Spreads a seed over the state, so that nearby seeds give unrelated sequences and no seed gives all zeros.
-uint64_t SpreadSeed(uint64_t& x) {
-    uint64_t z = (x += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
-}
-
 }  // namespace
 
 void RandomSource::Seed(uint64_t seed) {
-    for (auto& word : state) word = SpreadSeed(seed);
+    // Spread over the state, so that nearby seeds give unrelated sequences and no seed gives all zeros.
+    for (auto& word : state) word = SplitMix64(seed);
 }
 
 uint64_t RandomSource::Next() {

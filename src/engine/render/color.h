@@ -1,4 +1,8 @@
 #pragma once
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include "engine/math.h"
 
 namespace engine {
@@ -13,6 +17,15 @@ inline constexpr Color Multiply(const Color& a, const Color& b) {
 }
 inline constexpr Color WithAlpha(const Color& c, float alpha) {
     return {c.r, c.g, c.b, alpha};
+}
+/// An opaque colour written "#rrggbb", or none.
+inline std::optional<Color> ReadHexColor(std::string_view hex) {
+    if (hex.size() != 7 || hex[0] != '#') return std::nullopt;
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
+    if (error != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+    return Color::FromBytes(static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+                            static_cast<int>(value & 0xFF));
 }
 
 }  // namespace engine

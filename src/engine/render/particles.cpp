@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/platform/random_source.h"
+
 namespace engine {
 namespace {
 
@@ -39,11 +41,7 @@ ParticleSimulation::ParticleSimulation(EmitterSettings emitter, uint64_t seed)
 }
 
 float ParticleSimulation::Random() {
-    // SplitMix64: small, fast and the same everywhere.
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
+    uint64_t z = SplitMix64(state);
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/rich_text.h"
 
-#include <charconv>
+#include <optional>
+
+#include "engine/read_number.h"
 
 namespace engine {
 namespace {
@@ -12,23 +14,18 @@ struct Open {
     TextSpan look;  // the look before the tag opened
 };
 
+/// Takes the tag's colour, keeping the alpha.
 bool ParseHex(std::string_view hex, Color& color) {
-    if (hex.size() != 7 || hex[0] != '#') return false;
-    unsigned value = 0;
-    auto [end, error] = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
-    if (error != std::errc() || end != hex.data() + hex.size()) return false;
-    float alpha = color.a;
-    color = Color::FromBytes(static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-                             static_cast<int>(value & 0xFF));
-    color.a = alpha;
+    std::optional<Color> read = ReadHexColor(hex);
+    if (!read) return false;
+    color = WithAlpha(*read, color.a);
     return true;
 }
 
 bool ParseSize(std::string_view digits, float& size) {
-    float value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || value <= 0) return false;
-    size = value;
+    std::optional<float> value = ReadNumber<float>(digits);
+    if (!value || *value <= 0) return false;
+    size = *value;
     return true;
 }
 

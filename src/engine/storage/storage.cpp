@@ -63,10 +63,6 @@ void Transaction::Delete(const std::string& name) {
     Put({name, std::nullopt});
 }
 
-void Transaction::Merge(const Transaction& later) {
-    for (const auto& entry : later.entries) Put(entry);
-}
-
 void Transaction::Put(Entry entry) {
     auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == entry.name; });
     if (same != entries.end())

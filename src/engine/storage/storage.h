@@ -19,7 +19,6 @@ public:
     /// A later entry for the same name replaces the earlier one.
     void Write(const std::string& name, std::string bytes);
     void Delete(const std::string& name);
-    void Merge(const Transaction& later);
 
     bool Empty() const { return entries.empty(); }
     const std::vector<Entry>& Entries() const { return entries; }

@@ -1,11 +1,12 @@
 #include "engine/ui/ui_template.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/read_number.h"
+#include "engine/render/color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/model_resource.h"
 #include "engine/resources/model_template.h"
@@ -39,22 +40,6 @@ const Place* FindPlace(std::string_view name) {
     for (const Place& p : PLACES)
         if (p.name == name) return &p;
     return nullptr;
-}
-
-std::optional<float> ReadFloat(std::string_view text) {
-    float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<glm::vec2> ReadPair(std::string_view text) {
-    size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto x = ReadFloat(text.substr(0, comma));
-    auto y = ReadFloat(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return glm::vec2(*x, *y);
 }
 
 /// Reads one property, logging a value that cannot be read.
@@ -102,7 +87,7 @@ void AddText(Node& node, const Reader& read) {
     if (!text) return;
     auto* label = node.AddComponent<UIText>();
     label->text = *text;
-    if (auto size = read.Value<float>("font-size", ReadFloat)) label->fontSize = *size;
+    if (auto size = read.Value<float>("font-size", ReadNumber<float>)) label->fontSize = *size;
     label->bold = read.Flag("bold", false);
     if (auto place = read.Value<const Place*>("align", [](std::string_view v) {
             const Place* p = FindPlace(v);
@@ -110,11 +95,8 @@ void AddText(Node& node, const Reader& read) {
         }))
         label->align = (*place)->align;
     if (const std::string* hex = read.Get("color")) {
-        unsigned value = 0;
-        auto [end, error] = std::from_chars(hex->data() + 1, hex->data() + hex->size(), value, 16);
-        if (hex->size() == 7 && (*hex)[0] == '#' && error == std::errc() && end == hex->data() + hex->size())
-            label->color = Color::FromBytes(static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 0xFF),
-                                            static_cast<int>(value & 0xFF));
+        if (std::optional<Color> color = ReadHexColor(*hex))
+            label->color = *color;
         else
             read.Bad("color", *hex);
     }
@@ -144,8 +126,9 @@ void AddImage(Node& node, const Reader& read, SpriteRenderer* drawn) {
         else
             read.Bad("fill", *fill);
     }
-    if (auto origin = read.Value<float>("fill-origin", ReadFloat)) image->fillOrigin = static_cast<int>(*origin);
-    if (auto amount = read.Value<float>("fill-amount", ReadFloat)) image->fillAmount = *amount;
+    if (auto origin = read.Value<float>("fill-origin", ReadNumber<float>))
+        image->fillOrigin = static_cast<int>(*origin);
+    if (auto amount = read.Value<float>("fill-amount", ReadNumber<float>)) image->fillAmount = *amount;
 }
 
 }  // namespace

@@ -170,11 +170,6 @@ std::shared_ptr<engine::Resource> ResourceManager::GetResource(const std::string
     return found == resources.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<engine::Resource> ResourceManager::GetCommonResource(const std::string& path) const {
-    auto found = commonResources.find(path);
-    return found == commonResources.end() ? nullptr : found->second;
-}
-
 void ResourceManager::UnloadResource(const std::string& path) {
     resources.erase(path);
 }

@@ -43,7 +43,6 @@ public:
     size_t GetAudiosCount() const { return audios.size(); }
     /// A fetched resource or pooled template, or none.
     std::shared_ptr<engine::Resource> GetResource(const std::string& path) const;
-    std::shared_ptr<engine::Resource> GetCommonResource(const std::string& path) const;
     void UnloadResource(const std::string& path);
 
     /// Where the bundle of a path is fetched from; the empty string while `bundleAddress` is empty.

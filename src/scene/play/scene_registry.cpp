@@ -161,7 +161,7 @@ void Scene::SetItemParent(BaseItem* item) {
 }
 
 void Scene::AddItem(BaseItem* item) {
-    items.push_back(item);
+    items.Add(item);
 }
 
 void Scene::CanTouch(bool val) {

@@ -2,11 +2,11 @@
 #include <librsvg/rsvg.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "bake_context.h"
+#include "files.h"
 #include "manifest.h"
 
 namespace fs = std::filesystem;
@@ -39,14 +39,6 @@ constexpr std::array NOTICED_PACKAGES{"fonts-quicksand", "fonts-wqy-microhei", "
 constexpr const char* NOTICES_FOLDER = "notices";
 constexpr const char* PACKAGE_DOCS = "/usr/share/doc/";
 
-std::string ReadAll(const fs::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in);
-    return text.str();
-}
-
 /// Renders the icon's SVG, with the palette as its stylesheet, onto a square; an error text, empty on success.
 std::string RenderIcon(const std::string& svg, const std::string& palette, const fs::path& output) {
     GError* failure = nullptr;
@@ -74,17 +66,16 @@ std::string RenderIcon(const std::string& svg, const std::string& palette, const
 
 bool BakeIcon(BakeContext& context, Manifest& manifest) {
     fs::path source = context.contentDir / ICON_SOURCE;
-    bool svgRead = false, paletteRead = false;
-    std::string svg = ReadAll(source, svgRead);
-    std::string palette = ReadAll(context.contentDir / PALETTE, paletteRead);
-    if (!svgRead || !paletteRead) {
+    std::optional<std::string> svg = ReadWhole(source);
+    std::optional<std::string> palette = ReadWhole(context.contentDir / PALETTE);
+    if (!svg || !palette) {
         context.Refuse(source, "icon", "the icon or the palette cannot be read");
         return false;
     }
-    std::string hash = ContentHash(palette + '\0' + svg);
+    std::string hash = ContentHash(*palette + '\0' + *svg);
     if (manifest.IsCurrent(ICON_SOURCE, hash)) return true;
     context.redone.emplace_back(ICON_SOURCE);
-    std::string error = RenderIcon(svg, palette, context.outputDir / ICON_OUTPUT);
+    std::string error = RenderIcon(*svg, *palette, context.outputDir / ICON_OUTPUT);
     if (!error.empty()) {
         context.Refuse(source, "icon", error);
         return false;
@@ -95,13 +86,12 @@ bool BakeIcon(BakeContext& context, Manifest& manifest) {
 
 /// Copies a file of the system into the resources, when it changed; `to` is relative to the output folder.
 bool CopyIn(BakeContext& context, Manifest& manifest, const fs::path& from, const fs::path& to, const char* package) {
-    bool read = false;
-    std::string bytes = ReadAll(from, read);
-    if (!read) {
+    std::optional<std::string> bytes = ReadWhole(from);
+    if (!bytes) {
         context.Refuse(from, from.filename().string(), std::string("install the Debian package ") + package);
         return false;
     }
-    std::string hash = ContentHash(bytes);
+    std::string hash = ContentHash(*bytes);
     if (manifest.IsCurrent(to.generic_string(), hash)) return true;
     std::error_code error;
     fs::create_directories((context.outputDir / to).parent_path(), error);

@@ -3,13 +3,13 @@
 #include <toml++/toml.h>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
 
 #include "bake_context.h"
 #include "effects/effect_keys.h"
+#include "files.h"
 
 namespace bake {
 namespace fs = std::filesystem;
@@ -161,13 +161,14 @@ bool BakeEffects(BakeContext& context) {
             continue;  // the last good one stays
         }
         made.push_back(name);
-        std::string text = effect->dump(1);
         fs::path out = target / (name + EFFECT_ENDING);
-        std::ifstream old(out, std::ios::binary);
-        std::string oldText((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-        if (oldText == text) continue;
-        std::ofstream(out, std::ios::binary) << text;
-        context.redone.push_back(entry.path().lexically_relative(context.contentDir));
+        WriteResult result = WriteIfChanged(out, effect->dump(1));
+        if (result == WriteResult::Failed) {
+            context.Refuse(out, name, "cannot be written");
+            ok = false;
+        }
+        if (result != WriteResult::Unchanged)
+            context.redone.push_back(entry.path().lexically_relative(context.contentDir));
     }
     // An effect whose file went away goes too.
     for (const auto& entry : fs::directory_iterator(target, error))

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "bake_context.h"
+#include "files.h"
 #include "manifest.h"
 #include "parallel.h"
 #include "template_baker.h"
@@ -36,14 +35,6 @@ constexpr std::array FOLDERS{
     FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT, 0},
     FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT, SCREEN_PAGE_PIXELS},
 };
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -118,7 +109,7 @@ bool Publish(const std::vector<std::filesystem::path>& outputs, const Manifest::
 bool BakeModels(BakeContext& context) {
     size_t problemsBefore = context.problems.size();
     auto palettePath = context.contentDir / PALETTE;
-    auto palette = ReadFile(palettePath);
+    auto palette = ReadWhole(palettePath);
     if (!palette) {
         context.Refuse(palettePath, PALETTE, "the palette is missing");
         return false;
@@ -133,7 +124,7 @@ bool BakeModels(BakeContext& context) {
     for (auto& source : FindTemplates(context)) {
         std::string key = source.file.lexically_relative(context.contentDir).generic_string();
         keys.push_back(key);
-        auto text = ReadFile(source.file);
+        auto text = ReadWhole(source.file);
         if (!text) {
             context.Refuse(source.file, source.rootName, "cannot be read");
             continue;

@@ -143,7 +143,7 @@ private:
                 else
                     node.z = *z * Z_STEP;
             } else if (name == "data-hidden") {
-                if (value != "" && value != "true")
+                if (!value.empty() && value != "true")
                     Refuse(IdOf(node), fmt::format("data-hidden \"{}\" is neither empty nor true", value));
                 node.active = false;
             } else if (name == "data-material") {

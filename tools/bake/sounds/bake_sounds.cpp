@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "bake_context.h"
+#include "files.h"
 #include "manifest.h"
 #include "parallel.h"
 #include "sounds/sound_recipe.h"
@@ -40,10 +41,10 @@ std::map<std::string, ManifestEntry> ReadManifest(const fs::path& file) {
     return entries;
 }
 
-void WriteManifest(const fs::path& file, const std::map<std::string, ManifestEntry>& entries) {
-    std::ofstream out(file);
-    out << "# clip, hash of its recipe, 1 when it loops, 1 when it is music\n";
-    for (const auto& [name, e] : entries) out << name << ' ' << e.hash << ' ' << e.loop << ' ' << e.music << '\n';
+bool WriteManifest(const fs::path& file, const std::map<std::string, ManifestEntry>& entries) {
+    std::string text = "# clip, hash of its recipe, 1 when it loops, 1 when it is music\n";
+    for (const auto& [name, e] : entries) text += fmt::format("{} {} {:d} {:d}\n", name, e.hash, e.loop, e.music);
+    return WriteWhole(file, text);
 }
 
 std::vector<std::string> MakeClips(const std::vector<const SoundRecipe*>& jobs, const SoundTools& tools,
@@ -117,7 +118,10 @@ bool BakeSounds(BakeContext& context) {
             it = manifest.erase(it);
         }
     }
-    WriteManifest(manifestFile, manifest);
+    if (!WriteManifest(manifestFile, manifest)) {
+        context.Refuse(manifestFile, "sound bake", "cannot write the bake's record");
+        return false;
+    }
     return context.problems.size() == problemsBefore;
 }
 

@@ -31,6 +31,7 @@ std::string ReadTail(const std::filesystem::path& file) {
 
 ToolRun RunTool(const std::vector<std::string>& arguments, const std::filesystem::path& logFile) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 

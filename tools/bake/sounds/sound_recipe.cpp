@@ -5,10 +5,11 @@
 #include <toml++/toml.h>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "files.h"
 
 namespace bake {
 namespace {
@@ -95,7 +96,7 @@ SoundLayer ReadLayer(Reading& reading, const toml::table& table, bool keysChecke
         reading.Refuse("font must be \"gm\" or \"sfx\", not \"" + font + "\"");
     }
 
-    bool hasNotes = Words(layer.abc).size() > 0;
+    bool hasNotes = !Words(layer.abc).empty();
     bool generates = std::find(layer.sox.begin(), layer.sox.end(), "synth") != layer.sox.end();
     if (!hasNotes && layer.sox.empty()) {
         reading.Refuse("names no sound: give abc notes or a sox recipe");
@@ -165,10 +166,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir, con
 
 void ReadTune(BakeContext& context, const std::filesystem::path& file, std::vector<SoundRecipe>& recipes) {
     std::string name = file.stem().string();
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string abc = text.str();
+    std::string abc = ReadWhole(file).value_or("");
     if (!IsClipName(name)) {
         context.Refuse(file, name, "a clip name is lower-case letters, digits and _");
     } else if (abc.find("X:") == std::string::npos || abc.find("K:") == std::string::npos) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "bake_context.h"
 #include "data/config_table_codec.h"
 #include "data/table_scramble.h"
+#include "files.h"
 #include "table_rules.h"
 
 namespace bake {
@@ -296,28 +296,11 @@ private:
     bool WriteIfChanged(const char* name, std::vector<uint8_t> bytes) {
         TableScramble::DeEncrypt(bytes);
         fs::path target = context.outputDir / OUTPUT_FOLDER / name;
-        std::string fresh(bytes.begin(), bytes.end());
-        std::ifstream current(target, std::ios::binary);
-        if (current) {
-            std::string old((std::istreambuf_iterator<char>(current)), std::istreambuf_iterator<char>());
-            if (old == fresh) return true;
-        }
+        WriteResult result = bake::WriteIfChanged(target, std::string(bytes.begin(), bytes.end()));
+        if (result == WriteResult::Unchanged) return true;
         changed = true;
-        std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        fs::path temporary = target;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(fresh.data(), static_cast<std::streamsize>(fresh.size()));
-            if (!out.flush()) {
-                context.Refuse(target, name, "cannot be written");
-                return false;
-            }
-        }
-        fs::rename(temporary, target, error);
-        if (error) context.Refuse(target, name, "cannot be written: " + error.message());
-        return !error;
+        if (result == WriteResult::Failed) context.Refuse(target, name, "cannot be written");
+        return result == WriteResult::Written;
     }
 
     BakeContext& context;
