@@ -3,14 +3,13 @@
 #include "characters/character_item.h"
 #include "data/item_archive_data.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 #include "kinds/hospital/tools/defibrillator_displayer_item.h"
 
 namespace {
-
-constexpr const char* TAKE_SOUND = "sound_defibrillator_take";
 
 /// The patient, out of the drawer, whose chest `trigger` is; or null.
 CharacterItem* Chest(const ItemComponentTrigger* trigger) {
@@ -41,7 +40,7 @@ void DefibrillatorItem::LateTick() {
 void DefibrillatorItem::TouchDown(TouchEventData& touch) {
     HadRopeItem::TouchDown(touch);
     needBack = true;
-    AudioManager::Instance().PlaySound(TAKE_SOUND);
+    AudioManager::Instance().PlaySound(AudioConst::DEFIBRILLATOR_TAKE);
 }
 
 void DefibrillatorItem::TouchUp(TouchEventData& touch) {
