@@ -10,6 +10,8 @@ class ItemMaking {
 public:
     static constexpr float PUFF_SECONDS = 1.0f;
     static constexpr float SPARKLE_SECONDS = 3.0f;
+    static constexpr glm::vec3 GREETING_OFFSET{0.0f, 0.4f,
+                                               -0.0004f};  // from the greeted item's foot: over it, in front
 
     /// A new item of `id` at the world point on the scene layer, linked to `maker` as one of its products; null when
     /// no scene runs or the id cannot be made, and then nothing counts.

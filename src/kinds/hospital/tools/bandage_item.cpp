@@ -17,7 +17,6 @@ namespace {
 
 using Type = ItemComponentTrigger::Type;
 using State = BandageItem::State;
-const glm::vec3 GREETING_OFFSET(0.0f, 0.4f, -0.0004f);  // of the puff and sparkle, world units
 
 CharacterItem* Patient(const ItemComponentTrigger* trigger) {
     BaseItem* owner = trigger ? trigger->owner.Get() : nullptr;
@@ -158,7 +157,7 @@ bool BandageItem::ScriptCheckCollsStart() {
     }
     if (!onto->OnAttachItem(this, onto)) return false;
     SetLocalPosition(offset.x, offset.y);
-    glm::vec3 at = GetNode()->Position() + GREETING_OFFSET;
+    glm::vec3 at = GetNode()->Position() + ItemMaking::GREETING_OFFSET;
     ItemMaking::Pop(at, PUFF_SECONDS);
     ItemMaking::Sparkle(at, SPARKLE_SECONDS);
     return true;

@@ -15,20 +15,16 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
+#include "items/parts/item_making.h"
 #include "items/parts/needed_part.h"
 
 namespace {
 
 constexpr const char* TYRE_PREFIX = "tyre_";
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 0.5f, -0.0004f};  // the puff and sparkle over the wheel
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
 
 uint8_t Byte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -107,9 +103,8 @@ void CarItem::ChangeTyre(bool isLeft, int id) {
         if (BaseItem* tyre = registry->CreateItem(oldTyre->id, glm::vec2(at), GameConst::LAYER_SCENE))
             tyre->DropDown(glm::vec2(at.x, car.y + DROP_ABOVE), false);
         glm::vec3 effectAt = glm::vec3(at.x, car.y + EFFECT_ABOVE, car.z) + EFFECT_OFFSET;
-        EffectManager& effects = EffectManager::Instance();
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt, EXPLODE_SECONDS);
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, effectAt, BLINK_SECONDS);
+        ItemMaking::Puff(effectAt, ItemMaking::PUFF_SECONDS);
+        ItemMaking::Sparkle(effectAt, ItemMaking::SPARKLE_SECONDS);
     }
     if (isLeft)
         SetLeftTyre(id);
@@ -133,7 +128,7 @@ void CarItem::SetTyreRotate(float degrees) {
 void CarItem::PlayDragSound() {
     const ItemData* config = itemData();
     bool first = config && config->model.find('1') != std::string::npos;
-    AudioManager::Instance().PlayAudio(first ? AudioConst::CAR_1 : AudioConst::CAR_2, true, GetAudioPlayer(true));
+    PlayAudio(first ? AudioConst::CAR_1 : AudioConst::CAR_2, true);
 }
 
 void CarItem::StopDragSound() {
