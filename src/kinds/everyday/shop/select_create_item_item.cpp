@@ -21,7 +21,7 @@ void SelectCreateItemItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     displayer.Find(model.Get(), "Displayer");
     btnConfirm.Find(model.Get(), "BtnConfirm");
-    SetDisplayerImage(archiveData->state);
+    SetDisplayerImage(Archive().state);
 }
 
 void SelectCreateItemItem::SetDisplayerImage(int index) {
