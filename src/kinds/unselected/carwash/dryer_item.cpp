@@ -16,7 +16,7 @@
 
 void DryerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    carBrsuh.ByScriptType(ItemScriptTypeConst::CAR_BRUSH);
+    carBrush.ByScriptType(ItemScriptTypeConst::CAR_BRUSH);
     cover.Reset(NeededPart(*this, model.Get(), "Cover"));
     if (engine::Node* c = cover.Get()) c->SetLocalZ(PART_DEPTH);
     dryersTrans.Reset(NeededPart(*this, model.Get(), "Dryers"));
@@ -74,7 +74,7 @@ void DryerItem::PlaceWind() {
     engine::Node* wind = windEfc.Get();
     engine::Node* anchor = efcTrans.Get();
     if (!wind || !anchor) return;
-    if (BaseItem* arch = carBrsuh.Get()) {
+    if (BaseItem* arch = carBrush.Get()) {
         glm::vec3 at = anchor->Position();
         wind->SetPosition(glm::vec3(at.x, at.y, static_cast<float>(arch->GetNode()->WorldZ() + WIND_BEHIND)));
     } else {
