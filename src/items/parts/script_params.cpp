@@ -30,20 +30,26 @@ std::optional<T> Parse(const std::string& piece) {
 template <typename T>
 std::optional<std::vector<T>> ParseList(const std::string& text) {
     std::vector<T> values;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        auto value = Parse<T>(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    for (const std::string& piece : ScriptParams::Fields(text)) {
+        auto value = Parse<T>(piece);
         if (!value) return std::nullopt;
         values.push_back(*value);
-        if (comma == std::string::npos) return values;
-        start = comma + 1;
     }
+    return values;
 }
 
 }  // namespace
 
 namespace ScriptParams {
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
+        fields.push_back(text.substr(from, comma - from));
+    fields.push_back(text.substr(from));
+    return fields;
+}
 
 std::optional<float> Number(const std::string& text) {
     return Parse<float>(text);
