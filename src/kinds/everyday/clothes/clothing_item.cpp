@@ -6,18 +6,17 @@
 
 #include "characters/character_item.h"
 #include "characters/character_looks.h"
+#include "characters/patient_part.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "framework/consts/attribute_name.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "framework/util/trace.h"
 #include "items/item_component_trigger.h"
+#include "items/item_registry.h"
+#include "items/parts/script_params.h"
 
 namespace {
 
@@ -44,21 +43,8 @@ std::string Look(const std::string& base, int id, const char* suffix = "") {
     return CharacterLooks::PathOf(base, id) + suffix;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
-        fields.push_back(text.substr(from, comma - from));
-    fields.push_back(text.substr(from));
-    return fields;
-}
-
 void SetZ(engine::Node* node, double z) {
     if (node) node->SetLocalZ(z);
-}
-
-void RequestRemoval(uint32_t index) {
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(index)));
 }
 
 }  // namespace
@@ -113,7 +99,7 @@ void ClothingItem::InitBody() {
 void ClothingItem::InitTopsBody(int topsId) {
     bool leftLower = true, rightLower = true;
     if (const std::string& params = itemData()->scriptParams; !params.empty()) {
-        std::vector<std::string> fields = Split(params);
+        std::vector<std::string> fields = ScriptParams::Fields(params);
         if (fields.size() == SLEEVE_FIELDS) {
             leftLower = fields[LEFT_SLEEVE_FIELD] == SLEEVE_SHOWN;
             rightLower = fields[RIGHT_SLEEVE_FIELD] == SLEEVE_SHOWN;
@@ -171,10 +157,9 @@ bool ClothingItem::TryDressTops() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || trigger->type != TriggerType::Body) continue;
-        BaseItem* owner = trigger->owner.Get();
-        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
-        auto* character = dynamic_cast<CharacterItem*>(owner);
-        if (character && character->ChangeTops(this)) CheckState();
+        CharacterItem* character = PatientPart::Owner(trigger);
+        if (!character) continue;
+        if (character->ChangeTops(this)) CheckState();
         return true;
     }
     return false;
@@ -185,10 +170,9 @@ bool ClothingItem::TryDressPants() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || (trigger->type != TriggerType::LeftLeg && trigger->type != TriggerType::RightLeg)) continue;
-        BaseItem* owner = trigger->owner.Get();
-        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
-        auto* character = dynamic_cast<CharacterItem*>(owner);
-        if (character && character->ChangePants(itemData()->pantsId)) RequestRemoval(Index());
+        CharacterItem* character = PatientPart::Owner(trigger);
+        if (!character) continue;
+        if (character->ChangePants(itemData()->pantsId)) ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

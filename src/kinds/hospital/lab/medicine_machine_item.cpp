@@ -15,8 +15,6 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/place_type_const.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/item_registry.h"
 #include "items/parts/item_making.h"
 #include "items/touch_event_data.h"
@@ -166,7 +164,7 @@ void MedicineMachineItem::Deliver() {
     if (config && !config->changeId.empty()) {
         std::string medicine = config->changeId;
         targetItem.Reset();
-        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(item->Index())));
+        ItemRegistry::RequestRemoval(item->Index());
         ItemRegistry* registry = ItemRegistry::Current();
         BaseItem* made = registry ? registry->CreateItem(medicine, ItemMaking::CreatePoint(*this), 0) : nullptr;
         if (made) {

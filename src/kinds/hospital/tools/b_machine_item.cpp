@@ -1,18 +1,10 @@
 #include "kinds/hospital/tools/b_machine_item.h"
 
 #include "characters/character_item.h"
+#include "characters/patient_part.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 #include "kinds/hospital/tools/b_machine_displayer_item.h"
-
-namespace {
-
-bool IsChest(const ItemComponentTrigger* trigger) {
-    return trigger && trigger->type == ItemComponentTrigger::Type::Body && trigger->owner &&
-           trigger->owner->ScriptType() == ItemScriptTypeConst::CHARACTER;
-}
-
-}  // namespace
 
 BMachineDisplayerItem* BMachineItem::GetDisplayer() {
     displayer.ByScriptType(ItemScriptTypeConst::B_MACHINE_DISPLAYER);
@@ -22,7 +14,7 @@ BMachineDisplayerItem* BMachineItem::GetDisplayer() {
 void BMachineItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     LinkRopeItem::OnItemCompTriggerEnter(collData);
     ItemComponentTrigger* trigger = collData.trigger.Get();
-    if (!IsChest(trigger) || triggers.Contains(trigger)) return;
+    if (!PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body) || triggers.Contains(trigger)) return;
     triggers.Prune();
     triggers.Add(trigger);
     target.Reset(trigger);

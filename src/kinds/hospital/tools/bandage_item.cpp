@@ -6,9 +6,9 @@
 #include "characters/character_item.h"
 #include "characters/parts/hand.h"
 #include "characters/parts/leg.h"
+#include "characters/patient_part.h"
 #include "data/item_data.h"
 #include "engine/node.h"
-#include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 #include "items/parts/box_shape.h"
 #include "items/parts/item_making.h"
@@ -17,12 +17,6 @@ namespace {
 
 using Type = ItemComponentTrigger::Type;
 using State = BandageItem::State;
-
-CharacterItem* Patient(const ItemComponentTrigger* trigger) {
-    BaseItem* owner = trigger ? trigger->owner.Get() : nullptr;
-    if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) return nullptr;
-    return dynamic_cast<CharacterItem*>(owner);
-}
 
 bool IsWrappable(Type type) {
     return type == Type::LeftHand || type == Type::RightHand || type == Type::LeftLeg || type == Type::RightLeg ||
@@ -49,7 +43,7 @@ void BandageItem::TouchUp(TouchEventData& touch) {
 
 void BandageItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     ItemComponentTrigger* trigger = collData.trigger.Get();
-    CharacterItem* patient = Patient(trigger);
+    CharacterItem* patient = PatientPart::Owner(trigger);
     if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger) || triggers.Contains(trigger))
         return;
     triggers.Prune();
@@ -87,7 +81,7 @@ void BandageItem::CheckState() {
         }
     }
     ItemComponentTrigger* shown = target.Get();
-    CharacterItem* patient = Patient(shown);
+    CharacterItem* patient = PatientPart::Owner(shown);
     if (!patient || !patient->CanUseBandage(shown)) return SetState(State::Normal);
     switch (shown->type) {
         case Type::LeftHand:

@@ -1,6 +1,7 @@
 #include "kinds/hospital/tools/defibrillator_item.h"
 
 #include "characters/character_item.h"
+#include "characters/patient_part.h"
 #include "data/item_archive_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
@@ -13,12 +14,8 @@ namespace {
 
 /// The patient, out of the drawer, whose chest `trigger` is; or null.
 CharacterItem* Chest(const ItemComponentTrigger* trigger) {
-    if (!trigger || trigger->type != ItemComponentTrigger::Type::Body) return nullptr;
-    BaseItem* owner = trigger->owner.Get();
-    if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER ||
-        owner->Archive().layer == GameConst::LAYER_STORAGE_BOX)
-        return nullptr;
-    return dynamic_cast<CharacterItem*>(owner);
+    CharacterItem* patient = PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body);
+    return patient && patient->Archive().layer != GameConst::LAYER_STORAGE_BOX ? patient : nullptr;
 }
 
 }  // namespace

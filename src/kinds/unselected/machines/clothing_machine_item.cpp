@@ -11,8 +11,6 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "framework/util/trace.h"
 #include "items/depth_system.h"
 #include "items/item_registry.h"
@@ -159,7 +157,7 @@ void ClothingMachineItem::LateTick() {
 // The old garments go, and the chosen one comes out hanging at the machine's point with the chosen print.
 void ClothingMachineItem::MakeGarment() {
     for (BaseItem* child : ChildItems())
-        if (IsGarment(child)) GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(child->Index())));
+        if (IsGarment(child)) ItemRegistry::RequestRemoval(child->Index());
     std::vector<engine::Node*> buttons = clothingSelector.Buttons();
     if (selectClothingIndex < 0 || static_cast<size_t>(selectClothingIndex) >= buttons.size()) return;
     ItemRegistry* registry = ItemRegistry::Current();
