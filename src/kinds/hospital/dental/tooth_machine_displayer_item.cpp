@@ -105,7 +105,7 @@ void ToothMachineDisplayerItem::SetDisplayerType(int t) {
     if (t == type) return;
     type = t;
     ReturnEffect();
-    for (int i = 0; i < 3; ++i) SetShown(games[i].panel.Get(), i + 1 == t);
+    for (int i = 0; i < GAME_COUNT; ++i) SetShown(games[i].panel.Get(), i + 1 == t);
     ResetGame(t);
 }
 
@@ -150,7 +150,7 @@ void ToothMachineDisplayerItem::FinishGame(int t) {
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     ReturnEffect();
     glm::vec3 at = games[0].panel ? games[0].panel->Position() : GetNode()->Position();
-    at.z -= 0.00001f;
+    at.z += SPARKLE_Z;
     efc.Reset(EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at,
                                                    SPARKLE_SECONDS));
     efcUntil = engine::Time::Now() + SPARKLE_SECONDS;

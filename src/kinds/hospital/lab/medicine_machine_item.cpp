@@ -54,7 +54,7 @@ void MedicineMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     blueWater.SetFill(BAR_NORMAL_FILL);
     pointer1.Find(model.Get(), "ClockA/Pointer");
     pointer2.Find(model.Get(), "ClockB/Pointer");
-    readout.Find(model.Get(), "Front/Num", 3);
+    readout.Find(model.Get(), "Front/Num", DigitReadout::MAX_DIGITS);
     SetNumber(MIN_NUM);
     if (model) modelOriginal = glm::vec2(model->LocalPosition());
     SetColor(Archive().state);

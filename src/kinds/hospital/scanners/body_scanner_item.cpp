@@ -45,9 +45,10 @@ void BodyScannerItem::CheckScannerState() {
     auto* screen = displayer.As<BodyScannerDisplayerItem>();
     if (!screen) return;
     if (ChildItems().empty())
-        screen->SetDisplayerType(0);
+        screen->SetDisplayerType(BodyScannerDisplayerItem::DARK);
     else
-        screen->SetDisplayerType(state == State::Game1 ? 1 : 2);
+        screen->SetDisplayerType(state == State::Game1 ? BodyScannerDisplayerItem::TUMMY
+                                                       : BodyScannerDisplayerItem::GUT);
 }
 
 bool BodyScannerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
