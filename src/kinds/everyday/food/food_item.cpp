@@ -40,16 +40,14 @@ void FoodItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void FoodItem::SetColor(Color32 color) {
     bodyColor = color;
-    if (engine::SpriteRenderer* sprite = modelSprite.Get())
-        sprite->color = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+    if (engine::SpriteRenderer* sprite = modelSprite.Get()) sprite->color = color.Tint();
 }
 
 void FoodItem::SetEfcColor(engine::Node* efc, Color32 color) {
     if (!efc) return;
     std::vector<engine::ParticleSystem*> emitters;
     efc->GetComponentsInChildren(emitters, true);
-    for (engine::ParticleSystem* emitter : emitters)
-        emitter->SetStartColor(engine::Color::FromBytes(color.r, color.g, color.b, color.a));
+    for (engine::ParticleSystem* emitter : emitters) emitter->SetStartColor(color.Tint());
 }
 
 bool FoodItem::IsStackFood() const {
@@ -189,7 +187,7 @@ void FoodItem::Burn(float time) {
 
 void FoodItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    if (bodyColor.r == WHITE.r && bodyColor.g == WHITE.g && bodyColor.b == WHITE.b) return;
+    if (Color32{bodyColor.r, bodyColor.g, bodyColor.b} == Color32::White()) return;  // archives keep no alpha
     obj.SetInt(AttributeName::BODY_COLOR_R, bodyColor.r);
     obj.SetInt(AttributeName::BODY_COLOR_G, bodyColor.g);
     obj.SetInt(AttributeName::BODY_COLOR_B, bodyColor.b);

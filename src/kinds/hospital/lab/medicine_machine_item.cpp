@@ -36,7 +36,7 @@ constexpr glm::vec3 PUFF_OFFSET{0.0f, -0.2f, -0.002f};
 constexpr glm::vec3 SPARKLE_OFFSET{0.0f, -0.5f, -0.002f};
 
 engine::Color Tint(Color32 c) {
-    return engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+    return c.Tint();
 }
 
 }  // namespace

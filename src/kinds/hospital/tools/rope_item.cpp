@@ -59,7 +59,7 @@ void RopeItem::TieToTool() {
     auto* renderer = end->GetComponent<engine::LineRenderer>();
     if (!renderer) renderer = end->AddComponent<engine::LineRenderer>();
     Color32 colour = GetBodyColor();
-    renderer->color = engine::Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
+    renderer->color = colour.Tint();
     Line* line = end->GetComponent<Line>();
     if (!line) line = end->AddComponent<Line>();
     line->width = CABLE_WIDTH;

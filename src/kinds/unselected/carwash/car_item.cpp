@@ -1,7 +1,5 @@
 #include "kinds/unselected/carwash/car_item.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/archive_object.h"
@@ -25,10 +23,6 @@ namespace {
 
 constexpr const char* TYRE_PREFIX = "tyre_";
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 0.5f, -0.0004f};  // the puff and sparkle over the wheel
-
-uint8_t Byte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 
@@ -146,19 +140,19 @@ void CarItem::ChangeColor(const engine::Node* zone, Color32 color) {
 Color32 CarItem::GetColor(const engine::Node* zone) const {
     if (zone && zone->Name() == "Color1" && !color1s.empty()) return ColorOf(color1s);
     if (zone && zone->Name() != "Color1" && color2 && !color2s.empty()) return ColorOf(color2s);
-    return Color32{255, 255, 255, 255};
+    return Color32::White();
 }
 
 void CarItem::Paint(const Renderers& parts, Color32 color) {
-    engine::Color tint = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+    engine::Color tint = color.Tint();
     for (const auto& part : parts)
         if (engine::SpriteRenderer* renderer = part.Get()) renderer->color = tint;
 }
 
 Color32 CarItem::ColorOf(const Renderers& parts) {
     const engine::SpriteRenderer* first = parts.front().Get();
-    if (!first) return Color32{255, 255, 255, 255};
-    return Color32{Byte(first->color.r), Byte(first->color.g), Byte(first->color.b), Byte(first->color.a)};
+    if (!first) return Color32::White();
+    return Color32::Of(first->color);
 }
 
 void CarItem::PackData(ArchiveObject& obj) {

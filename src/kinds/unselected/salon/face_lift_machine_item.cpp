@@ -103,7 +103,7 @@ void FaceLiftMachineItem::ResetColor() {
     engine::Node* skin = head->Find("Sprite");
     auto* renderer = skin ? skin->GetComponent<engine::SpriteRenderer>() : nullptr;
     const Color32& c = colors[static_cast<size_t>(colorIndex)];
-    if (renderer) renderer->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+    if (renderer) renderer->color = c.Tint();
 }
 
 void FaceLiftMachineItem::InitColor(Color32 color) {

@@ -64,7 +64,7 @@ void HairDressingMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     SetZ(display.Get(), "Color", STEP);
     if (engine::SpriteRenderer* plate = RendererOf(display.Get(), "Color"); plate && itemData()) {
         const Color32& c = itemData()->bodyColor;
-        plate->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+        plate->color = c.Tint();
     }
     SetZ(display.Get(), "Head/FrontHair", -STEP);
     SetZ(display.Get(), "Head/BackHair", STEP);
