@@ -14,27 +14,17 @@ BMachineDisplayerItem* BMachineItem::GetDisplayer() {
 void BMachineItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     LinkRopeItem::OnItemCompTriggerEnter(collData);
     ItemComponentTrigger* trigger = collData.trigger.Get();
-    if (!PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body) || triggers.Contains(trigger)) return;
-    triggers.Prune();
-    triggers.Add(trigger);
-    target.Reset(trigger);
-    CheckDisplayerState();
+    if (PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body) && contact.Enter(trigger)) CheckDisplayerState();
 }
 
 void BMachineItem::OnItemCompTriggerExit(const ColliderData& collData) {
     LinkRopeItem::OnItemCompTriggerExit(collData);
-    ItemComponentTrigger* trigger = collData.trigger.Get();
-    triggers.Remove(trigger);
-    triggers.Prune();
-    if (trigger != target.Get()) return;
-    std::vector<ItemComponentTrigger*> left = triggers.Snapshot();
-    target.Reset(left.empty() ? nullptr : left.back());
-    CheckDisplayerState();
+    if (contact.Exit(collData.trigger.Get())) CheckDisplayerState();
 }
 
 void BMachineItem::CheckDisplayerState() {
     BMachineDisplayerItem* screen = GetDisplayer();
-    ItemComponentTrigger* shown = target.Get();
+    ItemComponentTrigger* shown = contact.Target();
     auto* patient = shown ? dynamic_cast<CharacterItem*>(shown->owner.Get()) : nullptr;
     showing = patient != nullptr;
     if (screen) screen->ShowDisplayer(patient);
@@ -42,22 +32,20 @@ void BMachineItem::CheckDisplayerState() {
 
 void BMachineItem::TouchDown(TouchEventData& touch) {
     LinkRopeItem::TouchDown(touch);
-    triggers.clear();
-    target.Reset();
+    contact.Clear();
 }
 
 void BMachineItem::TouchUp(TouchEventData& touch) {
     LinkRopeItem::TouchUp(touch);
-    triggers.clear();
-    target.Reset();
+    contact.Clear();
     CheckDisplayerState();
 }
 
 void BMachineItem::LateTick() {
     LinkRopeItem::LateTick();
     // A patient removed mid-scan: the screen does not go on showing nobody.
-    if (showing && (!target || !target->owner)) {
-        target.Reset();
+    if (ItemComponentTrigger* shown = contact.Target(); showing && (!shown || !shown->owner)) {
+        contact.Clear();
         CheckDisplayerState();
     }
 }

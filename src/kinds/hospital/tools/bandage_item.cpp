@@ -12,6 +12,7 @@
 #include "items/item_component_trigger.h"
 #include "items/parts/box_shape.h"
 #include "items/parts/item_making.h"
+#include "items/parts/latest_contact.h"
 
 namespace {
 
@@ -25,41 +26,26 @@ bool IsWrappable(Type type) {
 
 }  // namespace
 
-void BandageItem::ForgetContacts() {
-    triggers.clear();
-    target.Reset();
-}
-
 void BandageItem::TouchDown(TouchEventData& touch) {
     BaseItem::TouchDown(touch);
-    ForgetContacts();
+    contact.Clear();
 }
 
 void BandageItem::TouchUp(TouchEventData& touch) {
     BaseItem::TouchUp(touch);
-    ForgetContacts();
+    contact.Clear();
     CheckState();
 }
 
 void BandageItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     ItemComponentTrigger* trigger = collData.trigger.Get();
     CharacterItem* patient = PatientPart::Owner(trigger);
-    if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger) || triggers.Contains(trigger))
-        return;
-    triggers.Prune();
-    triggers.Add(trigger);
-    target.Reset(trigger);
-    CheckState();
+    if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger)) return;
+    if (contact.Enter(trigger)) CheckState();
 }
 
 void BandageItem::OnItemCompTriggerExit(const ColliderData& collData) {
-    ItemComponentTrigger* trigger = collData.trigger.Get();
-    triggers.Remove(trigger);
-    triggers.Prune();
-    if (!trigger || trigger != target.Get()) return;
-    std::vector<ItemComponentTrigger*> left = triggers.Snapshot();
-    target.Reset(left.empty() ? nullptr : left.back());
-    CheckState();
+    if (contact.Exit(collData.trigger.Get())) CheckState();
 }
 
 void BandageItem::CheckState() {
@@ -80,7 +66,7 @@ void BandageItem::CheckState() {
                 return;
         }
     }
-    ItemComponentTrigger* shown = target.Get();
+    ItemComponentTrigger* shown = contact.Target();
     CharacterItem* patient = PatientPart::Owner(shown);
     if (!patient || !patient->CanUseBandage(shown)) return SetState(State::Normal);
     switch (shown->type) {
@@ -130,7 +116,7 @@ void BandageItem::SetState(State val) {
 }
 
 bool BandageItem::ScriptCheckCollsStart() {
-    ItemComponentTrigger* onto = target.Get();
+    ItemComponentTrigger* onto = contact.Target();
     if (!onto || !onto->OnAttachItem || !itemData()) return false;
     const ItemData& config = *itemData();
     glm::vec2 offset;
