@@ -112,7 +112,7 @@ void ElementCreatorItem::TouchDown(TouchEventData& touch) {
     if (!btnElectric.IsPressedAt(touch.curPos) || isPlayElectricEfc) return;
     SetBtnScale(SPRING_START_VAL);
     isTouchBtnElectric = true;
-    btnAnim = BtnAnim::Staic;
+    btnAnim = BtnAnim::Static;
     isPlayElectricEfc = true;
     electricTimer = 0;
     engine::Node* zapAt = model ? model->Find("ElectriPoint") : nullptr;
@@ -175,7 +175,7 @@ void ElementCreatorItem::UpdateSpring(float dt) {
     springEndVal = springUp ? 1 - springVal : 1 + springVal;
     springSpeed = std::abs(springEndVal - springCurVal);
     springUp = !springUp;
-    if (springVal < 0) btnAnim = BtnAnim::Staic;
+    if (springVal < 0) btnAnim = BtnAnim::Static;
 }
 
 void ElementCreatorItem::UpdateZap(float dt) {
