@@ -13,8 +13,8 @@ namespace {
 
 constexpr int SCENE_LAYER = 0;
 
-void Show(const char* effect, glm::vec3 at, float seconds) {
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + effect, at, seconds);
+engine::Node* Show(const char* effect, glm::vec3 at, float seconds) {
+    return EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + effect, at, seconds);
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ void ItemMaking::Puff(glm::vec3 at, float seconds) {
     Show(EffectConst::EXPLODE_1, at, seconds);
 }
 
-void ItemMaking::Sparkle(glm::vec3 at, float seconds) {
-    Show(EffectConst::BLINK_1, at, seconds);
+engine::Node* ItemMaking::Sparkle(glm::vec3 at, float seconds) {
+    return Show(EffectConst::BLINK_1, at, seconds);
 }
 
 void ItemMaking::Pop(glm::vec3 at, float seconds) {

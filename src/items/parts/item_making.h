@@ -4,6 +4,9 @@
 #include <string>
 
 class BaseItem;
+namespace engine {
+class Node;
+}
 
 /// Making an item in the running scene, and the puff and sparkle that greet it.
 class ItemMaking {
@@ -20,7 +23,8 @@ public:
     static glm::vec2 CreatePoint(const BaseItem& maker);
     /// The puff of smoke, for `seconds`, without its sound.
     static void Puff(glm::vec3 at, float seconds);
-    static void Sparkle(glm::vec3 at, float seconds);
+    /// The sparkle, for `seconds`; the pooled effect shown, or null.
+    static engine::Node* Sparkle(glm::vec3 at, float seconds);
     /// "sound_explode" with the puff.
     static void Pop(glm::vec3 at, float seconds);
 };

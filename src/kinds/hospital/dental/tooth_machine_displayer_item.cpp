@@ -9,11 +9,9 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/effects/game_pool_manager.h"
+#include "items/parts/item_making.h"
 
 namespace {
 
@@ -151,8 +149,7 @@ void ToothMachineDisplayerItem::FinishGame(int t) {
     ReturnEffect();
     glm::vec3 at = games[0].panel ? games[0].panel->Position() : GetNode()->Position();
     at.z += SPARKLE_Z;
-    efc.Reset(EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at,
-                                                   SPARKLE_SECONDS));
+    efc.Reset(ItemMaking::Sparkle(at, SPARKLE_SECONDS));
     efcUntil = engine::Time::Now() + SPARKLE_SECONDS;
 }
 
