@@ -1,4 +1,3 @@
-// Tops and pants: their unfolded looks, built from the character template, and dressing a character on drop.
 #include "kinds/everyday/clothes/clothing_item.h"
 
 #include <string>
