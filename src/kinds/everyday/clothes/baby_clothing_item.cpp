@@ -12,8 +12,10 @@
 #include "items/item_registry.h"
 
 namespace {
+
 const std::string GARMENT_LOOKS = "Model/Body/BabyClothing";
 constexpr int NO_PRINT = 0;
+
 }  // namespace
 
 void BabyClothingItem::Init(std::shared_ptr<ItemArchiveData> data) {

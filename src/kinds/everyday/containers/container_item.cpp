@@ -11,7 +11,9 @@
 #include "items/parts/locked_contents.h"
 
 namespace {
+
 constexpr size_t OPEN_SOUND = 0, CLOSE_SOUND = 1;
+
 }  // namespace
 
 void ContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {

@@ -9,9 +9,11 @@
 #include "items/parts/item_making.h"
 
 namespace {
+
 constexpr float SUDS_DEPTH = -0.01f;  // on the window, in front of its door and of what churns behind it
 constexpr glm::vec3 CLEAN_SPARKLE_OFFSET{0.0f, 1.2f, -0.0004f};  // from the machine's foot: over its round window
 constexpr float CLEAN_SPARKLE_SECONDS = 3;
+
 }  // namespace
 
 void WashingMachineItem::ResetState() {
