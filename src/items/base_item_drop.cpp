@@ -357,7 +357,7 @@ bool BaseItem::TryCombine() {
             if (!match) continue;
             ItemRegistry* registry = ItemRegistry::Current();
             glm::vec2 at = glm::vec2(other->GetNode()->Position());
-            BaseItem* made = registry ? registry->CreateItem(rule.id3, at, 0) : nullptr;
+            BaseItem* made = registry ? registry->CreateItem(rule.id3, at, GameConst::LAYER_SCENE) : nullptr;
             if (made) {
                 uint32_t otherIndex = other->Index();
                 ItemRegistry::RequestRemoval(Index());

@@ -4,14 +4,13 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/base_item.h"
 #include "items/item_registry.h"
 
 namespace {
-
-constexpr int SCENE_LAYER = 0;
 
 engine::Node* Show(const char* effect, glm::vec3 at, float seconds) {
     return EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + effect, at, seconds);
@@ -21,7 +20,7 @@ engine::Node* Show(const char* effect, glm::vec3 at, float seconds) {
 
 BaseItem* ItemMaking::Make(BaseItem& maker, const std::string& id, glm::vec2 at) {
     ItemRegistry* registry = ItemRegistry::Current();
-    BaseItem* made = registry && !id.empty() ? registry->CreateItem(id, at, SCENE_LAYER) : nullptr;
+    BaseItem* made = registry && !id.empty() ? registry->CreateItem(id, at, GameConst::LAYER_SCENE) : nullptr;
     if (made) maker.AddCreateItem(made);
     return made;
 }
