@@ -14,6 +14,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/place_type_const.h"
 #include "items/item_registry.h"
 #include "items/parts/item_making.h"
@@ -166,7 +167,8 @@ void MedicineMachineItem::Deliver() {
         targetItem.Reset();
         ItemRegistry::RequestRemoval(item->Index());
         ItemRegistry* registry = ItemRegistry::Current();
-        BaseItem* made = registry ? registry->CreateItem(medicine, ItemMaking::CreatePoint(*this), 0) : nullptr;
+        BaseItem* made =
+            registry ? registry->CreateItem(medicine, ItemMaking::CreatePoint(*this), GameConst::LAYER_SCENE) : nullptr;
         if (made) {
             engine::Node* check = model ? model->Find("CheckPoint") : nullptr;
             made->DropDown(glm::vec2((check ? check : GetNode())->Position()), true);
