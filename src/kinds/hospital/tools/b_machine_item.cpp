@@ -1,6 +1,5 @@
 #include "kinds/hospital/tools/b_machine_item.h"
 
-#include "characters/character_item.h"
 #include "characters/patient_part.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
@@ -24,8 +23,7 @@ void BMachineItem::OnItemCompTriggerExit(const ColliderData& collData) {
 
 void BMachineItem::CheckDisplayerState() {
     BMachineDisplayerItem* screen = GetDisplayer();
-    ItemComponentTrigger* shown = contact.Target();
-    auto* patient = shown ? dynamic_cast<CharacterItem*>(shown->owner.Get()) : nullptr;
+    CharacterItem* patient = PatientPart::Owner(contact.Target());
     showing = patient != nullptr;
     if (screen) screen->ShowDisplayer(patient);
 }
