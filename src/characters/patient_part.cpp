@@ -5,14 +5,21 @@
 
 namespace PatientPart {
 
-CharacterItem* Owner(const ItemComponentTrigger* trigger) {
+BaseItem* Owner(const ItemComponentTrigger* trigger) {
     BaseItem* owner = trigger ? trigger->owner.Get() : nullptr;
-    if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) return nullptr;
-    return dynamic_cast<CharacterItem*>(owner);
+    return owner && owner->ScriptType() == ItemScriptTypeConst::CHARACTER ? owner : nullptr;
 }
 
-CharacterItem* Owner(const ItemComponentTrigger* trigger, ItemComponentTrigger::Type type) {
+BaseItem* Owner(const ItemComponentTrigger* trigger, ItemComponentTrigger::Type type) {
     return trigger && trigger->type == type ? Owner(trigger) : nullptr;
+}
+
+CharacterItem* Character(const ItemComponentTrigger* trigger) {
+    return dynamic_cast<CharacterItem*>(Owner(trigger));
+}
+
+CharacterItem* Character(const ItemComponentTrigger* trigger, ItemComponentTrigger::Type type) {
+    return dynamic_cast<CharacterItem*>(Owner(trigger, type));
 }
 
 }  // namespace PatientPart

@@ -156,9 +156,10 @@ bool ClothingItem::TryDressTops() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || trigger->type != TriggerType::Body) continue;
-        CharacterItem* character = PatientPart::Owner(trigger);
-        if (!character) continue;
-        if (character->ChangeTops(this)) CheckState();
+        BaseItem* owner = PatientPart::Owner(trigger);
+        if (!owner) continue;
+        auto* character = dynamic_cast<CharacterItem*>(owner);
+        if (character && character->ChangeTops(this)) CheckState();
         return true;
     }
     return false;
@@ -169,9 +170,10 @@ bool ClothingItem::TryDressPants() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || (trigger->type != TriggerType::LeftLeg && trigger->type != TriggerType::RightLeg)) continue;
-        CharacterItem* character = PatientPart::Owner(trigger);
-        if (!character) continue;
-        if (character->ChangePants(itemData()->pantsId)) ItemRegistry::RequestRemoval(Index());
+        BaseItem* owner = PatientPart::Owner(trigger);
+        if (!owner) continue;
+        auto* character = dynamic_cast<CharacterItem*>(owner);
+        if (character && character->ChangePants(itemData()->pantsId)) ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

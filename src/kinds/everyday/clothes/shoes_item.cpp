@@ -33,7 +33,7 @@ bool ShoesItem::TryPutOn() {
         if (!trigger || (trigger->type != ItemComponentTrigger::Type::LeftLeg &&
                          trigger->type != ItemComponentTrigger::Type::RightLeg))
             continue;
-        CharacterItem* owner = PatientPart::Owner(trigger);
+        CharacterItem* owner = PatientPart::Character(trigger);
         if (!owner) continue;
         if (owner->GetNode()->Position().y - ownY <= -MAX_DROP_HEIGHT) continue;
         if (!owner->ChangeShoes(itemData()->shoesId)) continue;

@@ -23,7 +23,7 @@ void BMachineItem::OnItemCompTriggerExit(const ColliderData& collData) {
 
 void BMachineItem::CheckDisplayerState() {
     BMachineDisplayerItem* screen = GetDisplayer();
-    CharacterItem* patient = PatientPart::Owner(contact.Target());
+    CharacterItem* patient = PatientPart::Character(contact.Target());
     showing = patient != nullptr;
     if (screen) screen->ShowDisplayer(patient);
 }

@@ -39,7 +39,7 @@ void BandageItem::TouchUp(TouchEventData& touch) {
 
 void BandageItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     ItemComponentTrigger* trigger = collData.trigger.Get();
-    CharacterItem* patient = PatientPart::Owner(trigger);
+    CharacterItem* patient = PatientPart::Character(trigger);
     if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger)) return;
     if (contact.Enter(trigger)) CheckState();
 }
@@ -67,7 +67,7 @@ void BandageItem::CheckState() {
         }
     }
     ItemComponentTrigger* shown = contact.Target();
-    CharacterItem* patient = PatientPart::Owner(shown);
+    CharacterItem* patient = PatientPart::Character(shown);
     if (!patient || !patient->CanUseBandage(shown)) return SetState(State::Normal);
     switch (shown->type) {
         case Type::LeftHand:

@@ -14,7 +14,7 @@ namespace {
 
 /// The patient, out of the drawer, whose chest `trigger` is; or null.
 CharacterItem* Chest(const ItemComponentTrigger* trigger) {
-    CharacterItem* patient = PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body);
+    CharacterItem* patient = PatientPart::Character(trigger, ItemComponentTrigger::Type::Body);
     return patient && patient->Archive().layer != GameConst::LAYER_STORAGE_BOX ? patient : nullptr;
 }
 

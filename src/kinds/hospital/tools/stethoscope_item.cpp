@@ -1,6 +1,5 @@
 #include "kinds/hospital/tools/stethoscope_item.h"
 
-#include "characters/character_item.h"
 #include "characters/patient_part.h"
 #include "data/item_archive_data.h"
 #include "framework/consts/game_const.h"
