@@ -21,9 +21,6 @@
 #include "framework/consts/path_const.h"
 #include "framework/consts/z_axis_const.h"
 #include "framework/effects/effect_manager.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/base_item.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
@@ -46,10 +43,6 @@ constexpr float ROOM_GAP = 0.02f;          // units kept free on each side of a 
 
 BaseItem* ItemOn(engine::Node* hit) {
     return hit ? hit->GetComponent<BaseItem>() : nullptr;
-}
-
-void RequestRemoval(uint32_t index) {
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(index)));
 }
 
 bool IsHand(TriggerType type) {
@@ -316,7 +309,7 @@ bool BaseItem::TryEat() {
         bool person = owner && (owner->IsCharacter() || owner->ScriptType() == ItemScriptTypeConst::BABY);
         if (!IsOwnerUsable(this, owner) || !person || !owner->CanEatThings()) continue;
         owner->EatThings(this);
-        RequestRemoval(Index());
+        ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;
@@ -346,7 +339,7 @@ bool BaseItem::TryThrowAway() {
             .Play(engine::TweenJump(own, glm::vec2(point), SWALLOW_JUMP_HEIGHT, 1, SWALLOW_SECONDS))
             .OnComplete([self, bin] {
                 if (bin) bin->PlayDestroyShakeAnim();
-                if (self) RequestRemoval(self->Index());
+                if (self) ItemRegistry::RequestRemoval(self->Index());
             });
         return true;
     }
@@ -364,11 +357,11 @@ bool BaseItem::TryCombine() {
             if (!match) continue;
             ItemRegistry* registry = ItemRegistry::Current();
             glm::vec2 at = glm::vec2(other->GetNode()->Position());
-            BaseItem* made = registry ? registry->CreateItem(rule.id3, at, 0) : nullptr;
+            BaseItem* made = registry ? registry->CreateItem(rule.id3, at, GameConst::LAYER_SCENE) : nullptr;
             if (made) {
                 uint32_t otherIndex = other->Index();
-                RequestRemoval(Index());
-                RequestRemoval(otherIndex);
+                ItemRegistry::RequestRemoval(Index());
+                ItemRegistry::RequestRemoval(otherIndex);
                 AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
                 glm::vec3 effectAt = made->GetNode()->Position() + COMBINE_EFFECT_OFFSET;
                 EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt,

@@ -8,8 +8,7 @@ class BaseItem;
 
 /// How items reach the play scene that holds them: lookups by index, id and script type, making, changing and
 /// removing items, and moving an item between the scene layer, the distant layer and the character drawer. The play
-/// scene implements it and makes itself current while it runs; removal is as a rule asked for by firing
-/// "game.remove_item" with the item's index.
+/// scene implements it and makes itself current while it runs; removal is as a rule asked for with RequestRemoval.
 class ItemRegistry {
 public:
     virtual ~ItemRegistry() = default;
@@ -18,6 +17,8 @@ public:
     static ItemRegistry* Current() { return current; }
     /// The play scene sets itself when it is built and clears it (null) when it goes.
     static void SetCurrent(ItemRegistry* registry) { current = registry; }
+    /// Asks whatever holds the item of `index` to remove it, with its links, by the "game.remove_item" event.
+    static void RequestRemoval(uint32_t index);
 
     // --- lookups: scans of the scene's items in build order ---
     virtual BaseItem* GetItem(uint32_t index) = 0;

@@ -17,3 +17,12 @@ TEST(ScriptParams, ReadsNumbersAndRefusesAnythingElse) {
     EXPECT_EQ(ScriptParams::Numbers("-0.4, 0.6"), (std::vector<float>{-0.4f, 0.6f}));
     EXPECT_FALSE(ScriptParams::Numbers("-0.4,high"));
 }
+
+// Names in the text, as the cables and the sleeves read them: pieces are kept as written, empty ones too.
+TEST(ScriptParams, SplitsFieldsAtEveryComma) {
+    using Fields = std::vector<std::string>;
+    EXPECT_EQ(ScriptParams::Fields("bed_1,Clip"), (Fields{"bed_1", "Clip"}));
+    EXPECT_EQ(ScriptParams::Fields(",a,"), (Fields{"", "a", ""}));
+    EXPECT_EQ(ScriptParams::Fields(" x "), Fields{" x "});
+    EXPECT_EQ(ScriptParams::Fields(""), Fields{""});
+}

@@ -4,6 +4,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/effect_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
 #include "items/base_item.h"
@@ -11,17 +12,15 @@
 
 namespace {
 
-constexpr int SCENE_LAYER = 0;
-
-void Show(const char* effect, glm::vec3 at, float seconds) {
-    EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + effect, at, seconds);
+engine::Node* Show(const char* effect, glm::vec3 at, float seconds) {
+    return EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + effect, at, seconds);
 }
 
 }  // namespace
 
 BaseItem* ItemMaking::Make(BaseItem& maker, const std::string& id, glm::vec2 at) {
     ItemRegistry* registry = ItemRegistry::Current();
-    BaseItem* made = registry && !id.empty() ? registry->CreateItem(id, at, SCENE_LAYER) : nullptr;
+    BaseItem* made = registry && !id.empty() ? registry->CreateItem(id, at, GameConst::LAYER_SCENE) : nullptr;
     if (made) maker.AddCreateItem(made);
     return made;
 }
@@ -36,8 +35,8 @@ void ItemMaking::Puff(glm::vec3 at, float seconds) {
     Show(EffectConst::EXPLODE_1, at, seconds);
 }
 
-void ItemMaking::Sparkle(glm::vec3 at, float seconds) {
-    Show(EffectConst::BLINK_1, at, seconds);
+engine::Node* ItemMaking::Sparkle(glm::vec3 at, float seconds) {
+    return Show(EffectConst::BLINK_1, at, seconds);
 }
 
 void ItemMaking::Pop(glm::vec3 at, float seconds) {

@@ -4,12 +4,17 @@
 #include <string>
 
 class BaseItem;
+namespace engine {
+class Node;
+}
 
 /// Making an item in the running scene, and the puff and sparkle that greet it.
 class ItemMaking {
 public:
     static constexpr float PUFF_SECONDS = 1.0f;
     static constexpr float SPARKLE_SECONDS = 3.0f;
+    static constexpr glm::vec3 GREETING_OFFSET{0.0f, 0.4f,
+                                               -0.0004f};  // from the greeted item's foot: over it, in front
 
     /// A new item of `id` at the world point on the scene layer, linked to `maker` as one of its products; null when
     /// no scene runs or the id cannot be made, and then nothing counts.
@@ -18,7 +23,8 @@ public:
     static glm::vec2 CreatePoint(const BaseItem& maker);
     /// The puff of smoke, for `seconds`, without its sound.
     static void Puff(glm::vec3 at, float seconds);
-    static void Sparkle(glm::vec3 at, float seconds);
+    /// The sparkle, for `seconds`; the pooled effect shown, or null.
+    static engine::Node* Sparkle(glm::vec3 at, float seconds);
     /// "sound_explode" with the puff.
     static void Pop(glm::vec3 at, float seconds);
 };

@@ -31,7 +31,7 @@ engine::Collider* Nearest(glm::vec2 centre, glm::vec2 size,
 
 void TintPuffs(engine::Node* effect, Color32 colour) {
     if (!effect) return;
-    engine::Color tint = engine::Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
+    engine::Color tint = colour.Tint();
     std::vector<engine::ParticleSystem*> emitters;
     effect->GetComponentsInChildren(emitters, true);
     for (engine::ParticleSystem* emitter : emitters) {

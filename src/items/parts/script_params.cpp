@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char FIELD_SEPARATOR = ',';
+
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t";
     size_t first = text.find_first_not_of(blanks);
@@ -32,7 +34,7 @@ std::optional<T> Parse(const std::string& piece) {
 template <typename T>
 std::optional<std::vector<T>> ParseList(const std::string& text) {
     std::vector<T> values;
-    for (const std::string& piece : SplitText(text, ',')) {
+    for (const std::string& piece : ScriptParams::Fields(text)) {
         auto value = Parse<T>(piece);
         if (!value) return std::nullopt;
         values.push_back(*value);
@@ -43,6 +45,10 @@ std::optional<std::vector<T>> ParseList(const std::string& text) {
 }  // namespace
 
 namespace ScriptParams {
+
+std::vector<std::string> Fields(const std::string& text) {
+    return SplitText(text, FIELD_SEPARATOR);
+}
 
 std::optional<float> Number(const std::string& text) {
     return Parse<float>(text);

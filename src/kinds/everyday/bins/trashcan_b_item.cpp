@@ -15,7 +15,7 @@ constexpr size_t LID_SOUNDS = 2;  // opening, closing
 
 void TrashcanBItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    destoryPoint.Find(model.Get());
+    destroyPoint.Find(model.Get());
     looks.Find(model.Get());
     if (archiveData) SetState(archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);
 }
@@ -35,11 +35,11 @@ void TrashcanBItem::PlayQuicklyClickSound() {
 }
 
 bool TrashcanBItem::CanDestroyItem(BaseItem* item) {
-    return state == State::Open && destoryPoint.ComesFromAbove(item);
+    return state == State::Open && destroyPoint.ComesFromAbove(item);
 }
 
 engine::Node* TrashcanBItem::GetDestroyPoint() {
-    engine::Node* mouth = destoryPoint.Point();
+    engine::Node* mouth = destroyPoint.Point();
     return mouth ? mouth : BaseItem::GetDestroyPoint();
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     void SetState(State val);
 
-    BinMouth destoryPoint;
+    BinMouth destroyPoint;
     State state = State::Close;  // as the template draws it
     OpenClosedLooks looks;
 };

@@ -5,7 +5,7 @@
 
 void TrashcanItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    destoryPoint.Find(model.Get());
+    destroyPoint.Find(model.Get());
 }
 
 // The bin never moves by itself: its own late step is only the squash.
@@ -19,11 +19,11 @@ void TrashcanItem::PlayDestroyShakeAnim() {
 }
 
 bool TrashcanItem::CanDestroyItem(BaseItem* item) {
-    return destoryPoint.ComesFromAbove(item);
+    return destroyPoint.ComesFromAbove(item);
 }
 
 engine::Node* TrashcanItem::GetDestroyPoint() {
-    engine::Node* mouth = destoryPoint.Point();
+    engine::Node* mouth = destroyPoint.Point();
     return mouth ? mouth : BaseItem::GetDestroyPoint();
 }
 

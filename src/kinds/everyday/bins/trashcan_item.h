@@ -17,7 +17,7 @@ protected:
     /// The node that squashes: the whole item here.
     virtual void ShowSquash(glm::vec2 scale);
 
-    BinMouth destoryPoint;
+    BinMouth destroyPoint;
 
 private:
     Squash squash;

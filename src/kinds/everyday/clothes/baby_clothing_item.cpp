@@ -8,13 +8,12 @@
 #include "engine/node.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/item_script_type_const.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/item_component_trigger.h"
+#include "items/item_registry.h"
 
 namespace {
 constexpr int NO_PRINT = 0;
+
 }  // namespace
 
 void BabyClothingItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -39,7 +38,7 @@ bool BabyClothingItem::TryDressBaby() {
         if (!trigger || trigger->type != ItemComponentTrigger::Type::Body) continue;
         auto* baby = dynamic_cast<BabyItem*>(trigger->owner.Get());
         if (!baby || baby->ScriptType() != ItemScriptTypeConst::BABY) continue;
-        if (baby->ChangeTops(this)) GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Index())));
+        if (baby->ChangeTops(this)) ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

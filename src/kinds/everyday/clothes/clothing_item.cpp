@@ -1,4 +1,3 @@
-// Tops and pants: their unfolded looks, built from the character template, and dressing a character on drop.
 #include "kinds/everyday/clothes/clothing_item.h"
 
 #include <string>
@@ -6,19 +5,17 @@
 
 #include "characters/character_item.h"
 #include "characters/character_looks.h"
+#include "characters/patient_part.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "framework/consts/attribute_name.h"
-#include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
-#include "framework/util/split_text.h"
 #include "framework/util/trace.h"
 #include "items/item_component_trigger.h"
+#include "items/item_registry.h"
+#include "items/parts/script_params.h"
 
 namespace {
 
@@ -44,10 +41,6 @@ std::string Look(const std::string& base, int id, const char* suffix = "") {
 
 void SetZ(engine::Node* node, double z) {
     if (node) node->SetLocalZ(z);
-}
-
-void RequestRemoval(uint32_t index) {
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(index)));
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ void ClothingItem::InitBody() {
 void ClothingItem::InitTopsBody(int topsId) {
     bool leftLower = true, rightLower = true;
     if (const std::string& params = itemData()->scriptParams; !params.empty()) {
-        std::vector<std::string> fields = SplitText(params, ',');
+        std::vector<std::string> fields = ScriptParams::Fields(params);
         if (fields.size() == SLEEVE_FIELDS) {
             leftLower = fields[LEFT_SLEEVE_FIELD] == SLEEVE_SHOWN;
             rightLower = fields[RIGHT_SLEEVE_FIELD] == SLEEVE_SHOWN;
@@ -160,8 +153,8 @@ bool ClothingItem::TryDressTops() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || trigger->type != TriggerType::Body) continue;
-        BaseItem* owner = trigger->owner.Get();
-        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
+        BaseItem* owner = PatientPart::Owner(trigger);
+        if (!owner) continue;
         auto* character = dynamic_cast<CharacterItem*>(owner);
         if (character && character->ChangeTops(this)) CheckState();
         return true;
@@ -174,10 +167,10 @@ bool ClothingItem::TryDressPants() {
     for (const ColliderData& c : std::vector<ColliderData>(itemCompColls)) {
         ItemComponentTrigger* trigger = c.trigger.Get();
         if (!trigger || (trigger->type != TriggerType::LeftLeg && trigger->type != TriggerType::RightLeg)) continue;
-        BaseItem* owner = trigger->owner.Get();
-        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
+        BaseItem* owner = PatientPart::Owner(trigger);
+        if (!owner) continue;
         auto* character = dynamic_cast<CharacterItem*>(owner);
-        if (character && character->ChangePants(itemData()->pantsId)) RequestRemoval(Index());
+        if (character && character->ChangePants(itemData()->pantsId)) ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

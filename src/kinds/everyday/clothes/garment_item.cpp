@@ -1,5 +1,3 @@
-// What every garment does: folding and unfolding, hiding while worn, and refusing to unfold or hang while something
-// lies on it.
 #include "kinds/everyday/clothes/garment_item.h"
 
 #include <string>

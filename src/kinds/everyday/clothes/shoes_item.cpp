@@ -5,12 +5,10 @@
 
 #include "characters/character_item.h"
 #include "characters/character_looks.h"
+#include "characters/patient_part.h"
 #include "engine/node.h"
-#include "framework/consts/item_script_type_const.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/item_component_trigger.h"
+#include "items/item_registry.h"
 
 void ShoesItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -35,11 +33,11 @@ bool ShoesItem::TryPutOn() {
         if (!trigger || (trigger->type != ItemComponentTrigger::Type::LeftLeg &&
                          trigger->type != ItemComponentTrigger::Type::RightLeg))
             continue;
-        auto* owner = dynamic_cast<CharacterItem*>(trigger->owner.Get());
-        if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) continue;
+        CharacterItem* owner = PatientPart::Character(trigger);
+        if (!owner) continue;
         if (owner->GetNode()->Position().y - ownY <= -MAX_DROP_HEIGHT) continue;
         if (!owner->ChangeShoes(itemData()->shoesId)) continue;
-        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Index())));
+        ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

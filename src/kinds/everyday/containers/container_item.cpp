@@ -11,12 +11,14 @@
 #include "items/parts/locked_contents.h"
 
 namespace {
+
 constexpr size_t OPEN_SOUND = 0, CLOSE_SOUND = 1;
+
 }  // namespace
 
 void ContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    state = archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close;
+    state = Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close;
     if (engine::Node* front = frontMask.Get()) frameAnim.Reset(front->GetComponent<FrameAnimation>());
     if (engine::Node* m = model.Get()) {
         open.Reset(FindShape(m, "Open"));
@@ -39,7 +41,7 @@ void ContainerItem::SetCloseColl() {
 
 void ContainerItem::SetState(State value) {
     state = value;
-    archiveData->state = static_cast<int>(value);
+    Archive().state = static_cast<int>(value);
     bool isOpen = value == State::Open;
     if (isOpen)
         SetOpenColl();

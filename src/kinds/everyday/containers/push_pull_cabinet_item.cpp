@@ -53,8 +53,8 @@ void PushPullCabinetItem::Init(std::shared_ptr<ItemArchiveData> data) {
         door->SetLocalZ(RIGHT_DOOR_Z);
         rightX = door->LocalPosition().x;
     }
-    leftDoorState = ReadDoor(archiveData->intParam1);
-    rightDoorState = ReadDoor(archiveData->intParam2);
+    leftDoorState = ReadDoor(Archive().intParam1);
+    rightDoorState = ReadDoor(Archive().intParam2);
     UpdatePlatformState();
     if (leftDoorState == State::Right) SetDoorX(leftDoor.Get(), rightX);
     if (rightDoorState == State::Left) SetDoorX(rightDoor.Get(), leftX);
@@ -86,8 +86,8 @@ void PushPullCabinetItem::SlideDoor(State& doorState, Anim toLeft, Anim toRight)
     doorState = movesLeft ? State::Left : State::Right;
     anim = movesLeft ? toLeft : toRight;
     curX = movesLeft ? rightX : leftX;
-    archiveData->intParam1 = static_cast<int>(leftDoorState);
-    archiveData->intParam2 = static_cast<int>(rightDoorState);
+    Archive().intParam1 = static_cast<int>(leftDoorState);
+    Archive().intParam2 = static_cast<int>(rightDoorState);
 }
 
 void PushPullCabinetItem::QuicklyTouch(TouchEventData& touch) {

@@ -14,7 +14,7 @@ void SuitcaseItem::Init(std::shared_ptr<ItemArchiveData> data) {
         closeLook.Reset(m->Find("Close"));
         closeColl.Reset(FindShape(m, "CloseColl"));
     }
-    SetState(archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);
+    SetState(Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close);
 }
 
 void SuitcaseItem::ResetState() {
@@ -25,7 +25,7 @@ void SuitcaseItem::ResetState() {
 void SuitcaseItem::SetState(State val) {
     if (val == state) return;
     state = val;
-    archiveData->state = static_cast<int>(val);
+    Archive().state = static_cast<int>(val);
     bool isOpen = val == State::Open;
     if (engine::Node* look = openLook.Get()) look->SetActive(isOpen);
     if (engine::Node* front = frontMask.Get()) front->SetActive(isOpen);

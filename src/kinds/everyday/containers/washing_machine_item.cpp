@@ -6,14 +6,14 @@
 #include "engine/node.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
+#include "items/parts/item_making.h"
 
 namespace {
+
 constexpr float SUDS_DEPTH = -0.01f;  // on the window, in front of its door and of what churns behind it
 constexpr glm::vec3 CLEAN_SPARKLE_OFFSET{0.0f, 1.2f, -0.0004f};  // from the machine's foot: over its round window
 constexpr float CLEAN_SPARKLE_SECONDS = 3;
+
 }  // namespace
 
 void WashingMachineItem::ResetState() {
@@ -24,7 +24,7 @@ void WashingMachineItem::ResetState() {
 void WashingMachineItem::CheckIsWashing() {
     if (!ChildItems().empty() && state == State::Close) {
         PlayDragEffect(SUDS_DEPTH);
-        AudioManager::Instance().PlayAudio(AudioConst::WASHING_MACHINE, true, GetAudioPlayer(true));
+        PlayAudio(AudioConst::WASHING_MACHINE, true);
     } else {
         StopDragEffect();
         RemoveAudioPlayer();
@@ -41,8 +41,7 @@ void WashingMachineItem::LateTick() {
     }
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     if (engine::Node* self = GetNode())
-        EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                                             self->Position() + CLEAN_SPARKLE_OFFSET, CLEAN_SPARKLE_SECONDS);
+        ItemMaking::Sparkle(self->Position() + CLEAN_SPARKLE_OFFSET, CLEAN_SPARKLE_SECONDS);
     StopDragEffect();
     RemoveAudioPlayer();
 }

@@ -13,8 +13,8 @@
 
 void BeverageItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    if (model && model->Find("WaterFill")) {
-        model->Find("WaterFill")->SetLocalZ(FILL_Z);
+    if (engine::Node* fill = model ? model->Find("WaterFill") : nullptr) {
+        fill->SetLocalZ(FILL_Z);
         waterSprite.Find(model.Get());
     }
     SetFillAmount(Archive().floatParam1 + ARCHIVE_OFFSET);

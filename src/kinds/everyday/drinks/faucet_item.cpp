@@ -17,7 +17,7 @@ void FaucetItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (faucet) faucet->SetLocalZ(HANDLE_Z);
     if (water) water->SetLocalZ(WATER_Z);
     if (auto angle = ScriptParams::WholeNumbers(itemData()->scriptParams); angle && angle->size() == 1)
-        OPEN_ANGLE = static_cast<float>(angle->front());
+        openAngle = static_cast<float>(angle->front());
     if (waterOutlet) waterOutlet->SetActive(false);
     SetState(Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close);
 }
@@ -28,7 +28,7 @@ void FaucetItem::SetState(State v) {
     bool open = state == State::Open;
     if (waterOutlet) waterOutlet->SetActive(open);
     if (water) water->SetActive(open);
-    if (faucet) faucet->SetLocalRotation(open ? OPEN_ANGLE : CLOSE_ANGLE);
+    if (faucet) faucet->SetLocalRotation(open ? openAngle : CLOSE_ANGLE);
     if (open)
         PlayAudio(AudioConst::WATER_2, true);
     else
@@ -41,13 +41,13 @@ void FaucetItem::QuicklyTouch(TouchEventData& touch) {
     animTimer = 0;
     if (state == State::Open) {
         anim = Anim::Close;
-        curVal = OPEN_ANGLE;
+        curVal = openAngle;
         targetVal = CLOSE_ANGLE;
         SetState(State::Close);
     } else {
         anim = Anim::Open;
         curVal = CLOSE_ANGLE;
-        targetVal = OPEN_ANGLE;
+        targetVal = openAngle;
         SetState(State::Open);
     }
 }

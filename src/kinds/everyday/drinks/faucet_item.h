@@ -9,6 +9,7 @@ public:
     enum class Anim { Static = 0, Open = 1, Close = 2 };
 
     static constexpr float CLOSE_ANGLE = 0;  // degrees of the handle
+    static constexpr float DEFAULT_OPEN_ANGLE = -90;
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void LateTick() override;
@@ -24,7 +25,7 @@ private:
 
     void SetState(State v);
 
-    float OPEN_ANGLE = -90;  // degrees; the record's free parameter may name another
+    float openAngle = DEFAULT_OPEN_ANGLE;  // degrees; the record's free parameter may name another
     State state = State::Close;
     Anim anim = Anim::Static;
     float animTimer = 0;  // share of the handle turn done

@@ -14,8 +14,7 @@ void WaterDispenserItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (engine::Node* stream = model->Find("Water")) {
         water.Reset(stream);
         Color32 c = GetBodyColor();
-        if (auto* sprite = stream->GetComponent<engine::SpriteRenderer>())
-            sprite->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+        if (auto* sprite = stream->GetComponent<engine::SpriteRenderer>()) sprite->color = c.Tint();
     }
 }
 

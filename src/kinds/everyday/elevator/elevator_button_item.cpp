@@ -5,11 +5,11 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "framework/consts/item_script_type_const.h"
-#include "items/item_registry.h"
 #include "kinds/everyday/elevator/elevator_item.h"
 
 void ElevatorButtonItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
+    elevator.ByScriptType(ItemScriptTypeConst::ELEVATOR);
     std::vector<engine::Collider*> boxes;
     if (engine::Node* m = model.Get()) m->GetComponents(boxes);
     if (boxes.size() != COLLIDER_COUNT) return;  // the first box is the touch box and is left alone
@@ -28,8 +28,5 @@ void ElevatorButtonItem::SetState(State value) {
 
 void ElevatorButtonItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
-    if (!elevator)
-        if (ItemRegistry* registry = ItemRegistry::Current())
-            elevator.Reset(dynamic_cast<ElevatorItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::ELEVATOR)));
-    if (ElevatorItem* cabin = elevator.Get()) cabin->OCDoor(true);
+    if (auto* cabin = elevator.As<ElevatorItem>()) cabin->OCDoor(true);
 }

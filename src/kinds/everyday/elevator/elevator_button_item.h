@@ -3,6 +3,7 @@
 
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/partner_item.h"
 
 class ElevatorItem;
 
@@ -22,7 +23,7 @@ private:
     static constexpr size_t COLLIDER_COUNT = 4;  // the touch box, the two of the open look, the one of the shut look
 
     State state = State::Open;
-    engine::Handle<ElevatorItem> elevator;
+    PartnerItem elevator;
     std::array<engine::Handle<engine::Collider>, 2> openColls;
     engine::Handle<engine::Collider> closeColl;
 };

@@ -16,7 +16,6 @@
 #include "framework/consts/item_script_type_const.h"
 #include "framework/events/event_names.h"
 #include "framework/events/global_event_system.h"
-#include "items/item_registry.h"
 #include "items/parts/locked_contents.h"
 #include "items/parts/scene_transfer.h"
 #include "items/parts/script_params.h"
@@ -45,6 +44,8 @@ void ElevatorItem::Init(std::shared_ptr<ItemArchiveData> data) {
         rightDoor.Reset(m->Find("RightDoor"));
     }
     btns.Find(model.Get(), "Btns");
+    alertorItem.ById(ALERTOR_ID);
+    btnItem.ByScriptType(ItemScriptTypeConst::ELEVATOR_BUTTON);
     auto floor = ScriptParams::WholeNumbers(itemData()->scriptParams);
     curSceneId = floor && floor->size() == 1 ? floor->front() : 0;
     SetSelectBtn(curSceneId);
@@ -188,18 +189,11 @@ void ElevatorItem::SetInsideReachable(bool reachable) {
 }
 
 AlertorItem* ElevatorItem::Alertor() {
-    if (!alertorItem)
-        if (ItemRegistry* registry = ItemRegistry::Current())
-            alertorItem.Reset(dynamic_cast<AlertorItem*>(registry->GetItemById(ALERTOR_ID)));
-    return alertorItem.Get();
+    return alertorItem.As<AlertorItem>();
 }
 
 ElevatorButtonItem* ElevatorItem::CallButton() {
-    if (!btnItem)
-        if (ItemRegistry* registry = ItemRegistry::Current())
-            btnItem.Reset(
-                dynamic_cast<ElevatorButtonItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::ELEVATOR_BUTTON)));
-    return btnItem.Get();
+    return btnItem.As<ElevatorButtonItem>();
 }
 
 void ElevatorItem::PackData(ArchiveObject& obj) {

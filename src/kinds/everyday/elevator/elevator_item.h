@@ -2,6 +2,7 @@
 #include "engine/object.h"
 #include "items/base_item.h"
 #include "items/parts/button.h"
+#include "items/parts/partner_item.h"
 #include "kinds/everyday/elevator/elevator_button_item.h"
 
 class AlertorItem;
@@ -58,6 +59,6 @@ private:
     State state = State::Open;
     Anim anim = Anim::Static;
     float animTimer = 0;  // seconds into the slide
-    engine::Handle<AlertorItem> alertorItem;
-    engine::Handle<ElevatorButtonItem> btnItem;
+    PartnerItem alertorItem;
+    PartnerItem btnItem;  // the call button
 };

@@ -11,22 +11,18 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/depth_system.h"
 #include "items/item_registry.h"
+#include "items/parts/item_making.h"
 
 namespace {
 
 namespace Script = ItemScriptTypeConst;
 
-constexpr float PUFF_RISE = 0.2f;      // units above the food
-constexpr double PUFF_DEPTH = 0.0014;  // in front of the stack
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr float PUFF_RISE = 0.2f;       // units above the food
+constexpr double PUFF_DEPTH = 0.0014;   // in front of the stack
 constexpr const char* BREAKABLE = "1";  // the free parameter of food that breaks when it falls
 
 bool IsHeld(BaseItem::AttachType type) {
@@ -44,16 +40,14 @@ void FoodItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void FoodItem::SetColor(Color32 color) {
     bodyColor = color;
-    if (engine::SpriteRenderer* sprite = modelSprite.Get())
-        sprite->color = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+    if (engine::SpriteRenderer* sprite = modelSprite.Get()) sprite->color = color.Tint();
 }
 
 void FoodItem::SetEfcColor(engine::Node* efc, Color32 color) {
     if (!efc) return;
     std::vector<engine::ParticleSystem*> emitters;
     efc->GetComponentsInChildren(emitters, true);
-    for (engine::ParticleSystem* emitter : emitters)
-        emitter->SetStartColor(engine::Color::FromBytes(color.r, color.g, color.b, color.a));
+    for (engine::ParticleSystem* emitter : emitters) emitter->SetStartColor(color.Tint());
 }
 
 bool FoodItem::IsStackFood() const {
@@ -137,9 +131,8 @@ bool FoodItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
 
 void FoodItem::Puff(glm::vec2 at, double z) {
     glm::vec3 where{at.x, at.y + PUFF_RISE, static_cast<float>(z - PUFF_DEPTH)};
-    EffectManager& effects = EffectManager::Instance();
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, where, EXPLODE_SECONDS);
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, where, BLINK_SECONDS);
+    ItemMaking::Puff(where, ItemMaking::PUFF_SECONDS);
+    ItemMaking::Sparkle(where, ItemMaking::SPARKLE_SECONDS);
 }
 
 // --- breaking ---
@@ -194,7 +187,7 @@ void FoodItem::Burn(float time) {
 
 void FoodItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    if (bodyColor.r == WHITE.r && bodyColor.g == WHITE.g && bodyColor.b == WHITE.b) return;
+    if (Color32{bodyColor.r, bodyColor.g, bodyColor.b} == Color32::White()) return;  // archives keep no alpha
     obj.SetInt(AttributeName::BODY_COLOR_R, bodyColor.r);
     obj.SetInt(AttributeName::BODY_COLOR_G, bodyColor.g);
     obj.SetInt(AttributeName::BODY_COLOR_B, bodyColor.b);

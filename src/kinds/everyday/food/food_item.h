@@ -39,7 +39,6 @@ private:
     static constexpr int BROWN_FROM_GREEN = 191;  // browning goes on while green is at least this
     static constexpr int TOASTED_GREEN = 190;     // at or below it the food is toasted
     static constexpr Color32 TOASTED{255, 190, 160, 255};
-    static constexpr Color32 WHITE{255, 255, 255, 255};
 
     bool IsStackFood() const;
     bool IsBreakable() const;
@@ -49,7 +48,7 @@ private:
     /// The puff and sparkle of a change, at `at` and just in front of the depth `z`.
     static void Puff(glm::vec2 at, double z);
 
-    Color32 bodyColor = WHITE;
+    Color32 bodyColor = Color32::White();
     engine::Handle<engine::SpriteRenderer> modelSprite;
     float burnTime = 0;             // seconds burnt since the last browning step
     bool isChangeWhenFall = false;  // the current fall will break it

@@ -8,7 +8,6 @@
 #include "data/item_data.h"
 #include "engine/node.h"
 #include "engine/time.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 
@@ -26,7 +25,7 @@ void FanItem::SetState(State val) {
     if (state == State::Static)
         RemoveAudioPlayer();
     else if (itemData()->scriptParams == WITH_SOUND)
-        AudioManager::Instance().PlayAudio(AudioConst::FAN, true, GetAudioPlayer(true));
+        PlayAudio(AudioConst::FAN, true);
 }
 
 void FanItem::QuicklyTouch(TouchEventData& touch) {

@@ -4,7 +4,6 @@
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "engine/node.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "items/parts/anchored_effect.h"
@@ -19,7 +18,7 @@ void ShowerNozzleItem::SetState(State val) {
     state = val;
     if (state == State::Open) {
         PlayBubbleEffect();
-        AudioManager::Instance().PlayAudio(AudioConst::WATER_2, true, GetAudioPlayer(true));
+        PlayAudio(AudioConst::WATER_2, true);
     } else {
         StopBubbleEffect();
         RemoveAudioPlayer();

@@ -20,7 +20,7 @@ constexpr float PUFF_SECONDS = 2.0f;
 
 void CopyingMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    btnConfrim.Find(model.Get(), "BtnConfirm");
+    btnConfirm.Find(model.Get(), "BtnConfirm");
 }
 
 void CopyingMachineItem::ResetState() {
@@ -32,7 +32,7 @@ void CopyingMachineItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
     std::vector<BaseItem*> held = ChildItems();
     if (!AtLimit() && !held.empty()) {
-        if (!btnConfrim.IsPressedAt(touch.curPos)) return;
+        if (!btnConfirm.IsPressedAt(touch.curPos)) return;
         auto original = std::find_if(held.begin(), held.end(), [this](const BaseItem* item) { return CanCopy(item); });
         if (original != held.end()) {
             BaseItem* copy = ItemMaking::Make(*this, (*original)->Id(), ItemMaking::CreatePoint(*this));

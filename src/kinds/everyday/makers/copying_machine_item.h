@@ -19,5 +19,5 @@ public:
 private:
     bool AtLimit() const;
 
-    Button btnConfrim;
+    Button btnConfirm;
 };

@@ -6,8 +6,7 @@
 #include "framework/consts/audio_const.h"
 #include "framework/consts/path_const.h"
 #include "framework/effects/effect_manager.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
+#include "items/item_registry.h"
 #include "items/parts/item_making.h"
 
 namespace {
@@ -29,7 +28,7 @@ void PackingBoxItem::QuicklyTouch(TouchEventData& touch) {
     // The scene removes the box at once: what it needs afterwards is taken first.
     std::string effect = std::string(PathConst::EFFECT) + itemData()->effect;
     bool hasEffect = !itemData()->effect.empty();
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Index())));
+    ItemRegistry::RequestRemoval(Index());
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     if (hasEffect) EffectManager::Instance().ShowEffect(effect, at + OPENING_OFFSET, ItemMaking::PUFF_SECONDS);
     ItemMaking::Sparkle(at + OPENING_OFFSET, ItemMaking::SPARKLE_SECONDS);

@@ -21,7 +21,7 @@ constexpr int NO_FINGER = -1;
 
 void PaintBoardItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    paintColor = archiveData->color;
+    paintColor = Archive().color;
     if (model) {
         scale = glm::vec2(model->LocalScale());
         paper.Reset(model->Find("Paper"));
@@ -35,8 +35,8 @@ void PaintBoardItem::Init(std::shared_ptr<ItemArchiveData> data) {
                           std::floor(scale.y * static_cast<float>(canvas.Height()))) /
                 PIXELS_PER_UNIT;
     // Text that is no drawing of this board (not Base64, damaged, another size) leaves it white and unpainted.
-    if (archiveData->pixels.empty()) return;
-    std::optional<std::string> stored = Compressor::UncompressToBytes(archiveData->pixels);
+    if (Archive().pixels.empty()) return;
+    std::optional<std::string> stored = Compressor::UncompressToBytes(Archive().pixels);
     if (stored && canvas.Load(*stored)) {
         MarkRows(0.0f, static_cast<float>(canvas.Height()), 0);
         textureNeedsUpdate = true;

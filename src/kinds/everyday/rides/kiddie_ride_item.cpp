@@ -4,7 +4,6 @@
 
 #include "engine/node.h"
 #include "engine/time.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 
 void KiddieRideItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -26,7 +25,7 @@ void KiddieRideItem::SetState(State val) {
         return;
     }
     isClickShake = false;
-    AudioManager::Instance().PlayAudio(AudioConst::KIDDIE_RIDE, true, GetAudioPlayer(true));
+    PlayAudio(AudioConst::KIDDIE_RIDE, true);
     curY = 0;
     isUp = true;
     SetSpringScaleY(0);
@@ -59,7 +58,7 @@ void KiddieRideItem::QuicklyTouch(TouchEventData& touch) {
     clickShakeNum = 0;
     state = State::Shake;
     isClickShake = true;
-    AudioManager::Instance().PlayAudio(AudioConst::KIDDIE_RIDE, true, GetAudioPlayer(true));
+    PlayAudio(AudioConst::KIDDIE_RIDE, true);
 }
 
 void KiddieRideItem::LateTick() {

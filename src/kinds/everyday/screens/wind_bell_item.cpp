@@ -2,7 +2,6 @@
 
 #include "engine/node.h"
 #include "framework/animation/frame_animation.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 
 void WindBellItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -14,6 +13,6 @@ void WindBellItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
     FrameAnimation* animation = frameAnim.Get();
     if (!animation || animation->isPlaying) return;
-    AudioManager::Instance().PlayAudio(AudioConst::WIND_BELL, false, GetAudioPlayer(true));
+    PlayAudio(AudioConst::WIND_BELL, false);
     animation->Play();
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr glm::vec3 PUFF_OFFSET{0.0f, 0.4f, -0.0004f};
 constexpr float PUFF_SECONDS = 2.0f;
 
 }  // namespace
@@ -28,7 +27,7 @@ void ATMItem::QuicklyTouch(TouchEventData& touch) {
     if (BaseItem* made = ItemMaking::Make(*this, MakerRule::PickId(*this, true), ItemMaking::CreatePoint(*this))) {
         made->DropDown(glm::vec2(GetNode()->Position()), false);
         CheckState();
-        ItemMaking::Puff(made->GetNode()->Position() + PUFF_OFFSET, PUFF_SECONDS);
+        ItemMaking::Puff(made->GetNode()->Position() + ItemMaking::GREETING_OFFSET, PUFF_SECONDS);
     }
     AudioManager::Instance().PlaySound(AudioConst::ATM);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int DIGITS = 3;
 constexpr float PAUSE_RATE = 4.0f;  // the pause before counting lasts a quarter second
 constexpr float COUNT_RATE = 1.0f;  // the count-down lasts a second
 
@@ -19,7 +18,7 @@ constexpr float COUNT_RATE = 1.0f;  // the count-down lasts a second
 
 void POSItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    numTrans.Find(model.Get(), "Num", DIGITS);
+    numTrans.Find(model.Get(), "Num", DigitReadout::MAX_DIGITS);
 }
 
 void POSItem::QuicklyTouch(TouchEventData& touch) {

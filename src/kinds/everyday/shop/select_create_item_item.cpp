@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr glm::vec3 PUFF_OFFSET{0.0f, 0.4f, -0.0004f};
 constexpr float PUFF_SECONDS = 2.0f;
 
 }  // namespace
@@ -22,7 +21,7 @@ void SelectCreateItemItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     displayer.Find(model.Get(), "Displayer");
     btnConfirm.Find(model.Get(), "BtnConfirm");
-    SetDisplayerImage(archiveData->state);
+    SetDisplayerImage(Archive().state);
 }
 
 void SelectCreateItemItem::SetDisplayerImage(int index) {
@@ -65,8 +64,8 @@ void SelectCreateItemItem::CreateSelected() {
     if (!made) return;
     glm::vec3 at = made->GetNode()->Position();
     made->DropDown(glm::vec2(at), false);
-    ItemMaking::Pop(at + PUFF_OFFSET, PUFF_SECONDS);
-    ItemMaking::Sparkle(GetNode()->Position() + PUFF_OFFSET, ItemMaking::SPARKLE_SECONDS);
+    ItemMaking::Pop(at + ItemMaking::GREETING_OFFSET, PUFF_SECONDS);
+    ItemMaking::Sparkle(GetNode()->Position() + ItemMaking::GREETING_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 
 void SelectCreateItemItem::PackData(ArchiveObject& obj) {

@@ -21,8 +21,8 @@ void TouchMoveItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     auto limits = ScriptParams::Numbers(itemData()->scriptParams);
     if (limits && limits->size() == LIMITS) {
-        MIN_MODEL_Y = std::min((*limits)[0], (*limits)[1]);
-        MAX_MODEL_Y = std::max((*limits)[0], (*limits)[1]);
+        minModelY = std::min((*limits)[0], (*limits)[1]);
+        maxModelY = std::max((*limits)[0], (*limits)[1]);
     } else {
         engine::Log::Error("{}配置错误", Id());
     }
@@ -30,7 +30,7 @@ void TouchMoveItem::Init(std::shared_ptr<ItemArchiveData> data) {
 }
 
 void TouchMoveItem::SetModelY(float val) {
-    modelY = std::clamp(val, MIN_MODEL_Y, MAX_MODEL_Y);
+    modelY = std::clamp(val, minModelY, maxModelY);
     glm::vec3 at = model->LocalPosition();
     model->SetLocalPosition(glm::vec2(at.x, modelY));
 }

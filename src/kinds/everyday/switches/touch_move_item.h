@@ -17,7 +17,7 @@ public:
 private:
     static constexpr int MODEL_Y_DECIMALS = 3;
 
-    float MIN_MODEL_Y = 0, MAX_MODEL_Y = 0;  // local units, from the record's free parameters
+    float minModelY = 0, maxModelY = 0;  // local units, from the record's free parameters
     float modelY = 0;
     float lastTouchY = 0;  // world units
 };

@@ -19,7 +19,7 @@ void TreasureItem::Init(std::shared_ptr<ItemArchiveData> data) {
         doorNode->SetLocalPosition(glm::vec3(local.x, local.y, DOOR_Z));
         door.Reset(doorNode->GetComponent<FrameAnimation>());
     }
-    SetState(archiveData->state == static_cast<int>(State::Open) ? State::Open : State::Close);
+    SetState(Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close);
     if (state == State::Open && door) door->GotoLastFrame();
     // A shut chest is no box yet: nothing can be put in until it opens.
     if (state == State::Close) SetPlatformColliderEnable(false);

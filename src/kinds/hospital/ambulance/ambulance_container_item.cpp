@@ -13,7 +13,6 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
-#include "items/item_registry.h"
 #include "items/parts/locked_contents.h"
 #include "kinds/hospital/ambulance/ambulance_item.h"
 
@@ -29,6 +28,7 @@ void AmbulanceContainerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     originalDoorX = door ? door->LocalPosition().x : 0.0f;
     endDoorX = originalDoorX + DOOR_TRAVEL;
     state = Archive().state == static_cast<int>(State::Open) ? State::Open : State::Close;
+    ambulance.ByScriptType(ItemScriptTypeConst::AMBULANCE);
 }
 
 void AmbulanceContainerItem::ResetState() {
@@ -81,11 +81,7 @@ void AmbulanceContainerItem::LateTick() {
     if (slide < 1.0f) return;
     anim = Anim::Static;
     if (opening) return;
-    if (!ambulance)
-        if (ItemRegistry* registry = ItemRegistry::Current())
-            ambulance.Reset(
-                dynamic_cast<AmbulanceItem*>(registry->GetItemByScriptType(ItemScriptTypeConst::AMBULANCE)));
-    if (AmbulanceItem* vehicle = ambulance.Get()) vehicle->DoorClosed();
+    if (auto* vehicle = ambulance.As<AmbulanceItem>()) vehicle->DoorClosed();
 }
 
 bool AmbulanceContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {

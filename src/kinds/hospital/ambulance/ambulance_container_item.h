@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/partner_item.h"
 
 class AmbulanceItem;
 class FrameAnimation;
@@ -43,7 +44,7 @@ private:
     Anim anim = Anim::Static;
     float animTimer = 0;  // seconds into the slide
     State state = State::Close;
-    engine::Handle<AmbulanceItem> ambulance;
+    PartnerItem ambulance;
     engine::Handle<FrameAnimation> light1Anim, light2Anim;
     bool isMove = false;
     bool isLampOpen = false;

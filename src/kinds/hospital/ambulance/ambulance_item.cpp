@@ -60,18 +60,18 @@ void AmbulanceItem::MoveToPoint0() {
 }
 
 void AmbulanceItem::MoveToPoint1() {
-    if (isPlayAnim || type != Type::Departure || curPointIndex != 0) return;
+    if (isPlayAnim || type != Type::Departure || curPointIndex != PARKED) return;
     startMoveX = GetNode()->Position().x;
     targetMoveX = startMoveX - moveDists[0];
-    curPointIndex = 1;
+    curPointIndex = CALLED_IN;
     StartDrive(true);
 }
 
 void AmbulanceItem::MoveToPoint2() {
-    if (isPlayAnim || type != Type::Departure || curPointIndex != 1) return;
+    if (isPlayAnim || type != Type::Departure || curPointIndex != CALLED_IN) return;
     startMoveX = GetNode()->Position().x;
     targetMoveX = startMoveX - moveDists[1];
-    curPointIndex = 2;
+    curPointIndex = DRIVEN_OFF;
     StartDrive(false);
 }
 
@@ -103,11 +103,11 @@ void AmbulanceItem::LateTick() {
         if (animTimer >= 1.0f) {
             if (AmbulanceContainerItem* box = ambulance.Get()) box->IsMove(false);
             isPlayAnim = false;
-            if (curPointIndex != 2) SetChildsEnabled(true);  // after driving off the riders stay untouchable
+            if (curPointIndex != DRIVEN_OFF) SetChildsEnabled(true);  // after driving off the riders stay untouchable
         }
     }
     if (waitChangeSceneTimer > 0) {
-        waitChangeSceneTimer -= engine::Time::Delta() / 2;
+        waitChangeSceneTimer -= engine::Time::Delta() * COUNTDOWN_RATE;
         if (waitChangeSceneTimer <= 0)
             GlobalEventSystem::Fire(BaseEvent(GameEvent::CHANGE_SCENE_BY_AMBULANCE, EventValue(changeSceneId)));
     }

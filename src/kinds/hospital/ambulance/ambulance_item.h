@@ -38,14 +38,16 @@ public:
 
 private:
     static constexpr float DRIVE_SECONDS = 5.0f;
-    static constexpr float CHANGE_DELAY = 1.0f;  // counted down at half speed: the change comes 2 s after the door
+    static constexpr float CHANGE_DELAY = 1.0f;    // counted down at half speed: the change comes 2 s after the door
+    static constexpr float COUNTDOWN_RATE = 0.5f;  // of the delay counted down in a second
+    static constexpr int PARKED = 0, CALLED_IN = 1, DRIVEN_OFF = 2;  // the points of a departure's drives
 
     /// Every drive: riders untouchable; the box, found anew for the drives that bring it, shut and on the move.
     void StartDrive(bool findBox);
     AmbulanceContainerItem* FindBox();
 
     Type type = Type::None;
-    int curPointIndex = 0;         // 0 parked, 1 called in, 2 driven off
+    int curPointIndex = PARKED;
     std::vector<float> moveDists;  // units along x: arrival, or drive-in and drive-out
     int changeSceneId = 0;
     bool isPlayAnim = false;

@@ -9,11 +9,9 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/effects/game_pool_manager.h"
+#include "items/parts/item_making.h"
 
 namespace {
 
@@ -105,7 +103,7 @@ void ToothMachineDisplayerItem::SetDisplayerType(int t) {
     if (t == type) return;
     type = t;
     ReturnEffect();
-    for (int i = 0; i < 3; ++i) SetShown(games[i].panel.Get(), i + 1 == t);
+    for (int i = 0; i < GAME_COUNT; ++i) SetShown(games[i].panel.Get(), i + 1 == t);
     ResetGame(t);
 }
 
@@ -150,9 +148,8 @@ void ToothMachineDisplayerItem::FinishGame(int t) {
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     ReturnEffect();
     glm::vec3 at = games[0].panel ? games[0].panel->Position() : GetNode()->Position();
-    at.z -= 0.00001f;
-    efc.Reset(EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at,
-                                                   SPARKLE_SECONDS));
+    at.z += SPARKLE_Z;
+    efc.Reset(ItemMaking::Sparkle(at, SPARKLE_SECONDS));
     efcUntil = engine::Time::Now() + SPARKLE_SECONDS;
 }
 

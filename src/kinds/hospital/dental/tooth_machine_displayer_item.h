@@ -36,7 +36,9 @@ public:
     std::vector<BaseItem*> Tools() const { return toothTools.Snapshot(); }
 
 private:
+    static constexpr int GAME_COUNT = 3;
     static constexpr double PANEL_Z = -0.00001;
+    static constexpr float SPARKLE_Z = -0.00001f;  // from the first panel: the finish's sparkle just in front of it
     static constexpr float SPARKLE_SECONDS = 3.0f;
 
     struct Game {
@@ -56,6 +58,6 @@ private:
     engine::HandleList<BaseItem> toothTools;  // in order of arrival
     engine::Handle<engine::Node> efc;         // the sparkle of the last finish, while it shows
     double efcUntil = 0;                      // game seconds
-    Game games[3];
+    Game games[GAME_COUNT];
     int type = 0;
 };

@@ -14,7 +14,7 @@ void NeedleTubingItem::Init(std::shared_ptr<ItemArchiveData> data) {
     waterSprite.Find(model.Get());
     if (engine::SpriteRenderer* liquid = waterSprite.Renderer()) {
         Color32 color = GetBodyColor();
-        liquid->color = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+        liquid->color = color.Tint();
     }
     pole.Reset(model ? model->Find("Pole") : nullptr);
     // Stored less one, so that a new syringe is full; a full one keeps the look of its drawing.

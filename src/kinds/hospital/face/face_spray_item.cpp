@@ -7,18 +7,15 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
+#include "items/parts/item_making.h"
 #include "items/parts/nozzle_reach.h"
 
 namespace {
 
-constexpr glm::vec3 EXPLODE_OFFSET{0.0f, 2.6f, -0.001f};  // from the patient's feet: about her head
-constexpr glm::vec3 BLINK_OFFSET{0.0f, 2.4f, -0.001f};
-constexpr float EXPLODE_SECONDS = 2.0f;
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr glm::vec3 PUFF_OFFSET{0.0f, 2.6f, -0.001f};  // from the patient's feet: about her head
+constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 2.4f, -0.001f};
+constexpr float PUFF_SECONDS = 2.0f;
 
 CharacterItem* FaceOwner(const engine::Collider* collider) {
     const ItemComponentTrigger* trigger =
@@ -62,9 +59,8 @@ void Face1aSprayItem::Sneeze(CharacterItem* patient) {
     if (itemData()) patient->ChangeHeadColor(itemData()->color);
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     glm::vec3 at = patient->GetNode()->Position();
-    EffectManager& effects = EffectManager::Instance();
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, at + EXPLODE_OFFSET, EXPLODE_SECONDS);
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at + BLINK_OFFSET, BLINK_SECONDS);
+    ItemMaking::Puff(at + PUFF_OFFSET, PUFF_SECONDS);
+    ItemMaking::Sparkle(at + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 
 void Face1aSprayItem::PlayDragEffect(float z) {

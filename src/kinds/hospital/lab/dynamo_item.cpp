@@ -37,7 +37,7 @@ void DynamoItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void DynamoItem::ShowLiquid(Color32 colour) {
     liquidColor = colour;
-    engine::Color tint = engine::Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
+    engine::Color tint = colour.Tint();
     if (engine::SpriteRenderer* sprite = liquidSprite.Get()) sprite->color = tint;
     if (engine::SpriteRenderer* stream = water ? water->GetComponent<engine::SpriteRenderer>() : nullptr)
         stream->color = tint;

@@ -13,6 +13,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/layer_const.h"
 #include "framework/consts/path_const.h"
@@ -31,6 +32,7 @@ constexpr float DROP_SECONDS = 1.0f;          // the claw's way down, and as lon
 constexpr float SPRING_RATE = 4.0f;           // half swings per second of the button's bounce
 constexpr float ZAP_EFFECT_DEPTH = 0.00005f;  // the zap shows this far in front of the claw
 constexpr glm::vec3 PUFF_OFFSET{0.0f, 0.1f, -0.0004f};
+constexpr int FIRST_FORM = 2, LAST_FORM = 3;  // the made element: its piece's name, the last character one of these
 
 }  // namespace
 
@@ -112,7 +114,7 @@ void ElementCreatorItem::TouchDown(TouchEventData& touch) {
     if (!btnElectric.IsPressedAt(touch.curPos) || isPlayElectricEfc) return;
     SetBtnScale(SPRING_START_VAL);
     isTouchBtnElectric = true;
-    btnAnim = BtnAnim::Staic;
+    btnAnim = BtnAnim::Static;
     isPlayElectricEfc = true;
     electricTimer = 0;
     engine::Node* zapAt = model ? model->Find("ElectriPoint") : nullptr;
@@ -175,7 +177,7 @@ void ElementCreatorItem::UpdateSpring(float dt) {
     springEndVal = springUp ? 1 - springVal : 1 + springVal;
     springSpeed = std::abs(springEndVal - springCurVal);
     springUp = !springUp;
-    if (springVal < 0) btnAnim = BtnAnim::Staic;
+    if (springVal < 0) btnAnim = BtnAnim::Static;
 }
 
 void ElementCreatorItem::UpdateZap(float dt) {
@@ -189,9 +191,10 @@ void ElementCreatorItem::UpdateZap(float dt) {
 void ElementCreatorItem::MakeElement() {
     engine::Node* copy = clampElement.Get();
     std::string name = copy->Name();
-    std::string id = name.substr(0, name.empty() ? 0 : name.size() - 1) + std::to_string(engine::Random::Int(2, 3));
+    std::string id =
+        name.substr(0, name.empty() ? 0 : name.size() - 1) + std::to_string(engine::Random::Int(FIRST_FORM, LAST_FORM));
     ItemRegistry* registry = ItemRegistry::Current();
-    BaseItem* made = registry ? registry->CreateItem(id, glm::vec2(copy->Position()), 0) : nullptr;
+    BaseItem* made = registry ? registry->CreateItem(id, glm::vec2(copy->Position()), GameConst::LAYER_SCENE) : nullptr;
     if (made) {
         made->DropDown(glm::vec2((checkPoint ? checkPoint.Get() : GetNode())->Position()), true);
         ItemMaking::Pop(made->GetNode()->Position() + PUFF_OFFSET, ItemMaking::PUFF_SECONDS);

@@ -10,7 +10,7 @@
 class ElementCreatorItem : public BaseItem {
 public:
     enum class Anim { Static = 0, Clamp = 1 };
-    enum class BtnAnim { Staic = 0, Spring = 1 };
+    enum class BtnAnim { Static = 0, Spring = 1 };
 
     static constexpr float SPRING_START_VAL = 0.7f;  // the button's height scale when pressed
     static constexpr float SPRING_MINUS_VAL = 0.03f;
@@ -54,7 +54,7 @@ private:
 
     Button btnElectric;
     engine::Handle<engine::Node> btnElectricSpring, btnElectricSprite;
-    BtnAnim btnAnim = BtnAnim::Staic;
+    BtnAnim btnAnim = BtnAnim::Static;
     bool springUp = false;
     float springVal = 0, springCurVal = 1, springEndVal = 1, springSpeed = 0;  // the button's height scale swings
 

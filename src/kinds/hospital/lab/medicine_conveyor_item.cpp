@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
+#include "framework/consts/game_const.h"
 #include "items/depth_system.h"
 #include "items/item_registry.h"
 #include "items/parts/item_making.h"
@@ -82,7 +83,8 @@ void MedicineConveyorItem::CreatePill(int k) {
         return;
     }
     ItemRegistry* registry = ItemRegistry::Current();
-    BaseItem* pill = registry ? registry->CreateItem(id, ItemMaking::CreatePoint(*this), 0) : nullptr;
+    BaseItem* pill =
+        registry ? registry->CreateItem(id, ItemMaking::CreatePoint(*this), GameConst::LAYER_SCENE) : nullptr;
     if (!pill) return;
     pill->PlayDragRotateAnim(true);
     AttachItem(pill, DepthType::Back, AttachType::Place, false);

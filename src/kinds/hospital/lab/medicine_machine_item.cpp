@@ -14,9 +14,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/place_type_const.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/item_registry.h"
 #include "items/parts/item_making.h"
 #include "items/touch_event_data.h"
@@ -38,7 +37,7 @@ constexpr glm::vec3 PUFF_OFFSET{0.0f, -0.2f, -0.002f};
 constexpr glm::vec3 SPARKLE_OFFSET{0.0f, -0.5f, -0.002f};
 
 engine::Color Tint(Color32 c) {
-    return engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+    return c.Tint();
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ void MedicineMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     blueWater.SetFill(BAR_NORMAL_FILL);
     pointer1.Find(model.Get(), "ClockA/Pointer");
     pointer2.Find(model.Get(), "ClockB/Pointer");
-    readout.Find(model.Get(), "Front/Num", 3);
+    readout.Find(model.Get(), "Front/Num", DigitReadout::MAX_DIGITS);
     SetNumber(MIN_NUM);
     if (model) modelOriginal = glm::vec2(model->LocalPosition());
     SetColor(Archive().state);
@@ -166,9 +165,10 @@ void MedicineMachineItem::Deliver() {
     if (config && !config->changeId.empty()) {
         std::string medicine = config->changeId;
         targetItem.Reset();
-        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(item->Index())));
+        ItemRegistry::RequestRemoval(item->Index());
         ItemRegistry* registry = ItemRegistry::Current();
-        BaseItem* made = registry ? registry->CreateItem(medicine, ItemMaking::CreatePoint(*this), 0) : nullptr;
+        BaseItem* made =
+            registry ? registry->CreateItem(medicine, ItemMaking::CreatePoint(*this), GameConst::LAYER_SCENE) : nullptr;
         if (made) {
             engine::Node* check = model ? model->Find("CheckPoint") : nullptr;
             made->DropDown(glm::vec2((check ? check : GetNode())->Position()), true);

@@ -23,6 +23,8 @@ public:
     static constexpr float TUBE_NORMAL_FILL = 0.45f;
     static constexpr int MIN_NUM = 0;
     static constexpr int MAX_NUM = 999;
+    static constexpr int READINGS = 1;
+    static constexpr int DRIFT = 10;  // a step moves the reading by at most this either way
     static constexpr int COLOR_COUNT = 6;
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
@@ -65,5 +67,5 @@ private:
     SwingingPointer pointer2{0.2f, 0.5f};  // works the red bar
     int colorIndex = 0;
     DigitReadout readout;
-    DriftingReadings readings{1, MIN_NUM, MAX_NUM, 10};
+    DriftingReadings readings{READINGS, MIN_NUM, MAX_NUM, DRIFT};
 };

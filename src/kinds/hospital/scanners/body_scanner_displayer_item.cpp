@@ -50,14 +50,14 @@ void BodyScannerDisplayerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     if (auto* found = scanner.As<BodyScannerItem>())
         found->CheckScannerState();
     else
-        SetDisplayerType(0);
+        SetDisplayerType(DARK);
 }
 
 void BodyScannerDisplayerItem::SetDisplayerType(int type) {
     ResetGame2Anim();
-    if (game1) game1->SetActive(type == 1);
-    if (game2) game2->SetActive(type == 2);
-    if (type == 1) ResetGame1Anim();
+    if (game1) game1->SetActive(type == TUMMY);
+    if (game2) game2->SetActive(type == GUT);
+    if (type == TUMMY) ResetGame1Anim();
 }
 
 void BodyScannerDisplayerItem::ResetGame1Anim() {

@@ -14,15 +14,16 @@ class BodyScannerDisplayerItem : public BaseItem {
 public:
     enum class Anim { Static = 0, Game1 = 1, Game2 = 2 };
 
-    static constexpr float PILL_SPIN = 360.0f;   // degrees a second while dissolving
-    static constexpr float PILL_SHRINK = 0.25f;  // of the pill's size a second
-    static constexpr float PILL_FADE = 0.25f;    // of its alpha a second
-    static constexpr float WATER_SINK = 0.125f;  // of the tummy's height a second
+    static constexpr int DARK = 0, TUMMY = 1, GUT = 2;  // what the screen shows
+    static constexpr float PILL_SPIN = 360.0f;          // degrees a second while dissolving
+    static constexpr float PILL_SHRINK = 0.25f;         // of the pill's size a second
+    static constexpr float PILL_FADE = 0.25f;           // of its alpha a second
+    static constexpr float WATER_SINK = 0.125f;         // of the tummy's height a second
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void LateTick() override;
 
-    /// 0 dark, 1 the tummy (restarted), 2 the gut; any markers on their way are taken away first.
+    /// DARK, TUMMY (restarted) or GUT; any markers on their way are taken away first.
     void SetDisplayerType(int type);
     void ResetGame1Anim();
     /// The swallowed pill's picture (none without a renderer) starts its dissolve.

@@ -8,11 +8,9 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
+#include "items/parts/item_making.h"
 #include "items/touch_event_data.h"
 #include "kinds/hospital/scanners/body_scanner_displayer_item.h"
 
@@ -47,9 +45,10 @@ void BodyScannerItem::CheckScannerState() {
     auto* screen = displayer.As<BodyScannerDisplayerItem>();
     if (!screen) return;
     if (ChildItems().empty())
-        screen->SetDisplayerType(0);
+        screen->SetDisplayerType(BodyScannerDisplayerItem::DARK);
     else
-        screen->SetDisplayerType(state == State::Game1 ? 1 : 2);
+        screen->SetDisplayerType(state == State::Game1 ? BodyScannerDisplayerItem::TUMMY
+                                                       : BodyScannerDisplayerItem::GUT);
 }
 
 bool BodyScannerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
@@ -89,8 +88,7 @@ void BodyScannerItem::OnChildDoThing(BaseItem* item, ChildDoThingType type, void
     screen->PlayGame1Anim(pillModel ? pillModel->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr);
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     if (item && item->GetNode())
-        EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                                             item->GetNode()->Position() + PILL_SPARKLE_OFFSET, PILL_SPARKLE_SECONDS);
+        ItemMaking::Sparkle(item->GetNode()->Position() + PILL_SPARKLE_OFFSET, PILL_SPARKLE_SECONDS);
 }
 
 void BodyScannerItem::PackData(ArchiveObject& obj) {

@@ -10,21 +10,14 @@
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
-#include "items/item_registry.h"
 #include "kinds/hospital/theatre/operation_ecg_item.h"
 #include "operation/operation_displayer_item.h"
 
-namespace {
-
-template <typename Kind>
-Kind* Find(engine::Handle<Kind>& link, int scriptType) {
-    if (!link)
-        if (ItemRegistry* registry = ItemRegistry::Current())
-            link.Reset(dynamic_cast<Kind*>(registry->GetItemByScriptType(scriptType)));
-    return link.Get();
+void OperationBedItem::Init(std::shared_ptr<ItemArchiveData> data) {
+    BaseItem::Init(std::move(data));
+    displayer.ByScriptType(ItemScriptTypeConst::OPERATION_DISPLAYER);
+    ecg.ByScriptType(ItemScriptTypeConst::OPERATION_ECG);
 }
-
-}  // namespace
 
 void OperationBedItem::ResetState() {
     BaseItem::ResetState();
@@ -78,11 +71,11 @@ bool OperationBedItem::IsPatient(const BaseItem* item) {
 }
 
 OperationDisplayerItem* OperationBedItem::Displayer() {
-    return Find(displayer, ItemScriptTypeConst::OPERATION_DISPLAYER);
+    return displayer.As<OperationDisplayerItem>();
 }
 
 OperationECGItem* OperationBedItem::Ecg() {
-    return Find(ecg, ItemScriptTypeConst::OPERATION_ECG);
+    return ecg.As<OperationECGItem>();
 }
 
 bool OperationBedItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "items/base_item.h"
+#include "items/parts/partner_item.h"
 
 class OperationDisplayerItem;
 class OperationECGItem;
@@ -18,6 +19,7 @@ public:
     static constexpr float Y_3 = 2.05f;
     static constexpr float CHANGE_SECONDS = 1.0f;
 
+    void Init(std::shared_ptr<ItemArchiveData> data) override;
     void ResetState() override;
     void LateTick() override;
     bool AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) override;
@@ -39,6 +41,6 @@ private:
     float curVal = 0, targetVal = 0;  // local y of the change in progress
     bool isPlayAnim = false;
     float timer = 0;  // seconds into the change
-    engine::Handle<OperationDisplayerItem> displayer;
-    engine::Handle<OperationECGItem> ecg;
+    PartnerItem displayer;
+    PartnerItem ecg;
 };

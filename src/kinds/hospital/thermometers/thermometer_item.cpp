@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/patient_part.h"
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "framework/consts/attribute_name.h"
-#include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 
 void ThermometerItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -20,7 +20,7 @@ void ThermometerItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 bool ThermometerItem::IsPatientPart(const ItemComponentTrigger* trigger) {
     using Type = ItemComponentTrigger::Type;
-    if (!trigger || !trigger->owner || trigger->owner->ScriptType() != ItemScriptTypeConst::CHARACTER) return false;
+    if (!PatientPart::Owner(trigger)) return false;
     switch (trigger->type) {
         case Type::LeftHand:
         case Type::RightHand:

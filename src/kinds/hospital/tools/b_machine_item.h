@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/object.h"
+#include "items/parts/latest_contact.h"
 #include "items/parts/partner_item.h"
 #include "kinds/hospital/tools/link_rope_item.h"
 
-class ItemComponentTrigger;
 class BMachineDisplayerItem;
 
 /// The scanning probe on its cable from the cart: slid over a patient's tummy, the screen shows what it sees; let go
@@ -20,8 +20,7 @@ public:
     BMachineDisplayerItem* GetDisplayer();
 
 private:
-    engine::HandleList<ItemComponentTrigger> triggers;  // the chests touched, in order
-    engine::Handle<ItemComponentTrigger> target;
+    LatestContact contact;  // the chests touched
     PartnerItem displayer;
     bool showing = false;  // the screen shows a patient; it goes dark when that patient is taken away
 };

@@ -6,24 +6,18 @@
 #include "characters/character_item.h"
 #include "characters/parts/hand.h"
 #include "characters/parts/leg.h"
+#include "characters/patient_part.h"
 #include "data/item_data.h"
 #include "engine/node.h"
-#include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 #include "items/parts/box_shape.h"
 #include "items/parts/item_making.h"
+#include "items/parts/latest_contact.h"
 
 namespace {
 
 using Type = ItemComponentTrigger::Type;
 using State = BandageItem::State;
-const glm::vec3 GREETING_OFFSET(0.0f, 0.4f, -0.0004f);  // of the puff and sparkle, world units
-
-CharacterItem* Patient(const ItemComponentTrigger* trigger) {
-    BaseItem* owner = trigger ? trigger->owner.Get() : nullptr;
-    if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER) return nullptr;
-    return dynamic_cast<CharacterItem*>(owner);
-}
 
 bool IsWrappable(Type type) {
     return type == Type::LeftHand || type == Type::RightHand || type == Type::LeftLeg || type == Type::RightLeg ||
@@ -32,41 +26,26 @@ bool IsWrappable(Type type) {
 
 }  // namespace
 
-void BandageItem::ForgetContacts() {
-    triggers.clear();
-    target.Reset();
-}
-
 void BandageItem::TouchDown(TouchEventData& touch) {
     BaseItem::TouchDown(touch);
-    ForgetContacts();
+    contact.Clear();
 }
 
 void BandageItem::TouchUp(TouchEventData& touch) {
     BaseItem::TouchUp(touch);
-    ForgetContacts();
+    contact.Clear();
     CheckState();
 }
 
 void BandageItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     ItemComponentTrigger* trigger = collData.trigger.Get();
-    CharacterItem* patient = Patient(trigger);
-    if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger) || triggers.Contains(trigger))
-        return;
-    triggers.Prune();
-    triggers.Add(trigger);
-    target.Reset(trigger);
-    CheckState();
+    CharacterItem* patient = PatientPart::Character(trigger);
+    if (!patient || !IsWrappable(trigger->type) || !patient->CanUseBandage(trigger)) return;
+    if (contact.Enter(trigger)) CheckState();
 }
 
 void BandageItem::OnItemCompTriggerExit(const ColliderData& collData) {
-    ItemComponentTrigger* trigger = collData.trigger.Get();
-    triggers.Remove(trigger);
-    triggers.Prune();
-    if (!trigger || trigger != target.Get()) return;
-    std::vector<ItemComponentTrigger*> left = triggers.Snapshot();
-    target.Reset(left.empty() ? nullptr : left.back());
-    CheckState();
+    if (contact.Exit(collData.trigger.Get())) CheckState();
 }
 
 void BandageItem::CheckState() {
@@ -87,8 +66,8 @@ void BandageItem::CheckState() {
                 return;
         }
     }
-    ItemComponentTrigger* shown = target.Get();
-    CharacterItem* patient = Patient(shown);
+    ItemComponentTrigger* shown = contact.Target();
+    CharacterItem* patient = PatientPart::Character(shown);
     if (!patient || !patient->CanUseBandage(shown)) return SetState(State::Normal);
     switch (shown->type) {
         case Type::LeftHand:
@@ -137,7 +116,7 @@ void BandageItem::SetState(State val) {
 }
 
 bool BandageItem::ScriptCheckCollsStart() {
-    ItemComponentTrigger* onto = target.Get();
+    ItemComponentTrigger* onto = contact.Target();
     if (!onto || !onto->OnAttachItem || !itemData()) return false;
     const ItemData& config = *itemData();
     glm::vec2 offset;
@@ -158,7 +137,7 @@ bool BandageItem::ScriptCheckCollsStart() {
     }
     if (!onto->OnAttachItem(this, onto)) return false;
     SetLocalPosition(offset.x, offset.y);
-    glm::vec3 at = GetNode()->Position() + GREETING_OFFSET;
+    glm::vec3 at = GetNode()->Position() + ItemMaking::GREETING_OFFSET;
     ItemMaking::Pop(at, PUFF_SECONDS);
     ItemMaking::Sparkle(at, SPARKLE_SECONDS);
     return true;

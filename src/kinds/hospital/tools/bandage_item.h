@@ -1,8 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "items/base_item.h"
-
-class ItemComponentTrigger;
+#include "items/parts/latest_contact.h"
 
 /// A bandage roll that wraps the body part it is let go on: the head, either hand or either leg. While it is carried
 /// over a free part it already shows the shape it will take there; on, it keeps that shape at the depth of the
@@ -31,9 +30,6 @@ public:
     State GetState() const { return state; }
 
 private:
-    void ForgetContacts();
-
     State state = State::Normal;  // derived again from where it hangs, never stored
-    engine::HandleList<ItemComponentTrigger> triggers;
-    engine::Handle<ItemComponentTrigger> target;
+    LatestContact contact;        // the free parts it is carried over
 };

@@ -1,10 +1,6 @@
 #include "kinds/hospital/tools/breathing_machine_item.h"
 
-#include "framework/audio/audio_manager.h"
-
-namespace {
-constexpr const char* BREATHING_SOUND = "sound_breathing_machine";
-}
+#include "framework/consts/audio_const.h"
 
 void BreathingMachineItem::ResetState() {
     HadRopeItem::ResetState();
@@ -18,13 +14,7 @@ void BreathingMachineItem::LateTick() {
 
 void BreathingMachineItem::TouchUp(TouchEventData& touch) {
     HadRopeItem::TouchUp(touch);
-    BaseItem* parent = ParentItem();
-    if (parent && parent->IsCharacter()) {
-        PlayAudio(BREATHING_SOUND, false);
-        needBack = false;
-    } else {
-        PutBackPlaceItem();
-    }
+    if (StayOnCharacterElseGoHome()) PlayAudio(AudioConst::BREATHING_MACHINE, false);
 }
 
 void BreathingMachineItem::OnReleaseAttachItem(BaseItem* oldParent) {

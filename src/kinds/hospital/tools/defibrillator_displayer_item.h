@@ -14,12 +14,12 @@ class DefibrillatorDisplayerItem : public BaseItem {
 public:
     static constexpr int MIN_NUM = 60, MAX_NUM = 99;
     static constexpr int FIRST_LOW = 70, FIRST_HIGH = 88;  // the readings when it wakes
-    static constexpr int STEP = 2;                         // the most a reading moves at a step
+    static constexpr int DRIFT = 2;                        // a step moves a reading by at most this either way
     static constexpr float PAUSE_SECONDS = 0.4f;           // still at the start of each burst
     static constexpr float BURST_SECONDS = 1.4f;           // one pause and its changes
     static constexpr int READINGS = 3;
 
-    DefibrillatorDisplayerItem() : readings(READINGS, MIN_NUM, MAX_NUM, STEP) {}
+    DefibrillatorDisplayerItem() : readings(READINGS, MIN_NUM, MAX_NUM, DRIFT) {}
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     void LateTick() override;

@@ -1,8 +1,10 @@
 #include "kinds/hospital/tools/defibrillator_item.h"
 
 #include "characters/character_item.h"
+#include "characters/patient_part.h"
 #include "data/item_archive_data.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
@@ -10,16 +12,10 @@
 
 namespace {
 
-constexpr const char* TAKE_SOUND = "sound_defibrillator_take";
-
 /// The patient, out of the drawer, whose chest `trigger` is; or null.
 CharacterItem* Chest(const ItemComponentTrigger* trigger) {
-    if (!trigger || trigger->type != ItemComponentTrigger::Type::Body) return nullptr;
-    BaseItem* owner = trigger->owner.Get();
-    if (!owner || owner->ScriptType() != ItemScriptTypeConst::CHARACTER ||
-        owner->Archive().layer == GameConst::LAYER_STORAGE_BOX)
-        return nullptr;
-    return dynamic_cast<CharacterItem*>(owner);
+    CharacterItem* patient = PatientPart::Character(trigger, ItemComponentTrigger::Type::Body);
+    return patient && patient->Archive().layer != GameConst::LAYER_STORAGE_BOX ? patient : nullptr;
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void DefibrillatorItem::LateTick() {
 void DefibrillatorItem::TouchDown(TouchEventData& touch) {
     HadRopeItem::TouchDown(touch);
     needBack = true;
-    AudioManager::Instance().PlaySound(TAKE_SOUND);
+    AudioManager::Instance().PlaySound(AudioConst::DEFIBRILLATOR_TAKE);
 }
 
 void DefibrillatorItem::TouchUp(TouchEventData& touch) {

@@ -46,6 +46,16 @@ void HadRopeItem::PutBackPlaceItem() {
     sendingHome = false;
 }
 
+bool HadRopeItem::StayOnCharacterElseGoHome() {
+    BaseItem* parent = ParentItem();
+    if (parent && parent->IsCharacter()) {
+        needBack = false;
+        return true;
+    }
+    PutBackPlaceItem();
+    return false;
+}
+
 void HadRopeItem::UpdatePutBackAnim() {
     if (isDrag || !needBack) return;
     BaseItem* home = placeItem.Get();

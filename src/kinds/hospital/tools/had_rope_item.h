@@ -9,8 +9,8 @@
 /// put. Without a home it is a plain item.
 ///
 /// Kinds built on it follow one contract: ResetState is the base's and then InitPlaceItem; LateTick the base's and
-/// then UpdatePutBackAnim; TouchDown the base's and then needBack; TouchUp the base's and then PutBackPlaceItem,
-/// unless the kind keeps the tool where it was put.
+/// then UpdatePutBackAnim; TouchDown the base's and then needBack; TouchUp the base's and then PutBackPlaceItem, or
+/// StayOnCharacterElseGoHome for a kind that may be left on a patient.
 class HadRopeItem : public BaseItem {
 public:
     static constexpr float FLY_HOME_RATE = 10.0f;  // per second: the share of the way left that is covered
@@ -25,6 +25,9 @@ public:
     void UpdatePutBackAnim();
     /// Sends the tool home from where it is now: it hangs on the home at once and eases onto the place point.
     void PutBackPlaceItem();
+    /// The touch-up of a kind that may be left on a patient: a tool that a character now holds stays there, any other
+    /// is sent home. Returns whether it stays.
+    bool StayOnCharacterElseGoHome();
 
     BaseItem* Home() { return placeItem.Get(); }
     bool IsFlyingHome() const { return needBack; }

@@ -13,7 +13,7 @@ void InfusionBagItem::Init(std::shared_ptr<ItemArchiveData> data) {
     waterSprite.Find(model.Get());
     if (engine::SpriteRenderer* liquid = waterSprite.Renderer()) {
         Color32 c = GetBodyColor();
-        liquid->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+        liquid->color = c.Tint();
     }
     // Stored as the level less one, so that a bag without the key is full.
     SetFillAmount(Archive().floatParam1 + 1.0f);

@@ -3,11 +3,8 @@
 #include "characters/character_item.h"
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/consts/audio_const.h"
 #include "kinds/hospital/tools/infusion_support_item.h"
-
-namespace {
-constexpr const char* EMBED_SOUND = "sound_embed";
-}
 
 void InfusionBraceletItem::ResetState() {
     HadRopeItem::ResetState();
@@ -28,11 +25,7 @@ void InfusionBraceletItem::CheckColls() {
 
 void InfusionBraceletItem::TouchUp(TouchEventData& touch) {
     HadRopeItem::TouchUp(touch);
-    BaseItem* parent = ParentItem();
-    if (parent && parent->IsCharacter())
-        needBack = false;
-    else
-        PutBackPlaceItem();
+    StayOnCharacterElseGoHome();
 }
 
 void InfusionBraceletItem::OnAttachItemComplete(bool updatePosition) {
@@ -47,7 +40,7 @@ void InfusionBraceletItem::OnAttachItemComplete(bool updatePosition) {
     if (!stand) return;
     patient->Cure();
     support.Reset(stand);
-    AudioManager::Instance().PlaySound(EMBED_SOUND);
+    AudioManager::Instance().PlaySound(AudioConst::EMBED);
 }
 
 void InfusionBraceletItem::OnReleaseAttachItem(BaseItem* oldParent) {

@@ -8,10 +8,6 @@
 #include "kinds/hospital/tools/infusion_bag_item.h"
 #include "kinds/hospital/tools/infusion_bracelet_item.h"
 
-namespace {
-const glm::vec3 GREETING_OFFSET(0.0f, 0.4f, -0.0004f);  // of the puff and sparkle from the new bag, world units
-}  // namespace
-
 void InfusionSupportItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     braceletItem.ById(itemData() ? itemData()->scriptParams : std::string());
@@ -44,7 +40,7 @@ bool InfusionSupportItem::ChangeInfusionBag(BaseItem* item) {
         old->DropDown(glm::vec2(from.x, GetNode()->Position().y), false);
     }
     if (!AttachItem(item, DepthType::Front, AttachType::PlacePoint, true)) return false;
-    glm::vec3 at = item->GetNode()->Position() + GREETING_OFFSET;
+    glm::vec3 at = item->GetNode()->Position() + ItemMaking::GREETING_OFFSET;
     ItemMaking::Pop(at, HANG_PUFF_SECONDS);
     ItemMaking::Sparkle(at, HANG_SPARKLE_SECONDS);
     return true;

@@ -17,9 +17,5 @@ void LinkRopeItem::TouchDown(TouchEventData& touch) {
 
 void LinkRopeItem::TouchUp(TouchEventData& touch) {
     HadRopeItem::TouchUp(touch);
-    BaseItem* parent = ParentItem();
-    if (parent && parent->IsCharacter())
-        needBack = false;
-    else
-        PutBackPlaceItem();
+    StayOnCharacterElseGoHome();
 }

@@ -1,5 +1,8 @@
 #include "kinds/hospital/tools/rope_item.h"
 
+#include <string>
+#include <vector>
+
 #include "data/item_data.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -8,18 +11,18 @@
 #include "engine/render/line_renderer.h"
 #include "framework/behaviours/line.h"
 #include "framework/util/trace.h"
+#include "items/parts/script_params.h"
 
 void RopeItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     const std::string& params = itemData() ? itemData()->scriptParams : std::string();
-    size_t comma = params.find(',');
-    if (comma == std::string::npos || comma == 0 || comma + 1 == params.size() ||
-        params.find(',', comma + 1) != std::string::npos) {
+    std::vector<std::string> fields = ScriptParams::Fields(params);
+    if (fields.size() != 2 || fields[0].empty() || fields[1].empty()) {
         engine::Log::Warning("cable {} hangs untied: \"{}\" is not \"tool id,part name\"", Id(), params);
         return;
     }
-    targetId = params.substr(0, comma);
-    targetName = params.substr(comma + 1);
+    targetId = fields[0];
+    targetName = fields[1];
     tool.ById(targetId);
 }
 
@@ -56,7 +59,7 @@ void RopeItem::TieToTool() {
     auto* renderer = end->GetComponent<engine::LineRenderer>();
     if (!renderer) renderer = end->AddComponent<engine::LineRenderer>();
     Color32 colour = GetBodyColor();
-    renderer->color = engine::Color::FromBytes(colour.r, colour.g, colour.b, colour.a);
+    renderer->color = colour.Tint();
     Line* line = end->GetComponent<Line>();
     if (!line) line = end->AddComponent<Line>();
     line->width = CABLE_WIDTH;

@@ -1,17 +1,15 @@
 #include "kinds/hospital/tools/stethoscope_item.h"
 
+#include "characters/patient_part.h"
 #include "data/item_archive_data.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/item_script_type_const.h"
 #include "items/item_component_trigger.h"
 
 namespace {
 
 /// The patient whose chest `trigger` is, or null.
-BaseItem* ChestOwner(const ItemComponentTrigger* trigger) {
-    if (!trigger || trigger->type != ItemComponentTrigger::Type::Body) return nullptr;
-    BaseItem* owner = trigger->owner.Get();
-    return owner && owner->ScriptType() == ItemScriptTypeConst::CHARACTER ? owner : nullptr;
+BaseItem* Chest(const ItemComponentTrigger* trigger) {
+    return PatientPart::Owner(trigger, ItemComponentTrigger::Type::Body);
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ void StethoscopeItem::TouchUp(TouchEventData& touch) {
 
 void StethoscopeItem::OnItemCompTriggerEnter(const ColliderData& collData) {
     HadRopeItem::OnItemCompTriggerEnter(collData);
-    BaseItem* owner = ChestOwner(collData.trigger.Get());
+    BaseItem* owner = Chest(collData.trigger.Get());
     if (!owner) return;
     ResetTargetItem();
     targetItem.Reset(owner);
@@ -52,7 +50,7 @@ void StethoscopeItem::OnItemCompTriggerEnter(const ColliderData& collData) {
 
 void StethoscopeItem::OnItemCompTriggerExit(const ColliderData& collData) {
     HadRopeItem::OnItemCompTriggerExit(collData);
-    if (targetItem && ChestOwner(collData.trigger.Get()) == targetItem.Get()) ResetTargetItem();
+    if (targetItem && Chest(collData.trigger.Get()) == targetItem.Get()) ResetTargetItem();
 }
 
 void StethoscopeItem::ResetTargetItem() {

@@ -14,12 +14,10 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/layer_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/parts/anchored_effect.h"
+#include "items/parts/item_making.h"
 #include "items/parts/needed_part.h"
 
 namespace {
@@ -31,8 +29,7 @@ constexpr glm::vec2 DOWN_OFFSET{-0.34f, 0.57f};  // the touch box round the rail
 constexpr glm::vec2 DOWN_SIZE{5.89f, 0.81f};
 constexpr glm::vec2 WASH_OFFSET{-0.34f, 2.65f};  // the space under the arch where cars are washed
 constexpr glm::vec2 WASH_SIZE{5.325f, 4.29f};
-constexpr glm::vec3 BLINK_OFFSET{0.0f, 1.5f, -0.0004f};  // the sparkle over a washed car
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 1.5f, -0.0004f};  // the sparkle over a washed car
 constexpr float FULL_TURN = 360.0f;
 
 }  // namespace
@@ -91,18 +88,17 @@ void CarBrushItem::StopBubbleEffect() {
 void CarBrushItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
     if (animState != Anim::Static) return;
-    AudioManager& audio = AudioManager::Instance();
     switch (state) {
         case State::Down:
             animState = Anim::Up;
             state = State::UpStatic;
             curY = DOWN_Y;
             if (engine::Collider* box = coll.Get()) box->offset = UP_OFFSET, box->size = UP_SIZE;
-            audio.PlayAudio(AudioConst::CAR_BRUSH_1, false, GetAudioPlayer(true));
+            PlayAudio(AudioConst::CAR_BRUSH_1, false);
             break;
         case State::UpStatic:
             SetState(State::UpRoll);
-            audio.PlayAudio(AudioConst::CAR_BRUSH_2, true, GetAudioPlayer(true));
+            PlayAudio(AudioConst::CAR_BRUSH_2, true);
             break;
         case State::UpRoll:
             animState = Anim::Down;
@@ -150,14 +146,12 @@ void CarBrushItem::LateTick() {
 
 void CarBrushItem::CheckCarIsClean() {
     glm::vec2 centre = glm::vec2(GetNode()->Position()) + WASH_OFFSET;
-    EffectManager& effects = EffectManager::Instance();
     for (engine::Collider* hit :
          engine::PhysicsWorld::OverlapBox(centre, WASH_SIZE, 0.0f, engine::LayerBit(LayerConst::ITEM))) {
         auto* car = hit->GetNode() ? hit->GetNode()->GetComponentInParent<BaseItem>() : nullptr;
         if (!car || car == this || car->ScriptType() != ItemScriptTypeConst::CAR) continue;
         AudioManager::Instance().PlaySound(AudioConst::BLINK);
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                           car->GetNode()->Position() + BLINK_OFFSET, BLINK_SECONDS);
+        ItemMaking::Sparkle(car->GetNode()->Position() + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "kinds/unselected/carwash/car_item.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/archive_object.h"
@@ -15,24 +13,16 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/game_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
+#include "items/parts/item_making.h"
 #include "items/parts/needed_part.h"
 
 namespace {
 
 constexpr const char* TYRE_PREFIX = "tyre_";
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 0.5f, -0.0004f};  // the puff and sparkle over the wheel
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
-
-uint8_t Byte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
 
 }  // namespace
 
@@ -107,9 +97,8 @@ void CarItem::ChangeTyre(bool isLeft, int id) {
         if (BaseItem* tyre = registry->CreateItem(oldTyre->id, glm::vec2(at), GameConst::LAYER_SCENE))
             tyre->DropDown(glm::vec2(at.x, car.y + DROP_ABOVE), false);
         glm::vec3 effectAt = glm::vec3(at.x, car.y + EFFECT_ABOVE, car.z) + EFFECT_OFFSET;
-        EffectManager& effects = EffectManager::Instance();
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt, EXPLODE_SECONDS);
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, effectAt, BLINK_SECONDS);
+        ItemMaking::Puff(effectAt, ItemMaking::PUFF_SECONDS);
+        ItemMaking::Sparkle(effectAt, ItemMaking::SPARKLE_SECONDS);
     }
     if (isLeft)
         SetLeftTyre(id);
@@ -133,7 +122,7 @@ void CarItem::SetTyreRotate(float degrees) {
 void CarItem::PlayDragSound() {
     const ItemData* config = itemData();
     bool first = config && config->model.find('1') != std::string::npos;
-    AudioManager::Instance().PlayAudio(first ? AudioConst::CAR_1 : AudioConst::CAR_2, true, GetAudioPlayer(true));
+    PlayAudio(first ? AudioConst::CAR_1 : AudioConst::CAR_2, true);
 }
 
 void CarItem::StopDragSound() {
@@ -151,19 +140,19 @@ void CarItem::ChangeColor(const engine::Node* zone, Color32 color) {
 Color32 CarItem::GetColor(const engine::Node* zone) const {
     if (zone && zone->Name() == "Color1" && !color1s.empty()) return ColorOf(color1s);
     if (zone && zone->Name() != "Color1" && color2 && !color2s.empty()) return ColorOf(color2s);
-    return Color32{255, 255, 255, 255};
+    return Color32::White();
 }
 
 void CarItem::Paint(const Renderers& parts, Color32 color) {
-    engine::Color tint = engine::Color::FromBytes(color.r, color.g, color.b, color.a);
+    engine::Color tint = color.Tint();
     for (const auto& part : parts)
         if (engine::SpriteRenderer* renderer = part.Get()) renderer->color = tint;
 }
 
 Color32 CarItem::ColorOf(const Renderers& parts) {
     const engine::SpriteRenderer* first = parts.front().Get();
-    if (!first) return Color32{255, 255, 255, 255};
-    return Color32{Byte(first->color.r), Byte(first->color.g), Byte(first->color.b), Byte(first->color.a)};
+    if (!first) return Color32::White();
+    return Color32::Of(first->color);
 }
 
 void CarItem::PackData(ArchiveObject& obj) {

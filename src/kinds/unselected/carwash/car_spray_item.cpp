@@ -52,7 +52,7 @@ void CarSprayItem::LateTick() {
 }
 
 void CarSprayItem::Paint(CarItem* car) {
-    Color32 paint = itemData() ? itemData()->color : Color32{255, 255, 255, 255};
+    Color32 paint = itemData() ? itemData()->color : Color32::White();
     float t = stayTime / PAINT_SECONDS;
     newColor.r = Blend(originalColor.r, paint.r, t);
     newColor.g = Blend(originalColor.g, paint.g, t);

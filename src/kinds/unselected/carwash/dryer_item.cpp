@@ -8,7 +8,6 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/time.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
@@ -17,7 +16,7 @@
 
 void DryerItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
-    carBrsuh.ByScriptType(ItemScriptTypeConst::CAR_BRUSH);
+    carBrush.ByScriptType(ItemScriptTypeConst::CAR_BRUSH);
     cover.Reset(NeededPart(*this, model.Get(), "Cover"));
     if (engine::Node* c = cover.Get()) c->SetLocalZ(PART_DEPTH);
     dryersTrans.Reset(NeededPart(*this, model.Get(), "Dryers"));
@@ -75,7 +74,7 @@ void DryerItem::PlaceWind() {
     engine::Node* wind = windEfc.Get();
     engine::Node* anchor = efcTrans.Get();
     if (!wind || !anchor) return;
-    if (BaseItem* arch = carBrsuh.Get()) {
+    if (BaseItem* arch = carBrush.Get()) {
         glm::vec3 at = anchor->Position();
         wind->SetPosition(glm::vec3(at.x, at.y, static_cast<float>(arch->GetNode()->WorldZ() + WIND_BEHIND)));
     } else {
@@ -91,7 +90,6 @@ void DryerItem::UpdateFrontDepth() {
 void DryerItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
     if (animState != Anim::Static) return;
-    AudioManager& audio = AudioManager::Instance();
     switch (state) {
         case State::Down:
             state = State::UpStatic;
@@ -99,14 +97,14 @@ void DryerItem::QuicklyTouch(TouchEventData& touch) {
             animStage = 0;
             curY = DOWN_Y;
             curCoverX = COVER_CLOSE_X;
-            audio.PlayAudio(AudioConst::DRYER_OPEN, false, GetAudioPlayer(true));
+            PlayAudio(AudioConst::DRYER_OPEN, false);
             break;
         case State::UpStatic:
             state = State::UpLaunch;
             animState = Anim::Launch;
             dryerAngle = NORMAL_ANGLE;
             PlayWindEffect();
-            audio.PlayAudio(AudioConst::CAR_DRYER, true, GetAudioPlayer(true));
+            PlayAudio(AudioConst::CAR_DRYER, true);
             break;
         case State::UpLaunch:
             state = State::Down;
@@ -116,7 +114,7 @@ void DryerItem::QuicklyTouch(TouchEventData& touch) {
             curCoverX = COVER_OPEN_X;
             dryerAngle = LAUNCH_ANGLE;
             SetEffectLoop(windEfc.Get(), false);
-            audio.PlayAudio(AudioConst::DRYER_CLOSE, false, GetAudioPlayer(true));
+            PlayAudio(AudioConst::DRYER_CLOSE, false);
             break;
     }
 }

@@ -53,5 +53,5 @@ private:
     float curY = DOWN_Y, curCoverX = COVER_CLOSE_X, dryerAngle = NORMAL_ANGLE;
     AnchoredEffect windEfc;                 // made at the first blow, then switched on and off
     engine::Handle<engine::Node> efcTrans;  // its anchor
-    PartnerItem carBrsuh;                   // the brush arch the wind blows through
+    PartnerItem carBrush;                   // the brush arch the wind blows through
 };

@@ -8,10 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/animation/sprite_assets.h"
 #include "framework/consts/item_script_type_const.h"
-#include "framework/events/base_event.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "items/item_component_trigger.h"
+#include "items/item_registry.h"
 #include "kinds/unselected/carwash/car_item.h"
 
 void TyreItem::Init(std::shared_ptr<ItemArchiveData> data) {
@@ -37,7 +35,7 @@ bool TyreItem::TryFit() {
         auto* car = dynamic_cast<CarItem*>(trigger->owner.Get());
         if (!car || car->ScriptType() != ItemScriptTypeConst::CAR) continue;
         car->ChangeTyre(isLeft, itemData()->tyreId);
-        GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(Index())));
+        ItemRegistry::RequestRemoval(Index());
         return true;
     }
     return false;

@@ -5,7 +5,6 @@
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "engine/node.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
 #include "items/touch_event_data.h"
@@ -18,7 +17,7 @@ void WaterPipeItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void WaterPipeItem::TouchDown(TouchEventData& touch) {
     lastTouchPoint = touch.curPos;
-    AudioManager::Instance().PlayAudio(AudioConst::CAR_WATER, true, GetAudioPlayer(true));
+    PlayAudio(AudioConst::CAR_WATER, true);
     PlayDragEffect(SPRAY_DEPTH);
 }
 

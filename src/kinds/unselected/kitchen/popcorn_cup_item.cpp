@@ -1,8 +1,7 @@
 #include "kinds/unselected/kitchen/popcorn_cup_item.h"
 
 #include "framework/consts/item_type_const.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
+#include "items/item_registry.h"
 
 void PopcornCupItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
@@ -13,7 +12,7 @@ void PopcornCupItem::OnItemTriggerEnter(const ColliderData& collData) {
     BaseItem::OnItemTriggerEnter(collData);
     BaseItem* piece = filling.FillerOf(*this, collData, ItemTypeConst::POPCORN);
     if (!piece) return;
-    GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(piece->Index())));
+    ItemRegistry::RequestRemoval(piece->Index());
     SetState(State::Full);
 }
 

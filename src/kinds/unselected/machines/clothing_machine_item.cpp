@@ -10,9 +10,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
-#include "framework/events/event_names.h"
-#include "framework/events/global_event_system.h"
 #include "framework/util/trace.h"
 #include "items/depth_system.h"
 #include "items/item_registry.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr double PANEL_Z = -0.00002;
 constexpr double LIGHT_Z = -0.00001;
 constexpr double TIPS_MASK_Z = -0.00002;
-constexpr int SCENE_LAYER = 0;
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 0.0f, -0.002f};
 
 void SetZ(engine::Node* parent, const char* path, double z) {
@@ -159,12 +157,13 @@ void ClothingMachineItem::LateTick() {
 // The old garments go, and the chosen one comes out hanging at the machine's point with the chosen print.
 void ClothingMachineItem::MakeGarment() {
     for (BaseItem* child : ChildItems())
-        if (IsGarment(child)) GlobalEventSystem::Fire(BaseEvent(GameEvent::REMOVE_ITEM, EventValue(child->Index())));
+        if (IsGarment(child)) ItemRegistry::RequestRemoval(child->Index());
     std::vector<engine::Node*> buttons = clothingSelector.Buttons();
     if (selectClothingIndex < 0 || static_cast<size_t>(selectClothingIndex) >= buttons.size()) return;
     ItemRegistry* registry = ItemRegistry::Current();
     const std::string& id = buttons[static_cast<size_t>(selectClothingIndex)]->Name();
-    BaseItem* made = registry ? registry->CreateItem(id, glm::vec2(GetNode()->Position()), SCENE_LAYER) : nullptr;
+    BaseItem* made =
+        registry ? registry->CreateItem(id, glm::vec2(GetNode()->Position()), GameConst::LAYER_SCENE) : nullptr;
     if (!made) return;
     AttachItem(made, DepthType::Front, AttachType::PlacePoint, true);
     if (auto* garment = dynamic_cast<GarmentItem*>(made)) garment->CheckState();

@@ -3,6 +3,7 @@
 #include "data/item_data.h"
 #include "engine/node.h"
 #include "engine/time.h"
+#include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/util/trace.h"
 #include "items/item_registry.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr glm::vec3 PUFF_OFFSET{0.0f, 0.1f, -0.0004f};
-constexpr int SCENE_LAYER = 0;
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void PackerItem::LateTick() {
 void PackerItem::Pack(BaseItem* item) {
     glm::vec2 at(item->GetNode()->Position());
     ItemRegistry* registry = ItemRegistry::Current();
-    BaseItem* box = registry ? registry->CreateItem(MakerRule::PickId(*this, true), at, SCENE_LAYER) : nullptr;
+    BaseItem* box =
+        registry ? registry->CreateItem(MakerRule::PickId(*this, true), at, GameConst::LAYER_SCENE) : nullptr;
     if (!box) return waitPackItems.Remove(item);
     ReleaseAttachItem(item);
     box->AttachItem(item, DepthType::Back, AttachType::Pack, false);

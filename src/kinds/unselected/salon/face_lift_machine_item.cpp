@@ -13,10 +13,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/util/trace.h"
+#include "items/parts/item_making.h"
 #include "items/touch_event_data.h"
 
 namespace {
@@ -24,8 +22,7 @@ namespace {
 constexpr double STEP = 0.00001;  // one depth step inside the machine
 constexpr size_t FIRST_BUTTON_IN_FRONT = 3;
 constexpr glm::vec2 EFFECT_OFFSET{-2.0f, 0.0f};  // from the patient's feet: behind the curtain
-constexpr float EXPLODE_SECONDS = 2.0f;
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr float PUFF_SECONDS = 2.0f;
 const std::string FACE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/";
 
 /// The next id after `id`, from `top` back to 1.
@@ -106,7 +103,7 @@ void FaceLiftMachineItem::ResetColor() {
     engine::Node* skin = head->Find("Sprite");
     auto* renderer = skin ? skin->GetComponent<engine::SpriteRenderer>() : nullptr;
     const Color32& c = colors[static_cast<size_t>(colorIndex)];
-    if (renderer) renderer->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+    if (renderer) renderer->color = c.Tint();
 }
 
 void FaceLiftMachineItem::InitColor(Color32 color) {
@@ -196,9 +193,8 @@ void FaceLiftMachineItem::LateTick() {
                 if (CharacterItem* patient = selectCharacter.Get()) {
                     glm::vec2 at = glm::vec2(patient->GetNode()->Position()) + EFFECT_OFFSET;
                     glm::vec3 where(at, static_cast<float>(GetNode()->WorldZ()));
-                    EffectManager& effects = EffectManager::Instance();
-                    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, where, EXPLODE_SECONDS);
-                    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, where, BLINK_SECONDS);
+                    ItemMaking::Puff(where, PUFF_SECONDS);
+                    ItemMaking::Sparkle(where, ItemMaking::SPARKLE_SECONDS);
                 }
             }
             break;

@@ -14,10 +14,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/util/trace.h"
+#include "items/parts/item_making.h"
 #include "items/parts/script_params.h"
 #include "items/touch_event_data.h"
 
@@ -33,8 +31,7 @@ constexpr float TWITCH_DEPTH = 0.2f;                     // units the hood dips 
 constexpr float TWITCH_SPEED = 5.0f;                     // of the dip a second
 constexpr float TWITCH_HALF = 0.2f;                      // seconds down, then as long up
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.001f};  // from the character's feet: about her head
-constexpr float EXPLODE_SECONDS = 2.0f;
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr float PUFF_SECONDS = 2.0f;
 
 void SetZ(engine::Node* under, const char* path, double z) {
     if (engine::Node* node = under ? under->Find(path) : nullptr) node->SetLocalZ(z);
@@ -65,7 +62,7 @@ void HairDressingMachineItem::Init(std::shared_ptr<ItemArchiveData> data) {
     SetZ(display.Get(), "Color", STEP);
     if (engine::SpriteRenderer* plate = RendererOf(display.Get(), "Color"); plate && itemData()) {
         const Color32& c = itemData()->bodyColor;
-        plate->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
+        plate->color = c.Tint();
     }
     SetZ(display.Get(), "Head/FrontHair", -STEP);
     SetZ(display.Get(), "Head/BackHair", STEP);
@@ -205,9 +202,8 @@ void HairDressingMachineItem::ChangeHair() {
     served->SetHair(hairId);
     served->SetColliderEnabled(true);
     glm::vec3 at = served->GetNode()->Position() + EFFECT_OFFSET;
-    EffectManager& effects = EffectManager::Instance();
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, at, EXPLODE_SECONDS);
-    effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at, BLINK_SECONDS);
+    ItemMaking::Puff(at, PUFF_SECONDS);
+    ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
 }
 
 void HairDressingMachineItem::PlaceHood(float hoodY, float backY) {

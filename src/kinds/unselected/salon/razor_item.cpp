@@ -8,15 +8,12 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
+#include "items/parts/item_making.h"
 
 namespace {
 
 constexpr int BALD = 0;
-constexpr glm::vec3 BLINK_OFFSET{0.0f, 2.8f, -0.0004f};  // from the character's feet: about her head
-constexpr float BLINK_SECONDS = 3.0f;
+constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 2.8f, -0.0004f};  // from the character's feet: about her head
 
 }  // namespace
 
@@ -40,8 +37,7 @@ void RazorItem::LateTick() {
     if (CharacterItem* shaved = head.Worked(engine::Time::Delta())) {
         shaved->SetHair(BALD);
         AudioManager::Instance().PlaySound(AudioConst::BLINK);
-        EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1,
-                                             shaved->GetNode()->Position() + BLINK_OFFSET, BLINK_SECONDS);
+        ItemMaking::Sparkle(shaved->GetNode()->Position() + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
     }
     if (isDrag && model)
         model->SetLocalPosition(glm::vec2(originalPos.x + engine::Random::Range(-BUZZ, BUZZ),

@@ -9,18 +9,14 @@
 #include "engine/time.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
-#include "framework/consts/path_const.h"
-#include "framework/effects/effect_manager.h"
 #include "framework/util/trace.h"
+#include "items/parts/item_making.h"
 #include "items/parts/script_params.h"
 
 namespace {
 
 constexpr double RIGHT_BLADE_Z = 0.00001;                 // the right blade lies behind the left
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.0004f};  // from the character's feet: about her head
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
 constexpr int BALD = 0;
 
 }  // namespace
@@ -65,9 +61,8 @@ void ScissorItem::LateTick() {
         cut->SetHair(NewHairId(cut->GetHairId()));
         AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
         glm::vec3 at = cut->GetNode()->Position() + EFFECT_OFFSET;
-        EffectManager& effects = EffectManager::Instance();
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, at, EXPLODE_SECONDS);
-        effects.ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, at, BLINK_SECONDS);
+        ItemMaking::Puff(at, ItemMaking::PUFF_SECONDS);
+        ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
     }
     if (!playAnim) return;
     animTimer += dt;
