@@ -46,6 +46,10 @@ constexpr std::array<Place, 6> PLACES{{
     {"BtnSceneF", SceneType::SCENE_5},
 }};
 
+// The hospital's storeys; a first visit shows each of them whole.
+constexpr std::array<std::string_view, 5> STOREYS{"BtnSceneC", "BtnSceneB", "BtnSceneD", "BtnSceneE", "BtnSceneF"};
+constexpr float STOREY_MARGIN = 8.0f;  // screen pixels between a storey and the edge of the screen
+
 constexpr engine::Color Rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
@@ -133,10 +137,44 @@ void MapView::SetUpScrollView() {
     scroll->vertical = false;
     scrollRect.Reset(scroll);
     float stored = SceneModel::Instance().mapViewScrollX;
-    scroll->SetHorizontalNormalizedPosition(stored == SceneModel::MAP_VIEW_SCROLL_UNSET ? START_SCROLL_X : stored);
+    scroll->SetHorizontalNormalizedPosition(stored == SceneModel::MAP_VIEW_SCROLL_UNSET ? FirstScrollX() : stored);
     scroll->AddValueChangedListener([guard = life](glm::vec2 position) {
         if (MapView* self = *guard) self->OnScrollChanged(position);
     });
+}
+
+std::optional<engine::UIBox> MapView::StoreysOnScreen() const {
+    std::optional<engine::UIBox> all;
+    for (std::string_view name : STOREYS) {
+        engine::Node* image = Area()->Find(std::string(name) + "/Image");
+        std::optional<engine::UILayout> layout = image ? engine::LayoutOf(image) : std::nullopt;
+        if (!layout) return std::nullopt;
+        engine::UIBox box = layout->ScreenBounds();
+        if (all) {
+            box.min = glm::min(box.min, all->min);
+            box.max = glm::max(box.max, all->max);
+        }
+        all = box;
+    }
+    return all;
+}
+
+float MapView::FirstScrollX() {
+    engine::UIScrollView* scroll = scrollRect.Get();
+    std::optional<engine::UILayout> window = engine::LayoutOf(scroll->GetNode());
+    // The storeys move on the screen in step with the position: where they stand at both ends gives the rest.
+    scroll->SetHorizontalNormalizedPosition(0.0f);
+    std::optional<engine::UIBox> atStart = StoreysOnScreen();
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    std::optional<engine::UIBox> atEnd = StoreysOnScreen();
+    if (!window || !atStart || !atEnd) return START_SCROLL_X;
+    float travel = atEnd->min.x - atStart->min.x;  // screen pixels from position 0 to 1, leftwards
+    if (travel >= 0.0f) return START_SCROLL_X;
+    engine::UIBox screen = window->ScreenBounds();
+    float showsLeft = (screen.min.x + STOREY_MARGIN - atStart->min.x) / travel;   // the most that shows the left side
+    float showsRight = (screen.max.x - STOREY_MARGIN - atStart->max.x) / travel;  // the least that shows the right
+    // The left side last, so that it is the one seen when the storeys are wider than the screen.
+    return std::min(std::max(START_SCROLL_X, showsRight), showsLeft);
 }
 
 void MapView::OnScrollChanged(glm::vec2 position) {
