@@ -31,7 +31,7 @@ constexpr glm::vec2 NOZZLE_TO_FACE{-1.2f, 1.17f};  // from the spray's foot to a
 constexpr double SNEEZE_SECONDS = 1.3;             // a whole second in the mist, and a little
 constexpr double RIDE_SECONDS = 4;
 constexpr float DESK_SIDE_X = 17.0f;     // beside the doctor's desk, within reach of the medicine cabinet
-constexpr float BY_THE_DOCTOR = -1.6f;   // units beside the stethoscope case's holder, on his free side
+constexpr float BY_THE_DOCTOR = 1.6f;    // units to the right of whoever holds the stethoscope's case
 constexpr float INSIDE_THE_ARCH = 2.0f;  // above the body scanner's foot
 constexpr float BY_THE_DRIP_X = 41.6f;   // between the drip stand and the window bed
 constexpr const char* SCANNED = "C17";   // who waits by the body scanner

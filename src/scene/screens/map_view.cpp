@@ -37,8 +37,9 @@ struct Place {
     SceneType scene;
 };
 // The storeys of the hospital from the ground up are the buttons C, B, D, E and F; the park is A.
+constexpr std::string_view PARK_BUTTON = "BtnSceneA";
 constexpr std::array<Place, 6> PLACES{{
-    {"BtnSceneA", SceneType::SCENE_6},
+    {PARK_BUTTON, SceneType::SCENE_6},
     {"BtnSceneB", SceneType::SCENE_2},
     {"BtnSceneC", SceneType::SCENE_1},
     {"BtnSceneD", SceneType::SCENE_3},
@@ -46,8 +47,6 @@ constexpr std::array<Place, 6> PLACES{{
     {"BtnSceneF", SceneType::SCENE_5},
 }};
 
-// The hospital's storeys; a first visit shows each of them whole.
-constexpr std::array<std::string_view, 5> STOREYS{"BtnSceneC", "BtnSceneB", "BtnSceneD", "BtnSceneE", "BtnSceneF"};
 constexpr float STOREY_MARGIN = 8.0f;  // screen pixels between a storey and the edge of the screen
 
 constexpr engine::Color Rgb(int r, int g, int b) {
@@ -144,9 +143,12 @@ void MapView::SetUpScrollView() {
 }
 
 std::optional<engine::UIBox> MapView::StoreysOnScreen() const {
+    engine::Node* area = Area();
+    if (!area) return std::nullopt;
     std::optional<engine::UIBox> all;
-    for (std::string_view name : STOREYS) {
-        engine::Node* image = Area()->Find(std::string(name) + "/Image");
+    for (const Place& place : PLACES) {
+        if (place.button == PARK_BUTTON) continue;
+        engine::Node* image = area->Find(std::string(place.button) + "/Image");
         std::optional<engine::UILayout> layout = image ? engine::LayoutOf(image) : std::nullopt;
         if (!layout) return std::nullopt;
         engine::UIBox box = layout->ScreenBounds();
