@@ -70,7 +70,7 @@ TEST_F(ToothBrushPlayed, HeldAgainstAMouthItOpensItAndSoundsAndNowhereElse) {
     EXPECT_TRUE(Heard("sound_comb")) << "at the mouth it brushes";
     Picture("brushing_teeth");
 
-    Slide(MouthOf(patient) - glm::vec2(AWAY, 0.0f));  // towards the chair, away from the next patient
+    Slide(MouthOf(patient) + glm::vec2(AWAY, 0.0f));
     EXPECT_EQ(patient->GetFace()->mouthState, Mouth::Normal) << "taken away, the mouth closes";
     EXPECT_EQ(brush->Target(), nullptr);
 
