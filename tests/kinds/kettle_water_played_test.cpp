@@ -31,8 +31,8 @@ constexpr glm::vec2 BESIDE_THE_POND{27.5f, 0.5f};
 constexpr glm::vec2 INTO_THE_POND{32.5f, 1.6f};
 constexpr Color32 WARM_MILK{0xff, 0xf6, 0xe8, 255};
 
-constexpr const char* BY_THE_CHANGING_TABLE = "C14";
-constexpr float AT_MOUTH = 0.4f;  // units below a mouth where a held bottle's foot goes
+constexpr const char* NURSE = "C14";  // who stands at the scan couch, a few steps from the changing table
+constexpr float AT_MOUTH = 0.4f;      // units below a mouth where a held bottle's foot goes
 constexpr double SIP_SECONDS = 0.6;
 
 using KettleWaterPlayed = KindPlaytest;
@@ -132,15 +132,16 @@ TEST_F(KettleWaterPlayed, TheFeedingBottleStartsFullAndKeepsItsMilkWhiteWhatever
     Open(NURSERY);
     auto* feeder = Item<FeederItem>("feeder");
     auto* kettle = Item<KettleItem>("kettle");
-    auto* drinker = Item<CharacterItem>(BY_THE_CHANGING_TABLE);
+    auto* drinker = Item<CharacterItem>(NURSE);
     ASSERT_TRUE(feeder && kettle && drinker);
-    Run("camera " + std::to_string(feeder->GetNode()->Position().x));
+    // Both in view and clear of the edges, where a carried bottle would scroll the camera.
+    Run("camera " + std::to_string((feeder->GetNode()->Position().x + drinker->GetNode()->Position().x) / 2));
     EXPECT_FLOAT_EQ(feeder->FillAmount(), 1.0f);
     Color32 milk = feeder->LiquidColor();
 
     glm::vec2 grip = Grip(feeder);
     glm::vec2 offset = grip - glm::vec2(feeder->GetNode()->Position());
-    glm::vec2 mouth = driver->PlaceToWorld(std::string(BY_THE_CHANGING_TABLE) + "/Body/Head/Face/Mouth");
+    glm::vec2 mouth = driver->PlaceToWorld(std::string(NURSE) + "/Body/Head/Face/Mouth");
     Run("down " + Finger(grip));
     Run("move " + Finger(mouth - glm::vec2(0, AT_MOUTH) + offset));
     Run("wait " + std::to_string(SIP_SECONDS));

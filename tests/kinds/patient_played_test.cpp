@@ -85,7 +85,7 @@ TEST_F(PatientPlayed, AVisitorWithAToyInHandRidesTheLiftToEveryFloorAndHomeAgain
     Open(ENTRANCE);
     constexpr const char* LOBBY_VIEW = "camera 9";
     constexpr const char* BUNNY_EARS = "14.15,3.8";  // above the armchair the toy bunny sits on
-    constexpr const char* VISITORS_HAND = "11.9,2.0";
+    constexpr const char* VISITORS_HAND = "C19/Body/RightHand/UpperArm/LowerArm";  // his free hand
     constexpr float INTO_THE_CABIN_X = 5.6f, ONTO_THE_FLOOR_Y = 2.4f;
     Run(LOBBY_VIEW);
     Run("drag " + std::string(BUNNY_EARS) + " " + VISITORS_HAND + HOLD);

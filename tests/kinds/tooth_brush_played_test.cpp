@@ -15,9 +15,10 @@ namespace {
 
 constexpr int CLINICS = 2;
 constexpr int NURSERY = 4;
-constexpr float MOUTH_MIDDLE = -0.05f;  // units from the mouth node to the middle of its trigger
-constexpr float AWAY = 1.5f;            // units: well clear of any mouth
-constexpr float BETWEEN = 0.5f;         // units between the mouths of two babies side by side
+constexpr float MOUTH_MIDDLE = -0.05f;       // units from the mouth node to the middle of its trigger
+constexpr float AWAY = 1.5f;                 // units: well clear of any mouth
+constexpr float CLEAR_OF_THE_CHAIR = 0.15f;  // units left of a brush's middle
+constexpr float BETWEEN = 0.5f;              // units between the mouths of two babies side by side
 
 using Mouth = CharacterParts::Face::MouthState;
 
@@ -32,9 +33,10 @@ struct ToothBrushPlayed : KindPlaytest {
         finger = to;
         Run("wait 0.3");
     }
-    /// Puts the finger down on the middle of the brush.
+    /// Puts the finger down on the middle of the brush, a little to the left: on the sink its right half stands
+    /// before the dentist's chair, which is nearer.
     void Take(ToothBrushItem* brush) {
-        finger = glm::vec2(brush->GetNode()->Position()) + glm::vec2(0.0f, brushMiddle);
+        finger = glm::vec2(brush->GetNode()->Position()) + glm::vec2(-CLEAR_OF_THE_CHAIR, brushMiddle);
         Run("down 1 " + Xy(finger));
     }
     void LetGo() {

@@ -306,6 +306,9 @@ TEST_P(TownMapShapes, TheFirstViewShowsEveryStoreyAndThePark) {
         EXPECT_GT(box.Size().x * box.Size().y, 0.0f);
         glm::vec2 centre = box.Centre();
         EXPECT_TRUE(centre.x > 0 && centre.x < screen.x && centre.y > 0 && centre.y < screen.y);
+        // The park may run on past an edge; each storey of the hospital is seen whole.
+        bool storey = std::string(place) != "BtnSceneA";
+        EXPECT_TRUE(!storey || (box.min.x >= 0 && box.max.x <= screen.x));
     }
     engine::UIBox area = ScreenBox(Part(map, "ScrollView/Area"));
     EXPECT_NEAR(area.Size().y, screen.y, 1.0f) << "the map fills the screen's height";

@@ -37,14 +37,17 @@ struct Place {
     SceneType scene;
 };
 // The storeys of the hospital from the ground up are the buttons C, B, D, E and F; the park is A.
+constexpr std::string_view PARK_BUTTON = "BtnSceneA";
 constexpr std::array<Place, 6> PLACES{{
-    {"BtnSceneA", SceneType::SCENE_6},
+    {PARK_BUTTON, SceneType::SCENE_6},
     {"BtnSceneB", SceneType::SCENE_2},
     {"BtnSceneC", SceneType::SCENE_1},
     {"BtnSceneD", SceneType::SCENE_3},
     {"BtnSceneE", SceneType::SCENE_4},
     {"BtnSceneF", SceneType::SCENE_5},
 }};
+
+constexpr float STOREY_MARGIN = 8.0f;  // screen pixels between a storey and the edge of the screen
 
 struct Tint {
     engine::Color day;
@@ -126,10 +129,47 @@ void MapView::SetUpScrollView() {
     scroll->vertical = false;
     scrollRect.Reset(scroll);
     float stored = SceneModel::Instance().mapViewScrollX;
-    scroll->SetHorizontalNormalizedPosition(stored == SceneModel::MAP_VIEW_SCROLL_UNSET ? START_SCROLL_X : stored);
+    scroll->SetHorizontalNormalizedPosition(stored == SceneModel::MAP_VIEW_SCROLL_UNSET ? FirstScrollX() : stored);
     scroll->AddValueChangedListener([guard = life](glm::vec2 position) {
         if (MapView* self = *guard) self->OnScrollChanged(position);
     });
+}
+
+std::optional<engine::UIBox> MapView::StoreysOnScreen() const {
+    engine::Node* area = Area();
+    if (!area) return std::nullopt;
+    std::optional<engine::UIBox> all;
+    for (const Place& place : PLACES) {
+        if (place.button == PARK_BUTTON) continue;
+        engine::Node* image = area->Find(std::string(place.button) + "/Image");
+        std::optional<engine::UILayout> layout = image ? engine::LayoutOf(image) : std::nullopt;
+        if (!layout) return std::nullopt;
+        engine::UIBox box = layout->ScreenBounds();
+        if (all) {
+            box.min = glm::min(box.min, all->min);
+            box.max = glm::max(box.max, all->max);
+        }
+        all = box;
+    }
+    return all;
+}
+
+float MapView::FirstScrollX() {
+    engine::UIScrollView* scroll = scrollRect.Get();
+    std::optional<engine::UILayout> window = engine::LayoutOf(scroll->GetNode());
+    // The storeys move on the screen in step with the position: where they stand at both ends gives the rest.
+    scroll->SetHorizontalNormalizedPosition(0.0f);
+    std::optional<engine::UIBox> atStart = StoreysOnScreen();
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    std::optional<engine::UIBox> atEnd = StoreysOnScreen();
+    if (!window || !atStart || !atEnd) return START_SCROLL_X;
+    float travel = atEnd->min.x - atStart->min.x;  // screen pixels from position 0 to 1, leftwards
+    if (travel >= 0.0f) return START_SCROLL_X;
+    engine::UIBox screen = window->ScreenBounds();
+    float showsLeft = (screen.min.x + STOREY_MARGIN - atStart->min.x) / travel;   // the most that shows the left side
+    float showsRight = (screen.max.x - STOREY_MARGIN - atStart->max.x) / travel;  // the least that shows the right
+    // The left side last, so that it is the one seen when the storeys are wider than the screen.
+    return std::min(std::max(START_SCROLL_X, showsRight), showsLeft);
 }
 
 void MapView::OnScrollChanged(glm::vec2 position) {

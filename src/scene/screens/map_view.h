@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/task.h"
+#include "engine/ui/ui_rect.h"
 #include "scene/screens/base_view.h"
 
 namespace engine {
@@ -24,7 +26,8 @@ class MapView : public BaseView {
 public:
     static constexpr const char* PATH = "prefabs/ui/scene/mapview";
     static constexpr const char* NAME = "MapView";
-    static constexpr float START_SCROLL_X = 0.5f;  // a first visit opens on the middle of the town
+    // A first visit opens on the middle of the town, or as near it as shows every storey of the hospital whole.
+    static constexpr float START_SCROLL_X = 0.5f;
     // The scroll limits, per unit of the screen's width over its height: how far the map may be pulled past its ends.
     static constexpr float LEFT_BOARD_PER_ASPECT = -0.05f;
     static constexpr float RIGHT_BOARD_PER_ASPECT = 0.106f;
@@ -70,6 +73,10 @@ private:
     void SetUpResetButton();
     void SetUpLampSwitch();
     void SetUpBackButton();
+    /// Where a first visit opens.
+    float FirstScrollX();
+    /// The place buttons of the hospital's storeys together, in screen pixels; none before the screen is laid out.
+    std::optional<engine::UIBox> StoreysOnScreen() const;
     void OnScrollChanged(glm::vec2 position);
     void OnPlaceClicked(engine::Node* image);
     void OnResetDown();
