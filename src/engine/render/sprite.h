@@ -26,7 +26,8 @@ struct DrawContext {
     const Texture* softDot;  // for particles without a sprite
 };
 
-/// A component that puts something into the frame's draw list. The pass asks only enabled ones on active nodes.
+/// A component that puts something into the frame's draw list. The pass asks only enabled ones on active nodes, and
+/// finds them through `Component::AsDrawable`, which each of them answers with itself.
 class Drawable {
 public:
     virtual ~Drawable() = default;
