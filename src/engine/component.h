@@ -8,6 +8,7 @@ namespace engine {
 class Node;
 class Collider;
 class CloneMap;
+class Drawable;
 
 /// A part of a node: a sprite, a collider, a behaviour. Owned by its node and destroyed with it.
 class Component : public Object {
@@ -32,6 +33,8 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     /// After a copy: points references into the template at the matching parts of the copy.
     virtual void RemapReferences(const CloneMap&) {}
+    /// The component as something drawn, for the draw pass; nullptr for one that draws nothing.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
 
 private:
     friend class Node;

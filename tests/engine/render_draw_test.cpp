@@ -164,35 +164,49 @@ TEST_F(RenderTest, TwoRunsGiveIdenticalBytes) {
     EXPECT_EQ(drawScene(), first);
 }
 
-TEST_F(RenderTest, WritableTextureShowsItsPixelsOnceChanged) {
-    engine::WritableTexturePtr board = display->CreateWritable(4, 4, engine::PixelLayout::RgbBottomUp, "board");
+TEST_F(RenderTest, WritableTextureShowsEveryMarkedChangeInEveryFrame) {
+    constexpr int ROWS = 6;
+    constexpr int ROW_PIXELS = HEIGHT / ROWS;  // odd, so that a pixel's centre is a row's centre
+    engine::WritableTexturePtr board = display->CreateWritable(4, ROWS, engine::PixelLayout::RgbBottomUp, "board");
     ASSERT_TRUE(board);
     Quad quad = ScreenBox(0, 0, 160, 90, engine::WHITE, 0);
     quad.texture = board->GetTexture().get();
     list.Add(quad);
+    auto paintRow = [&](int y, Pixel colour) {
+        for (int x = 0; x < 4; ++x)
+            for (int c = 0; c < 3; ++c) board->Pixels()[board->Offset(x, y) + c] = colour[c];
+    };
+    auto rowOnScreen = [](const engine::Image& image, int y) {
+        return image.At(80, (ROWS - 1 - y) * ROW_PIXELS + ROW_PIXELS / 2);
+    };
     EXPECT_EQ(Draw().At(80, 45), WHITE_PIXEL);
-    for (int x = 0; x < 4; ++x) {  // paint the bottom row blue
-        size_t at = board->Offset(x, 0);
-        board->Pixels()[at] = 0, board->Pixels()[at + 1] = 0;
-    }
-    board->MarkChanged();
-    engine::Image image = Draw();
-    EXPECT_FALSE(board->Changed());
-    EXPECT_EQ(image.At(80, 88), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(image.At(80, 2), WHITE_PIXEL);
 
-    // Only the marked rows go up again: the top row painted and marked, a middle row painted and not.
-    for (int x = 0; x < 4; ++x) {
-        for (int y : {1, 3}) {
-            size_t at = board->Offset(x, y);
-            board->Pixels()[at + 1] = 0, board->Pixels()[at + 2] = 0;
-        }
+    // One row a frame, for more frames than the device keeps copies: each frame shows every row marked so far.
+    for (int painted = 0; painted < ROWS; ++painted) {
+        paintRow(painted, RED_PIXEL);
+        board->MarkRowsChanged(painted, painted + 1);
+        engine::Image image = Draw();
+        EXPECT_FALSE(board->Changed());
+        for (int y = 0; y < ROWS; ++y)
+            EXPECT_EQ(rowOnScreen(image, y), y <= painted ? RED_PIXEL : WHITE_PIXEL)
+                << "row " << y << " after painting row " << painted;
     }
-    board->MarkRowsChanged(3, 4);
-    image = Draw();
-    EXPECT_EQ(image.At(80, 2), RED_PIXEL);
-    EXPECT_GT(image.At(80, 56)[1], 200) << "a row that was not marked is not sent";
-    EXPECT_EQ(image.At(80, 88), (Pixel{0, 0, 255, 255}));
+
+    // A row painted far from the marked ones, and not marked itself, is not sent.
+    paintRow(0, WHITE_PIXEL);
+    paintRow(ROWS - 1, WHITE_PIXEL);
+    board->MarkRowsChanged(ROWS - 1, ROWS);
+    engine::Image image = Draw();
+    EXPECT_EQ(rowOnScreen(image, ROWS - 1), WHITE_PIXEL);
+    EXPECT_EQ(rowOnScreen(image, 0), RED_PIXEL) << "a row that was not marked is not sent";
+
+    // Marking every row once brings it to each copy drawn after, whatever rows their own frames mark.
+    board->MarkChanged();
+    EXPECT_EQ(rowOnScreen(Draw(), 0), WHITE_PIXEL);
+    for (int frame = 0; frame < engine::WritableTexture::DEVICE_COPIES; ++frame) {
+        board->MarkRowsChanged(ROWS - 1, ROWS);
+        EXPECT_EQ(rowOnScreen(Draw(), 0), WHITE_PIXEL) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderTest, UnreadablePicturesAreLoggedNotFatal) {

@@ -116,27 +116,36 @@ size_t Texture::LiveBytes() {
     return liveTextureBytes;
 }
 
-WritableTexture::WritableTexture(TexturePtr device, PixelLayout pixelLayout)
-    : texture(std::move(device)), layout(pixelLayout) {
+WritableTexture::WritableTexture(std::vector<TexturePtr> copies, PixelLayout pixelLayout)
+    : texture(copies.front()), spares(copies.begin() + 1, copies.end()), behind(copies.size()), layout(pixelLayout) {
     pixels.assign(static_cast<size_t>(Width()) * Height() * BytesPerPixel(), 255);
+}
+
+void WritableTexture::Rows::Add(int first, int end) {
+    if (Any()) {
+        first = std::min(first, from);
+        end = std::max(end, to);
+    }
+    from = first;
+    to = end;
 }
 
 void WritableTexture::MarkRowsChanged(int first, int end) {
     first = std::max(first, 0);
     end = std::min(end, Height());
     if (first >= end) return;
-    if (Changed()) {
-        first = std::min(first, changedFrom);
-        end = std::max(end, changedTo);
-    }
-    changedFrom = first;
-    changedTo = end;
+    for (Rows& rows : behind) rows.Add(first, end);
 }
 
 bool WritableTexture::Upload() {
     if (!Changed()) return false;
-    int from = changedFrom, to = changedTo;
-    changedFrom = changedTo = 0;
+    if (!spares.empty()) {
+        // The next spare's handle becomes the drawn one; the handle drawn until now waits at the back.
+        std::swap(texture->Handle().texture, spares.front()->Handle().texture);
+        std::rotate(spares.begin(), spares.begin() + 1, spares.end());
+        std::rotate(behind.begin(), behind.begin() + 1, behind.end());
+    }
+    Rows lacking = std::exchange(behind.front(), Rows{});
     Texture::Native& native = texture->Handle();
     if (!native.texture || native.device.expired()) return false;
     int w = Width(), h = Height();
@@ -148,7 +157,7 @@ bool WritableTexture::Upload() {
         PreparePixels(staging, w, h, true);
     } else {
         // Rows counted from the bottom, `from` up to `to`, are the device's rows from h - to down.
-        rows = SDL_Rect{0, h - to, w, to - from};
+        rows = SDL_Rect{0, h - lacking.to, w, lacking.to - lacking.from};
         staging.resize(static_cast<size_t>(w) * rows.h * 4);
         for (int y = 0; y < rows.h; ++y) {
             const uint8_t* source = &pixels[Offset(0, h - 1 - (rows.y + y))];
@@ -308,16 +317,19 @@ TexturePtr Display::TextureFromBytes(std::span<const uint8_t> bytes, const std::
 }
 
 WritableTexturePtr Display::CreateWritable(int width, int height, PixelLayout layout, const std::string& name) {
-    SDL_Texture* texture = SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) {
-        Log::Error("cannot make writable texture {} of {}x{}: {}", name, width, height, SDL_GetError());
-        return nullptr;
+    std::vector<TexturePtr> copies;
+    for (int i = 0; i < WritableTexture::DEVICE_COPIES; ++i) {
+        SDL_Texture* texture = SDL_CreateTexture(state->renderer, RGBA, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) {
+            Log::Error("cannot make writable texture {} of {}x{}: {}", name, width, height, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, state->blend);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        auto native = std::make_unique<Texture::Native>(Texture::Native{texture, state->alive});
+        copies.push_back(std::make_shared<Texture>(std::move(native), width, height, name));
     }
-    SDL_SetTextureBlendMode(texture, state->blend);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    auto native = std::make_unique<Texture::Native>(Texture::Native{texture, state->alive});
-    auto writable =
-        std::make_shared<WritableTexture>(std::make_shared<Texture>(std::move(native), width, height, name), layout);
+    auto writable = std::make_shared<WritableTexture>(std::move(copies), layout);
     writable->MarkChanged();
     state->writables.push_back(writable);
     return writable;

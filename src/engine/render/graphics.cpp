@@ -21,21 +21,21 @@ Graphics* Graphics::Find() {
 Graphics::Graphics(std::unique_ptr<Display> screen, std::string fontFolder)
     : display(std::move(screen)), text(*display, std::move(fontFolder)) {}
 
-void Graphics::CollectNode(Node* node, DrawList& into, uint32_t& order) {
+void Graphics::CollectNode(Node* node, DrawContext& context, uint32_t& order) {
     if (!node->ActiveInHierarchy()) return;
     node->treeOrder = order++;
-    DrawContext context{into, display->SoftDot().get()};
     for (const auto& component : node->Components())
-        if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()); drawable && component->Enabled())
+        if (const Drawable* drawable = component->AsDrawable(); drawable && component->Enabled())
             drawable->Submit(context);
-    for (Node* child : node->Children()) CollectNode(child, into, order);
+    for (Node* child : node->Children()) CollectNode(child, context, order);
 }
 
 void Graphics::Collect(DrawList& into) {
     uint32_t order = 0;
+    DrawContext context{into, display->SoftDot().get()};
     Engine& engine = Engine::Get();
     for (Node* root : {engine.SceneRoot(), engine.KeptRoot()})
-        if (root) CollectNode(root, into, order);
+        if (root) CollectNode(root, context, order);
 }
 
 void Graphics::Build() {

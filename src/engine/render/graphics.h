@@ -14,6 +14,7 @@
 namespace engine {
 
 class Node;
+struct DrawContext;
 
 /// The engine's drawing: once a frame it walks the active nodes in tree order, lets every enabled drawable
 /// component fill the draw list, adds the overlay and draws it all far to near through the display.
@@ -55,7 +56,7 @@ private:
 
     Graphics(std::unique_ptr<Display> display, std::string fontFolder);
     void Build();
-    void CollectNode(Node* node, DrawList& into, uint32_t& order);
+    void CollectNode(Node* node, DrawContext& context, uint32_t& order);
 
     std::unique_ptr<Display> display;
     TextRenderer text;

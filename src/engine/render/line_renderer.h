@@ -20,6 +20,7 @@ public:
     bool lit = true;
 
     void Submit(DrawContext& context) const override;
+    const Drawable* AsDrawable() const override { return this; }
     std::unique_ptr<Component> Clone() const override;
 
 private:

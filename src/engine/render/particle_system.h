@@ -31,6 +31,7 @@ public:
     void OnFirstFrame() override;
     void Tick() override;
     void Submit(DrawContext& context) const override;
+    const Drawable* AsDrawable() const override { return this; }
     std::unique_ptr<Component> Clone() const override;
 
 private:

@@ -26,7 +26,7 @@ struct DrawContext {
     const Texture* softDot;  // for particles without a sprite
 };
 
-/// A component that puts something into the frame's draw list. The pass asks only enabled ones on active nodes.
+/// A component that fills the frame's draw list. The pass asks enabled ones on active nodes, through AsDrawable.
 class Drawable {
 public:
     virtual ~Drawable() = default;

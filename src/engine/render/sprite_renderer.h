@@ -28,6 +28,7 @@ public:
     void SetInWater(bool inWater, float height);
 
     void Submit(DrawContext& context) const override;
+    const Drawable* AsDrawable() const override { return this; }
     std::unique_ptr<Component> Clone() const override;
 };
 

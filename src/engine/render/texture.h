@@ -57,10 +57,15 @@ enum class PixelLayout {
 };
 
 /// A texture whose pixels live in memory and are painted by game code. Changes reach the device when the display
-/// draws a frame, at most once a frame however many times they were marked.
+/// draws a frame, at most once a frame however many times they were marked. The device holds a few copies of it that
+/// take turns: a change goes into the copy that the frames still being drawn do not use, so that sending it never
+/// waits for their drawing to finish. Each copy is sent the rows marked since it was last sent.
 class WritableTexture {
 public:
-    WritableTexture(TexturePtr texture, PixelLayout layout);
+    static constexpr int DEVICE_COPIES = 3;
+
+    /// The device textures, all of one size: the first is the one drawn, whose handle the others take in turn.
+    WritableTexture(std::vector<TexturePtr> copies, PixelLayout layout);
 
     int Width() const { return texture->Width(); }
     int Height() const { return texture->Height(); }
@@ -73,20 +78,30 @@ public:
     /// Marks every row changed.
     void MarkChanged() { MarkRowsChanged(0, Height()); }
     /// Marks the rows from `first` up to but not including `end` changed, counted in the layout's own order. Only
-    /// the rows between the first and the last marked since the last upload are sent.
+    /// the rows between the first and the last marked since a copy was last sent are sent to it.
     void MarkRowsChanged(int first, int end);
-    bool Changed() const { return changedFrom < changedTo; }
+    /// Whether the copy drawn now lacks marked rows.
+    bool Changed() const { return behind.front().Any(); }
     const TexturePtr& GetTexture() const { return texture; }
 
-    /// Sends the pixels to the device if they changed; true when it did.
+    /// Sends the pixels to the next copy, which then becomes the one drawn, if they changed; true when it did.
     bool Upload();
 
 private:
-    TexturePtr texture;
+    /// Rows a copy lacks, in the layout's order; none when equal.
+    struct Rows {
+        int from = 0, to = 0;
+
+        bool Any() const { return from < to; }
+        void Add(int first, int end);
+    };
+
+    TexturePtr texture;              // drawn; its device handle is swapped with the spares'
+    std::vector<TexturePtr> spares;  // the other copies, in the order they are taken
+    std::vector<Rows> behind;        // for the drawn copy, then for each spare
     PixelLayout layout;
     std::vector<uint8_t> pixels;
-    std::vector<uint8_t> staging;        // premultiplied, top row first, as the device takes it
-    int changedFrom = 0, changedTo = 0;  // rows waiting for the device, in the layout's order; none when equal
+    std::vector<uint8_t> staging;  // premultiplied, top row first, as the device takes it
 };
 
 using WritableTexturePtr = std::shared_ptr<WritableTexture>;
