@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 /// Bumped whenever the node file, the pages or the drawing of sprites change, so that everything is baked again.
-constexpr std::string_view MODELS_VERSION = "models 4";
+constexpr std::string_view MODELS_VERSION = "models 5";
 constexpr const char* PALETTE = "palette.css";
 constexpr const char* STAGING = ".bake/staging-models";
 
@@ -27,13 +27,12 @@ struct FolderRule {
     std::string_view material;
     bool needsModel;
     double pixelsPerUnit;
-    double sharedPagePixels;
 };
 constexpr const char* DESKTOP_FOLDER = "desktop";  // the icon, which the desktop step bakes
 constexpr std::array FOLDERS{
-    FolderRule{"models", "prefabs/model/", "lit", true, WORLD_PIXELS_PER_UNIT, 0},
-    FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT, 0},
-    FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT, SCREEN_PAGE_PIXELS},
+    FolderRule{"models", "prefabs/model/", "lit", true, WORLD_PIXELS_PER_UNIT},
+    FolderRule{"maps", "prefabs/map/", "lit", false, WORLD_PIXELS_PER_UNIT},
+    FolderRule{"screens", "prefabs/ui/scene/", "plain", false, SCREEN_PIXELS_PER_UNIT},
 };
 
 std::string Lower(std::string text) {
@@ -68,7 +67,7 @@ std::vector<TemplateSource> FindTemplates(BakeContext& context) {
                               std::string(rule->material),
                               rule->needsModel,
                               rule->pixelsPerUnit,
-                              rule->sharedPagePixels};
+                              SHARED_PAGE_PIXELS};
         auto [it, fresh] = byResource.emplace(source.resourcePath, file);
         if (!fresh) {
             context.Refuse(file, stem,

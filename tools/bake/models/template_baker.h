@@ -16,10 +16,9 @@ constexpr double SCREEN_PIXELS_PER_UNIT = 150.0;
 /// bottom, which 1080 lines show at 105.5 a unit; a little more keeps a lifted item sharp as well. Each page's pixels
 /// are held by the drawing device for as long as its place is open, so finer pages would cost memory for nothing.
 constexpr double WORLD_PIXELS_PER_UNIT = 108.0;
-/// The most pixels a screen's page of small sprites holds. A screen is read while another one (the curtain) is up,
-/// and each page is held twice while it goes to the drawing device, decoded and on the device, beside the decoded
-/// pixels of the pages still to go: small pages keep that moment low.
-constexpr double SCREEN_PAGE_PIXELS = 1e6;
+/// The most pixels a page of small sprites holds. Each page is held twice while it goes to the drawing device,
+/// decoded and on the device, on top of every page already there: small pages keep that moment low.
+constexpr double SHARED_PAGE_PIXELS = 1e6;
 /// Version of the node file and page format the loader reads.
 constexpr int NODE_FILE_FORMAT = 1;
 
