@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "data/archive_json.h"
+#include "engine/read_number.h"
 
 namespace {
 
@@ -39,13 +39,9 @@ std::string FormatFixed(float value, int decimals) {
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    text = engine::TrimSpaces(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return engine::ReadNumber<double>(text);
 }
 
 ArchiveObject::ArchiveObject() : impl(std::make_unique<Impl>()) {}

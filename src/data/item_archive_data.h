@@ -12,9 +12,10 @@
 
 /// How many decimals a stored record keeps of its reals.
 namespace StoredDecimals {
-inline constexpr int POSITION = 5;    // world, local, platform and map places, and the water surface
-inline constexpr int WATER_LINE = 4;  // the item's own water line
-inline constexpr int BOBBING = 2;     // the bobbing in water: phase, rest height and amplitude
+inline constexpr int POSITION = 5;      // world, local, platform and map places, and the water surface
+inline constexpr int WATER_LINE = 4;    // the item's own water line
+inline constexpr int BOBBING = 2;       // the bobbing in water: phase, rest height and amplitude
+inline constexpr int MODEL_OFFSET = 3;  // how far a kind has moved its model within the item
 }  // namespace StoredDecimals
 
 /// A child hanging on an item: the child's index and how it hangs (the item base's attach type).

@@ -37,6 +37,13 @@ inline float MoveTowards(float current, float target, float maxStep) {
     return current + (target > current ? maxStep : -maxStep);
 }
 
+/// The vector turned counter-clockwise by `radians`.
+inline glm::vec2 Rotate(glm::vec2 v, float radians) {
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
 /// A colour with components 0..1.
 struct Color {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;

@@ -11,19 +11,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/consts/audio_const.h"
-#include "framework/consts/effect_const.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
 #include "framework/consts/layer_const.h"
-#include "framework/consts/path_const.h"
 #include "framework/consts/z_axis_const.h"
-#include "framework/effects/effect_manager.h"
 #include "items/base_item.h"
 #include "items/item_component_trigger.h"
 #include "items/item_registry.h"
+#include "items/parts/item_making.h"
 
 namespace {
 
@@ -32,9 +28,6 @@ using TriggerType = ItemComponentTrigger::Type;
 constexpr glm::vec2 SWALLOWED_SCALE{0.2f, 0.2f};
 constexpr float SWALLOW_SECONDS = 0.35f;
 constexpr float SWALLOW_JUMP_HEIGHT = 0.6f;
-constexpr float EXPLODE_SECONDS = 1.0f;
-constexpr float BLINK_SECONDS = 3.0f;
-constexpr glm::vec3 COMBINE_EFFECT_OFFSET{0.0f, 0.4f, -ZAxisConst::ITEM_INSIDE_EFC};
 constexpr float IN_FRONT_GAP = 0.05f;      // units nearer to the viewer than the hiding furniture's foot
 constexpr int MAX_STEPS_FORWARD = 4;       // pieces of furniture stood one before the other that a landing steps past
 constexpr float SAME_FLOOR_LINE = 0.001f;  // units: feet this close stand on one line of the floor
@@ -362,12 +355,9 @@ bool BaseItem::TryCombine() {
                 uint32_t otherIndex = other->Index();
                 ItemRegistry::RequestRemoval(Index());
                 ItemRegistry::RequestRemoval(otherIndex);
-                AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
-                glm::vec3 effectAt = made->GetNode()->Position() + COMBINE_EFFECT_OFFSET;
-                EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::EXPLODE_1, effectAt,
-                                                     EXPLODE_SECONDS);
-                EffectManager::Instance().ShowEffect(std::string(PathConst::EFFECT) + EffectConst::BLINK_1, effectAt,
-                                                     BLINK_SECONDS);
+                glm::vec3 effectAt = made->GetNode()->Position() + ItemMaking::GREETING_OFFSET;
+                ItemMaking::Pop(effectAt, ItemMaking::PUFF_SECONDS);
+                ItemMaking::Sparkle(effectAt, ItemMaking::SPARKLE_SECONDS);
             }
             return true;
         }

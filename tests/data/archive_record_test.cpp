@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <optional>
+#include <string_view>
+#include <utility>
 
+#include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "framework/consts/attribute_name.h"
 #include "framework/consts/item_script_type_const.h"
@@ -118,6 +122,15 @@ TEST(ArchiveRecord, NumbersAreWrittenAndReadTheSameInEveryLocale) {
     EXPECT_EQ(object.Dump(), "{\"2\":\"1234.50000\",\"62\":0.25}");
     EXPECT_FLOAT_EQ(object.GetFloat(Key::X), 1234.5f);
     std::locale::global(before);
+}
+
+// Stored text may carry spaces round a number and a leading '+'; anything else around it refuses the number.
+TEST(ArchiveRecord, NumberTextIsReadOnlyWhenItIsWhollyOneNumber) {
+    const std::pair<std::string_view, std::optional<double>> cases[] = {
+        {"1.5", 1.5}, {" 2 ", 2.0}, {"+3", 3.0}, {" +4 ", 4.0}, {"-0.5", -0.5}, {"", {}},    {" ", {}},
+        {"+", {}},    {"1x", {}},   {"1 2", {}}, {"+ 1", {}},   {"++1", {}},    {"\t1", {}}, {"1e2", 100.0},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ParseNumber(text), expected) << '"' << text << '"';
 }
 
 TEST(ArchiveRecord, MalformedListsFailTheRecordAndEmptyTextIsNoList) {

@@ -8,13 +8,14 @@
 #include "engine/schedule.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "support/frame_seconds.h"
 #include "support/headless_engine.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = test_support::FRAME_SECONDS;
 
 struct EngineFixture : ::testing::Test {
     Engine engine{test_support::HeadlessEngine()};

@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/frame_seconds.h"
 #include "support/headless_engine.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ using Pixel = std::array<uint8_t, 4>;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = test_support::FRAME_SECONDS;
 constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
 constexpr glm::ivec2 SCREEN{160, 90};  // logical pixels
 

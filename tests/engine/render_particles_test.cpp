@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/particles.h"
+#include "support/frame_seconds.h"
 
 using engine::EmitterSettings;
 using engine::ParticleSimulation;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
+constexpr float FRAME = static_cast<float>(test_support::FRAME_SECONDS);
 
 EmitterSettings Sparkle() {
     EmitterSettings s;

@@ -15,11 +15,12 @@
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "support/frame_seconds.h"
 #include "support/headless_engine.h"
 
 namespace test_support {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = test_support::FRAME_SECONDS;
 
 /// Keeps every quad and every text asked for. Text pictures are 10 pixels a letter and 20 high, as wide as the wrap
 /// width when there is one.

@@ -18,6 +18,7 @@
 #include "framework/events/event_names.h"
 #include "framework/events/event_object.h"
 #include "framework/game_scene.h"
+#include "support/frame_seconds.h"
 
 /// A configuration loader that parses when the test says so.
 struct FakeConfig : EventObject {
@@ -39,7 +40,7 @@ struct FakeController : ClientController {
 /// A headless engine whose resources are a few small files in a folder of the test's own, running the game scene
 /// with start-up steps that write down when they run.
 struct GameFixture : ::testing::Test {
-    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr double FRAME = test_support::FRAME_SECONDS;
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /

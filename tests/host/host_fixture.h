@@ -20,6 +20,7 @@
 #include "engine/ui/ui_rect.h"
 #include "host/ad_manager.h"
 #include "host/host.h"
+#include "support/frame_seconds.h"
 
 /// Writes down every call the game makes, one line each ("GameVideo1 0"), and answers only when a test says so.
 struct RecordingHost : Host {
@@ -44,7 +45,7 @@ struct RecordingHost : Host {
 /// The real game's engine without a window over the baked drawings, with a recording host, a wall clock that the
 /// test sets (a Wednesday before the fixed date unless it says otherwise) and the build's advertising settings.
 struct HostFixture : ::testing::Test {
-    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr double FRAME = test_support::FRAME_SECONDS;
     static constexpr engine::CalendarTime WEDNESDAY{2025, 7, 23, 3, 10, 0, 0};
     static constexpr engine::CalendarTime SATURDAY{2025, 7, 26, 6, 10, 0, 0};
 

@@ -20,6 +20,7 @@
 #include "items/depth_system.h"
 #include "items/item_registry.h"
 #include "items/touch_event_data.h"
+#include "support/frame_seconds.h"
 #include "support/played_points.h"
 
 using test_support::Where;
@@ -29,7 +30,7 @@ using test_support::Where;
 /// nodes, colliders and engine frames. It is the items' registry and removes the items that ask for it.
 class ItemScene : public ::testing::Test, public ItemRegistry {
 public:
-    static constexpr float FRAME = 1.0f / 60.0f;
+    static constexpr float FRAME = static_cast<float>(test_support::FRAME_SECONDS);
     static constexpr float FLOOR_WIDTH = 40.0f;
 
     ItemScene();

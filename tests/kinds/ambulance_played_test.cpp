@@ -34,9 +34,6 @@ struct AmbulancePlayed : PlayedKinds {
         return box;
     }
     std::vector<std::string> Sounds() { return Run("log")["sounds"].get<std::vector<std::string>>(); }
-    static bool Heard(const std::vector<std::string>& sounds, const std::string& name) {
-        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-    }
     void CallIn() {
         Open(PARK);
         Run(STREET_VIEW);

@@ -51,10 +51,6 @@ struct CarWashPlayed : KindPlaytest {
         {ItemScriptTypeConst::STAR, ItemFactory::Make<StarItem>},
     }};
 
-    bool Heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-
     static glm::vec2 Centre(const engine::Node* node) { return node->GetComponent<engine::Collider>()->WorldCentre(); }
 
     static Color32 Painted(const engine::Node* zone) {

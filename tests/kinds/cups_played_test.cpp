@@ -8,6 +8,7 @@
 #include "support/played_points.h"
 
 using test_support::Finger;
+using test_support::Grip;
 
 // The waiting room's water cooler and the dentist's tap, with cups held under them by real fingers, and what a
 // restart finds in the cups.
@@ -21,10 +22,6 @@ constexpr float TAP_BESIDE_CUP = 0.8f;  // units left of the spout, on the tap's
 constexpr Color32 COOLER_WATER{0x9f, 0xd8, 0xff, 255};
 
 using CupsPlayed = KindPlaytest;
-
-glm::vec2 Grip(BaseItem* item) {
-    return glm::vec2(item->GetNode()->Position()) + glm::vec2(0, 0.3f);
-}
 
 /// Takes the item with the finger and brings it to `foot`, where it stays while the finger is down.
 void Hold(KindPlaytest& test, int finger, BaseItem* item, glm::vec2 foot) {

@@ -23,9 +23,8 @@ constexpr double SLIDE_SECONDS = 1.8;            // longer than the doors take e
 constexpr double RIDE_SECONDS = 4;               // the doors, the curtain and the next floor's build
 
 struct ElevatorPlayed : PlayedKinds {
-    std::vector<std::string> Sounds() { return Run("log")["sounds"].get<std::vector<std::string>>(); }
-
-    static long Heard(const std::vector<std::string>& sounds, const std::string& name) {
+    /// How many times `name` is among the sounds.
+    static long TimesHeard(const std::vector<std::string>& sounds, const std::string& name) {
         return std::count(sounds.begin(), sounds.end(), name);
     }
 
@@ -69,7 +68,7 @@ TEST_F(ElevatorPlayed, TheCallButtonShutsTheCabinWithItsRidersAndHidesTheAlarmUn
     Sounds();
 
     Run("tap elevator_button");
-    EXPECT_EQ(Heard(Sounds(), "sound_elevator_door"), 1);
+    EXPECT_EQ(TimesHeard(Sounds(), "sound_elevator_door"), 1);
     Wait(0.3);
     Run("tap elevator_button");
     EXPECT_EQ(Sounds(), std::vector<std::string>{"sound_btn_1"}) << "while the doors slide: only the button's click";
@@ -109,8 +108,8 @@ TEST_F(ElevatorPlayed, ARideTakesItsRidersToTheCabinOfTheChosenFloorAndLeavesEve
 
     Run("tap elevator_1/Btns/3");
     std::vector<std::string> heard = Sounds();
-    EXPECT_EQ(Heard(heard, "sound_btn_1"), 1);
-    EXPECT_EQ(Heard(heard, "sound_elevator_door"), 1);
+    EXPECT_EQ(TimesHeard(heard, "sound_btn_1"), 1);
+    EXPECT_EQ(TimesHeard(heard, "sound_elevator_door"), 1);
     EXPECT_TRUE(Run("node elevator_1/Btns/3/Selected")["active"]) << "the chosen floor lights up";
     EXPECT_FALSE(Scene::Get().canTouch) << "nothing is touched on the way";
     Wait(0.5);
@@ -134,7 +133,7 @@ TEST_F(ElevatorPlayed, ARideTakesItsRidersToTheCabinOfTheChosenFloorAndLeavesEve
     Sounds();
     Run("tap elevator_3/Btns/1");
     Wait(0.1);
-    EXPECT_EQ(Heard(Sounds(), "sound_elevator_door"), 0);
+    EXPECT_EQ(TimesHeard(Sounds(), "sound_elevator_door"), 0);
     Wait(RIDE_SECONDS);
     EXPECT_EQ(Run("items")["screen"], ENTRANCE);
     EXPECT_EQ(CabinState("elevator_1"), 0) << "the cabin left open is found open";
@@ -174,7 +173,7 @@ TEST_F(ElevatorPlayed, AFloorButtonThatNamesNoFloorDoesNothingAndTouchesGoOn) {
         Sounds();
         Run("tap elevator_1/Btns/" + std::string(name));
         Wait(1);
-        EXPECT_EQ(Heard(Sounds(), "sound_btn_1"), 0) << name;
+        EXPECT_EQ(TimesHeard(Sounds(), "sound_btn_1"), 0) << name;
         EXPECT_TRUE(Scene::Get().canTouch) << name;
     }
     Wait(RIDE_SECONDS);
@@ -189,7 +188,7 @@ TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfte
     Run(LOBBY_VIEW);
     Sounds();
     Run("tap alertor2");
-    EXPECT_EQ(Heard(Sounds(), "sound_siren"), 1);
+    EXPECT_EQ(TimesHeard(Sounds(), "sound_siren"), 1);
     EXPECT_TRUE(Run("node alertor2/Green")["active"]);
     EXPECT_FALSE(Run("node alertor2/Red")["active"]);
     Picture("alarm_green");
@@ -201,7 +200,7 @@ TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfte
     EXPECT_EQ(Item("alertor2")["record"]["33"], 1);
 
     Open(ENTRANCE);
-    EXPECT_EQ(Heard(Sounds(), "sound_siren"), 1) << "stored ringing, it rings again";
+    EXPECT_EQ(TimesHeard(Sounds(), "sound_siren"), 1) << "stored ringing, it rings again";
     Run(LOBBY_VIEW);
     Run("tap alertor2");
     EXPECT_TRUE(Run("node alertor2/Red")["active"]);
@@ -209,7 +208,7 @@ TEST_F(ElevatorPlayed, TheAlarmBlinksGreenThenRedWhileItRingsAndIsQuietOnRedAfte
     Wait(1);
     EXPECT_TRUE(Run("node alertor2/Red")["active"]) << "quiet, it stays on red";
     EXPECT_EQ(Item("alertor2")["record"]["33"], 0);
-    EXPECT_EQ(Heard(Sounds(), "sound_siren"), 0);
+    EXPECT_EQ(TimesHeard(Sounds(), "sound_siren"), 0);
 }
 
 TEST_F(ElevatorPlayed, ACabinTakenAwayDuringARideGivesTheTouchesBack) {

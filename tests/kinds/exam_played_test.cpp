@@ -81,10 +81,6 @@ struct ExamPlayed : KindPlaytest {
             if (display->Number(i) != 0) return false;
         return true;
     }
-
-    static bool Heard(const std::vector<std::string>& sounds, const std::string& name) {
-        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-    }
 };
 
 }  // namespace

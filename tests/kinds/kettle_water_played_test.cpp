@@ -11,6 +11,7 @@
 
 using test_support::At;
 using test_support::Finger;
+using test_support::Grip;
 
 // The nursery's kettle pouring into a sippy cup, the cup floating in the bath, the duck in the park's pond: all under
 // a real finger, and found again after a restart.
@@ -36,10 +37,6 @@ constexpr float AT_MOUTH = 0.4f;      // units below a mouth where a held bottle
 constexpr double SIP_SECONDS = 0.6;
 
 using KettleWaterPlayed = KindPlaytest;
-
-glm::vec2 Grip(BaseItem* item) {
-    return glm::vec2(item->GetNode()->Position()) + glm::vec2(0, 0.3f);
-}
 
 }  // namespace
 

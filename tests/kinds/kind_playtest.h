@@ -12,6 +12,7 @@
 #include "items/base_item.h"
 #include "playtest/driver.h"
 #include "scene/play/scene.h"
+#include "support/heard_sounds.h"
 #include "support/temp_folder.h"
 
 /// A place of the real game under the playtest driver's finger, over one data folder that outlives a restart.
@@ -62,9 +63,10 @@ struct KindPlaytest : ::testing::Test {
     /// The sounds played since the last call.
     std::vector<std::string> Sounds() { return Run("log")["sounds"].get<std::vector<std::string>>(); }
     /// Whether `sound` was played since the sounds were last taken.
-    bool Heard(const std::string& sound) {
-        auto sounds = Sounds();
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    bool Heard(const std::string& sound) { return Heard(Sounds(), sound); }
+    /// Whether `sound` is among sounds taken before.
+    static bool Heard(const std::vector<std::string>& sounds, const std::string& sound) {
+        return test_support::Heard(sounds, sound);
     }
 
     void Picture(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "kinds/hospital/lab/dynamo_item.h"
 #include "kinds/hospital/lab/test_tube_item.h"
 #include "scene/play/scene.h"
+#include "support/frame_seconds.h"
 #include "support/played_points.h"
 
 using test_support::Xy;
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int CANTEEN = 5;
 constexpr const char* BENCH_VIEW = "49.5";
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr float FRAME_SECONDS = static_cast<float>(test_support::FRAME_SECONDS);
 constexpr float FINGER_RADIUS = 0.35f;  // units from the wheel's centre
 constexpr float TURN_PER_FRAME = 6.0f;  // degrees: a quick crank, a turn a second
 constexpr int TURN_FRAMES = 100;        // ends a third of a turn short of where it began

@@ -52,10 +52,6 @@ struct LabPlayed : PlayedKinds {
         return At(at["x"].get<float>() + across, at["y"].get<float>() + up);
     }
     bool Active(const std::string& place) { return Run("node " + place)["active"]; }
-    template <typename Kind>
-    Kind* As(const std::string& id) {
-        return dynamic_cast<Kind*>(Scene::Get().GetItemById(id));
-    }
 };
 
 }  // namespace
@@ -90,12 +86,12 @@ TEST_F(LabPlayed, TheStoryFromClawToPackedPillSurvivesARestartAtEveryStep) {
     Run("camera " + std::string(PHARMACY_VIEW));
     Run("drag " + Place(element) + " " + Beside("medicine_machine", TRAY_ACROSS, TRAY_UP) + HOLD);
     ASSERT_EQ(Item(Place(element))["parent"], Item("medicine_machine")["index"]);
-    EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
+    EXPECT_EQ(Item<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
     Picture("medicine_machine_running");
 
     Open(CANTEEN);  // in the middle of the run: the ingredient is on the tray again and the run starts over
     ASSERT_EQ(Item(Place(element))["parent"], Item("medicine_machine")["index"]);
-    EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
+    EXPECT_EQ(Item<MedicineMachineItem>("medicine_machine")->GetAnim(), MedicineMachineItem::Anim::Running);
     std::vector<json> pills = ItemsLike("pill_red");
     Wait(MEDICINE_RUN_SECONDS);
     EXPECT_TRUE(Item(Place(element)).is_null()) << "the ingredient is used up";
@@ -153,7 +149,7 @@ TEST_F(LabPlayed, TheClawTakesThePieceTappedAfterAnotherIsGoneAndIgnoresTapsWhil
     EXPECT_TRUE(Active("element_creator/Clamp/Point/element_leaf1"));
     Run("tap element_creator/Elements/element_drop1");  // while it holds a copy
     Wait(1);
-    EXPECT_EQ(As<ElementCreatorItem>("element_creator")->GetAnim(), ElementCreatorItem::Anim::Static);
+    EXPECT_EQ(Item<ElementCreatorItem>("element_creator")->GetAnim(), ElementCreatorItem::Anim::Static);
     Run("tap element_creator/Front/BtnElectric");
     Wait(0.5);
     Run("log");
@@ -180,11 +176,11 @@ TEST_F(LabPlayed, TheMedicineMachineKeepsItsColourTakesOnlyIngredientsAndKeepsIt
     EXPECT_TRUE(Heard("sound_btn_1"));
     EXPECT_EQ(Item("medicine_machine")["record"]["33"], 2) << "six taps come round to the first colour";
     Open(CANTEEN);
-    EXPECT_EQ(As<MedicineMachineItem>("medicine_machine")->ColorIndex(), 2) << "the colour lives on";
+    EXPECT_EQ(Item<MedicineMachineItem>("medicine_machine")->ColorIndex(), 2) << "the colour lives on";
 
     Run("camera " + std::string(PHARMACY_VIEW));
     Run("drag lab_goggles " + Beside("medicine_machine", TRAY_ACROSS, TRAY_UP) + HOLD);
-    auto* machine = As<MedicineMachineItem>("medicine_machine");
+    auto* machine = Item<MedicineMachineItem>("medicine_machine");
     EXPECT_NE(Item("lab_goggles")["parent"], Item("medicine_machine")["index"]) << "the tray takes ingredients only";
     EXPECT_EQ(machine->GetAnim(), MedicineMachineItem::Anim::Static);
 
@@ -226,7 +222,7 @@ TEST_F(LabPlayed, TheBeltMakesEachColourUpToItsLimitAndRefusesPressesWhileItRuns
     Run("log");
     Run("tap pill_conveyor/Btn3");
     EXPECT_TRUE(Heard("sound_error")) << "a press while the belt runs";
-    auto* belt = As<MedicineConveyorItem>("pill_conveyor");
+    auto* belt = Item<MedicineConveyorItem>("pill_conveyor");
     EXPECT_EQ(belt->GetCreateNum("pill_yellow"), 0);
     Wait(BELT_RUN_SECONDS);
     Run("tap pill_conveyor/Btn1");

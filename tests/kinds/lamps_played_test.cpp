@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "kind_playtest.h"
 #include "kinds/everyday/lamps/eletric_brake_item.h"
 #include "kinds/everyday/lamps/lamp_item.h"
@@ -13,10 +11,6 @@ constexpr int SURGERY_FLOOR = 3;
 constexpr float BEDSIDE_LIGHT = 1.0f;  // the lamp's configured light value
 
 using LampPlayed = KindPlaytest;
-
-bool Played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
 
 }  // namespace
 
@@ -41,13 +35,13 @@ TEST_F(LampPlayed, TheLampLightsTheWardOnlyWhileSwitchedOnWithPowerAndKeepsItsSw
     EXPECT_EQ(lamp->GetState(), LampItem::State::Open);
     EXPECT_TRUE(Shown(lamp, "LightFront"));
     EXPECT_FLOAT_EQ(Scene::Get().LampLight(), BEDSIDE_LIGHT);
-    EXPECT_TRUE(Played(Sounds(), "sound_lamp_open_close"));
+    EXPECT_TRUE(Heard("sound_lamp_open_close"));
     Picture("lamp_on");
 
     // The power cut darkens the lit lamp; taps while it is cut only move the switch.
     Run("tap light_switch");
     EXPECT_EQ(brake->GetState(), EletricBrakeItem::State::Close);
-    EXPECT_TRUE(Played(Sounds(), "sound_eletric_brake_1"));
+    EXPECT_TRUE(Heard("sound_eletric_brake_1"));
     EXPECT_TRUE(Shown(brake, "Close"));
     EXPECT_FALSE(Shown(brake, "Open"));
     EXPECT_FALSE(Shown(lamp, "LightFront"));
@@ -61,7 +55,7 @@ TEST_F(LampPlayed, TheLampLightsTheWardOnlyWhileSwitchedOnWithPowerAndKeepsItsSw
 
     // Restored, the lamp shines again because its switch was left on; switched off, it stays off after a restart.
     Run("tap light_switch");
-    EXPECT_TRUE(Played(Sounds(), "sound_eletric_brake_2"));
+    EXPECT_TRUE(Heard("sound_eletric_brake_2"));
     EXPECT_TRUE(Shown(brake, "Open"));
     EXPECT_FALSE(Shown(brake, "Close"));
     EXPECT_TRUE(Shown(lamp, "LightFront"));

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "characters/character_item.h"
@@ -24,10 +23,6 @@ constexpr float GROWTH = 1.12f;  // the grab zoom
 
 using OneTouch = KindPlaytest;
 
-bool Played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
 }  // namespace
 
 TEST_F(OneTouch, TheThermometerReadsAPatientAndStaysInHerHandOverARestart) {
@@ -50,7 +45,7 @@ TEST_F(OneTouch, TheThermometerReadsAPatientAndStaysInHerHandOverARestart) {
     EXPECT_TRUE(thermometer->IsDrag());
     EXPECT_NEAR(thermometer->GetNode()->LocalScale().x, GROWTH * thermometer->itemData()->scale, 1e-3f);
     EXPECT_LT(thermometer->GetNode()->WorldZ(), -5.0);
-    EXPECT_TRUE(Played(Sounds(), "sound_drag"));
+    EXPECT_TRUE(Heard("sound_drag"));
 
     // Against her face it reads 36 to 41 at once, and the digits say so.
     glm::vec2 face = driver->PlaceToWorld(std::string(PATIENT) + "/Body/Head/Face");

@@ -10,6 +10,7 @@ using test_support::At;
 /// A played place whose items a test reads as the driver's `items` command shows them.
 struct PlayedKinds : KindPlaytest {
     using json = nlohmann::ordered_json;
+    using KindPlaytest::Item;
 
     /// The place in the driver's commands that names this very item: "#index".
     static std::string Place(const json& item) { return "#" + std::to_string(item["index"].get<uint32_t>()); }

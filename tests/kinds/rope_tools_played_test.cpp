@@ -12,6 +12,7 @@
 #include "kinds/hospital/tools/link_rope_item.h"
 #include "kinds/hospital/tools/rope_item.h"
 #include "scene/play/scene.h"
+#include "support/frame_seconds.h"
 #include "support/played_points.h"
 
 using test_support::Xy;
@@ -25,7 +26,7 @@ constexpr const char* MONITOR_VIEW = "33";
 constexpr const char* EMPTY_FLOOR = "31.5,0.8";  // world units, in front of the operating bed
 constexpr int CABLE_LINKS = 8;
 constexpr double SETTLE_SECONDS = 5.0;  // for a swinging cable to come to rest and sleep
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr float FRAME_SECONDS = static_cast<float>(test_support::FRAME_SECONDS);
 
 struct RopeToolsPlayed : PlayedKinds {
     LinkRopeItem* Clip() { return dynamic_cast<LinkRopeItem*>(Scene::Get().GetItemById("pulse_clip")); }

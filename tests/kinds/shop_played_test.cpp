@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/event_names.h"
@@ -33,9 +31,6 @@ struct ShopPlayed : KindPlaytest {
         for (uint32_t index : maker->Archive().createIndexs)
             if (BaseItem* item = Scene::Get().GetItem(index)) made.push_back(item);
         return made;
-    }
-    bool Heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
     /// The three digits a terminal shows, as their sprites' names.
     /// One finger carries the card from where it lies over the terminal and back, and lets it go there.

@@ -33,10 +33,6 @@ constexpr float ABOVE_TABLE = 3.0f;      // and lets go of it this far above the
 
 using TheatrePlayed = KindPlaytest;
 
-bool Played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
 /// The toy is taken for a patient: its record says it is a character.
 BaseItem* Patient(const std::string& id) {
     BaseItem* item = Scene::Get().GetItemById(id);
@@ -78,12 +74,12 @@ TEST_F(TheatrePlayed, TapsRaiseAndLowerTheTableThroughItsThreeHeightsAndItKeepsI
     for (const Step& step : steps) {
         Sounds();
         Run("tap " + end);
-        EXPECT_TRUE(Played(Sounds(), "sound_operation_bed_1"));
+        EXPECT_TRUE(Heard("sound_operation_bed_1"));
         EXPECT_EQ(bed->GetState(), step.state);
         EXPECT_TRUE(bed->IsChanging());
         // A tap while it moves changes nothing.
         Run("tap " + end);
-        EXPECT_FALSE(Played(Sounds(), "sound_operation_bed_1"));
+        EXPECT_FALSE(Heard("sound_operation_bed_1"));
         EXPECT_EQ(bed->GetState(), step.state);
         Run("wait 1");
         EXPECT_NEAR(bed->Model()->LocalPosition().y, step.y, 1e-4);
@@ -153,7 +149,7 @@ TEST_F(TheatrePlayed, APatientOnTheTableBringsTheDisplayDownAndStartsTheMonitorA
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Running);
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
     EXPECT_TRUE(monitor->Running());
-    EXPECT_TRUE(Played(Sounds(), "sound_ecg"));
+    EXPECT_TRUE(Heard("sound_ecg"));
     const int starts[][2] = {{10, 29}, {30, 59}, {60, 89}, {10, 88}};
     for (int i = 0; i < OperationECGItem::READINGS; ++i) {
         EXPECT_GE(monitor->Number(i), starts[i][0]);
@@ -231,7 +227,7 @@ TEST_F(TheatrePlayed, APatientLeftOnTheTableIsFoundThereNextTimeWithTheDisplayDo
     EXPECT_EQ(display->GetType(), OperationDisplayerItem::Type::Main);
     EXPECT_TRUE(monitor->Running());
     EXPECT_TRUE(monitor->Model()->Find("ECG")->GetComponent<FrameAnimation>()->isPlaying);
-    EXPECT_TRUE(Played(Sounds(), "sound_ecg"));
+    EXPECT_TRUE(Heard("sound_ecg"));
     int shown = 0;  // the readings have drifted since the build, but they show
     for (int i = 0; i < OperationECGItem::READINGS; ++i) shown += monitor->Number(i);
     EXPECT_GT(shown, 0);
@@ -301,7 +297,7 @@ TEST_F(TheatrePlayed, ABabyBroughtUpByTheLiftRestsOnTheTableAndOpensNothing) {
     Sounds();
     Run("drag " + std::string(BABY) + " " + std::to_string(tableX - 4) + ",2.5 0.3");
     EXPECT_NE(baby->ParentItem(), bed);
-    EXPECT_FALSE(Played(Sounds(), "sound_ecg"));
+    EXPECT_FALSE(Heard("sound_ecg"));
     EXPECT_EQ(display->GetState(), OperationDisplayerItem::State::Closing);
     EXPECT_FLOAT_EQ(display->Model()->LocalPosition().y, CLOSED_Y);
 }
@@ -328,7 +324,7 @@ TEST_F(TheatrePlayed, TheLampOpensBeforeItLightsAndDarkensAtOnceWhenClosedAndThe
     EXPECT_FALSE(Shown(lamp, "Light"));
     Sounds();
     Run("tap operation_lamp");  // while it turns: nothing
-    EXPECT_FALSE(Played(Sounds(), "sound_lamp_open_close"));
+    EXPECT_FALSE(Heard("sound_lamp_open_close"));
     Run("wait 1");
     EXPECT_FALSE(lamp->IsAnimating());
     EXPECT_EQ(lamp->GetState(), OperationLampItem::State::Open);

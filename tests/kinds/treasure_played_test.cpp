@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/physics/collider.h"
 #include "framework/animation/frame_animation.h"
 #include "kind_playtest.h"
@@ -36,9 +34,6 @@ struct TreasurePlayed : KindPlaytest {
     bool Holds(const std::string& slot, const std::string& piece) {
         BaseItem* held = Scene::Get().GetItemById(piece);
         return held && held->ParentItem() == Scene::Get().GetItemById(slot);
-    }
-    bool Heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
     FrameAnimation* Door(TreasureItem* chest) {
         return chest->Model()->Find("Front/Door")->GetComponent<FrameAnimation>();

@@ -4,6 +4,7 @@
 #include "operation/game7_component.h"
 #include "operation/main_component.h"
 #include "operation_playtest.h"
+#include "support/heard_sounds.h"
 
 // The operating display's eight games, each played to its end by fingers over several seeds, so that no draw of their
 // random layouts gives a game that cannot be finished.
@@ -30,7 +31,7 @@ TEST_F(OperationGamesPlayed, EveryGameIsPlayedToItsEndAndEachPieceSparklesOverSe
             EXPECT_GT(pieces, 0);
             EXPECT_EQ(static_cast<int>(Shown()->Sparkles().size()), pieces);
             auto sounds = Sounds();
-            EXPECT_TRUE(Played(sounds, "sound_blink"));
+            EXPECT_TRUE(test_support::Heard(sounds, "sound_blink"));
             if (k == 1) {
                 EXPECT_TRUE(pieces == Game1Component::MIN_GERMS || pieces == Game1Component::MAX_GERMS);
             }

@@ -127,10 +127,6 @@ std::vector<std::string> OperationPlaytest::Sounds() {
     return answer ? (*answer)["sounds"].get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
-bool OperationPlaytest::Played(const std::vector<std::string>& sounds, const std::string& name) {
-    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
-}
-
 void OperationPlaytest::Picture(const std::string& name) {
     if (const char* pictures = std::getenv("MENDWELL_PICTURES"))
         Run("shot " + std::string(pictures) + "/" + name + ".png");

@@ -59,7 +59,6 @@ protected:
 
     /// The sounds played since the last call.
     std::vector<std::string> Sounds();
-    static bool Played(const std::vector<std::string>& sounds, const std::string& name);
     void Picture(const std::string& name);
 
     /// Plays the shown game k to its end with fingers, every piece of it finished, and keeps pictures of it at its

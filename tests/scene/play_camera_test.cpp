@@ -5,10 +5,11 @@
 
 #include "scene/play/camera_motion.h"
 #include "scene/play/drawer_layout.h"
+#include "support/frame_seconds.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = static_cast<float>(test_support::FRAME_SECONDS);
 
 TEST(PlayCamera, AFlickFasterThanFifteenGlidesDecaysThenBrakesAndStops) {
     CameraMotion motion;

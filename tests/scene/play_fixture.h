@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "support/frame_seconds.h"
 #include "support/played_points.h"
 
 using test_support::Where;
@@ -25,7 +26,7 @@ class UISystem;
 /// through the engine's input; the scene is driven each frame as the screen controller drives it.
 class PlayFixture : public ::testing::Test {
 public:
-    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr double FRAME = test_support::FRAME_SECONDS;
     static constexpr int MAP_ID = 3;
     static constexpr float MAP_WIDTH = 52.0f;
     static constexpr float FIRST_CAMERA_X = 20.0f;

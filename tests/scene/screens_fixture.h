@@ -24,6 +24,7 @@
 #include "scene/play/scene.h"
 #include "scene/screens/loading_view.h"
 #include "scene/screens/main_view.h"
+#include "support/frame_seconds.h"
 
 /// Parses at once, so that start-up goes straight on to the screen controller.
 struct InstantConfig : EventObject {
@@ -33,7 +34,7 @@ struct InstantConfig : EventObject {
 /// The real game without a window over the baked screens, started as the bootstrap starts it, with a stand-in
 /// network and fingers on the canvas.
 struct ScreensFixture : ::testing::Test {
-    static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr double FRAME = test_support::FRAME_SECONDS;
 
     explicit ScreensFixture(glm::ivec2 size = {1280, 720}, RecommendSource recommend = {},
                             std::string resources = MENDWELL_RESOURCES) {

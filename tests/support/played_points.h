@@ -45,4 +45,9 @@ inline glm::vec2 Where(const BaseItem* item) {
     return item ? Where(item->GetNode()) : glm::vec2(0.0f);
 }
 
+/// Where a finger takes hold of an item: a little above its foot, on its body.
+inline glm::vec2 Grip(const BaseItem* item) {
+    return glm::vec2(item->GetNode()->Position()) + glm::vec2(0, 0.3f);
+}
+
 }  // namespace test_support

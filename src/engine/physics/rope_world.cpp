@@ -42,12 +42,6 @@ Pose NodePose(const Node* node) {
     return {glm::vec2(node->Position()), glm::radians(node->Rotation())};
 }
 
-glm::vec2 Rotate(glm::vec2 v, float angle) {
-    float c = std::cos(angle);
-    float s = std::sin(angle);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
 glm::vec2 PointOf(const Pose& pose, b2Vec2 local) {
     return pose.position + Rotate(ToGlm(local), pose.angle);
 }

@@ -8,7 +8,6 @@
 #include "engine/render/sprite.h"
 
 namespace engine {
-namespace {}  // namespace
 
 UISprite UISpriteOf(const Sprite& sprite) {
     UISprite out;

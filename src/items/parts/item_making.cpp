@@ -9,6 +9,7 @@
 #include "framework/effects/effect_manager.h"
 #include "items/base_item.h"
 #include "items/item_registry.h"
+#include "items/parts/maker_rule.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ void ItemMaking::Puff(glm::vec3 at, float seconds) {
 
 engine::Node* ItemMaking::Sparkle(glm::vec3 at, float seconds) {
     return Show(EffectConst::BLINK_1, at, seconds);
+}
+
+bool ItemMaking::CanMakeOrBuzz(const BaseItem& maker) {
+    if (MakerRule::CanMake(maker)) return true;
+    AudioManager::Instance().PlaySound(AudioConst::ATM_ERROR);
+    return false;
 }
 
 void ItemMaking::Pop(glm::vec3 at, float seconds) {

@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 }
 
-/// Making an item in the running scene, and the puff and sparkle that greet it.
+/// Making an item in the running scene, the puff and sparkle that greet it, and the buzz when it may not be made.
 class ItemMaking {
 public:
     static constexpr float PUFF_SECONDS = 1.0f;
@@ -25,6 +25,8 @@ public:
     static void Puff(glm::vec3 at, float seconds);
     /// The sparkle, for `seconds`; the pooled effect shown, or null.
     static engine::Node* Sparkle(glm::vec3 at, float seconds);
+    /// Whether `maker` may make another (see MakerRule::CanMake), buzzing the refusal when it may not.
+    static bool CanMakeOrBuzz(const BaseItem& maker);
     /// "sound_explode" with the puff.
     static void Pop(glm::vec3 at, float seconds);
 };

@@ -1,12 +1,12 @@
 #include "scene/play/placeholder_reader.h"
 
-#include <charconv>
 #include <vector>
 
 #include "data/item_archive_data.h"
 #include "data/scene_model.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/read_number.h"
 #include "framework/consts/game_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/util/split_text.h"
@@ -18,14 +18,6 @@ constexpr std::string_view CHARACTER_PREFIX = "character";
 constexpr char CHARACTER_LINK = 'C';  // a link to a character that has its own record
 constexpr size_t LINK_PARTS = 3;      // id, depth word, attach type
 constexpr size_t DRAWER_PARTS = 4;    // id, map id, x, y
-
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 void LogUnknown(const std::string& name) {
     engine::Log::Error("ID为{}的物件不存在", name);
@@ -57,7 +49,7 @@ PlaceholderReader::PlaceholderReader(SceneModel& sceneModel, int currentMapId, Q
 
 std::optional<uint32_t> PlaceholderReader::CharacterIndex(const std::string& id) {
     if (!id.starts_with(CHARACTER_PREFIX)) return std::nullopt;
-    return ParseWhole<uint32_t>(id.substr(CHARACTER_PREFIX.size()));
+    return engine::ReadNumber<uint32_t>(id.substr(CHARACTER_PREFIX.size()));
 }
 
 void PlaceholderReader::AddItemModelLoader(engine::Node* root, int layer) {
@@ -91,9 +83,9 @@ void PlaceholderReader::ReadMapPlaceholder(engine::Node* child, int layer) {
 void PlaceholderReader::ReadDrawerPlaceholder(engine::Node* child) {
     auto parts = SplitText(child->Name(), ',');
     auto config = parts.size() == DRAWER_PARTS ? model.GetItemData(parts[0]) : nullptr;
-    auto homeMap = parts.size() == DRAWER_PARTS ? ParseWhole<int>(parts[1]) : std::nullopt;
-    auto x = parts.size() == DRAWER_PARTS ? ParseWhole<float>(parts[2]) : std::nullopt;
-    auto y = parts.size() == DRAWER_PARTS ? ParseWhole<float>(parts[3]) : std::nullopt;
+    auto homeMap = parts.size() == DRAWER_PARTS ? engine::ReadNumber<int>(parts[1]) : std::nullopt;
+    auto x = parts.size() == DRAWER_PARTS ? engine::ReadNumber<float>(parts[2]) : std::nullopt;
+    auto y = parts.size() == DRAWER_PARTS ? engine::ReadNumber<float>(parts[3]) : std::nullopt;
     if (!config || !homeMap || !x || !y) return LogUnknown(child->Name());
     if (AlreadyInTown(*config)) return;
     auto record = ItemArchiveData::CreateBasicData(config, GameConst::LAYER_STORAGE_BOX, *x, *y);
@@ -129,7 +121,7 @@ void PlaceholderReader::ReadLink(ItemArchiveData& parent, engine::Node* child, i
     bool isCharacterLink = !parts[0].empty() && parts[0][0] == CHARACTER_LINK;
     std::string id = isCharacterLink ? parts[0].substr(1) : parts[0];
     auto config = parts.size() == LINK_PARTS ? model.GetItemData(id) : nullptr;
-    auto attachType = parts.size() == LINK_PARTS ? ParseWhole<int>(parts[2]) : std::nullopt;
+    auto attachType = parts.size() == LINK_PARTS ? engine::ReadNumber<int>(parts[2]) : std::nullopt;
     if (!config || !attachType) return LogUnknown(child->Name());
 
     std::shared_ptr<ItemArchiveData> record;  // a plain child's own record

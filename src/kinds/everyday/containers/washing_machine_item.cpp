@@ -12,7 +12,6 @@ namespace {
 
 constexpr float SUDS_DEPTH = -0.01f;  // on the window, in front of its door and of what churns behind it
 constexpr glm::vec3 CLEAN_SPARKLE_OFFSET{0.0f, 1.2f, -0.0004f};  // from the machine's foot: over its round window
-constexpr float CLEAN_SPARKLE_SECONDS = 3;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void WashingMachineItem::LateTick() {
     }
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     if (engine::Node* self = GetNode())
-        ItemMaking::Sparkle(self->Position() + CLEAN_SPARKLE_OFFSET, CLEAN_SPARKLE_SECONDS);
+        ItemMaking::Sparkle(self->Position() + CLEAN_SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
     StopDragEffect();
     RemoveAudioPlayer();
 }

@@ -17,10 +17,7 @@ constexpr glm::vec3 SPARKLE_OFFSET{0.0f, -0.6f, -0.0004f};
 
 void ItemCreatorItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
-    if (!MakerRule::CanMake(*this)) {
-        AudioManager::Instance().PlaySound(AudioConst::ATM_ERROR);
-        return;
-    }
+    if (!ItemMaking::CanMakeOrBuzz(*this)) return;
     glm::vec2 from = ItemMaking::CreatePoint(*this);
     BaseItem* made = ItemMaking::Make(*this, MakerRule::PickId(*this, true), from);
     if (made) made->DropDown(from, true);

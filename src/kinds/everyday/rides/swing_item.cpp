@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/math.h"
 #include "engine/node.h"
 #include "engine/time.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr float TWO_PI = glm::two_pi<float>();
 constexpr float PI = glm::pi<float>();
-
-glm::vec2 Turned(glm::vec2 v, float degrees) {
-    float radians = glm::radians(degrees);
-    float c = std::cos(radians), s = std::sin(radians);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
 
 }  // namespace
 
@@ -98,7 +93,8 @@ void SwingItem::ShowSeat() {
     float angle = SeatAngle();
     swing->SetLocalRotation(angle);
     if (platform) {
-        platform->SetLocalPosition(glm::vec2(swing->LocalPosition()) + Turned(platformFromSeat, angle));
+        platform->SetLocalPosition(glm::vec2(swing->LocalPosition()) +
+                                   engine::Rotate(platformFromSeat, glm::radians(angle)));
         platform->SetLocalRotation(angle);
     }
 }

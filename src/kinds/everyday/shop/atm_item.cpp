@@ -20,10 +20,7 @@ void ATMItem::Init(std::shared_ptr<ItemArchiveData> data) {
 
 void ATMItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
-    if (!MakerRule::CanMake(*this)) {
-        AudioManager::Instance().PlaySound(AudioConst::ATM_ERROR);
-        return;
-    }
+    if (!ItemMaking::CanMakeOrBuzz(*this)) return;
     if (BaseItem* made = ItemMaking::Make(*this, MakerRule::PickId(*this, true), ItemMaking::CreatePoint(*this))) {
         made->DropDown(glm::vec2(GetNode()->Position()), false);
         CheckState();

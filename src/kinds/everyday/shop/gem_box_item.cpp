@@ -24,10 +24,7 @@ constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 0.0f, -0.0004f};
 
 void GemBoxItem::QuicklyTouch(TouchEventData& touch) {
     BaseItem::QuicklyTouch(touch);
-    if (!MakerRule::CanMake(*this)) {
-        AudioManager::Instance().PlaySound(AudioConst::ATM_ERROR);
-        return;
-    }
+    if (!ItemMaking::CanMakeOrBuzz(*this)) return;
     if (engine::Random::Int(0, DRAW_RANGE - 1) >= PRIZE_CHANCE || clickNum < TAPS_BEFORE_PRIZE) {
         ++clickNum;
         const std::string& glint = itemData()->effect;

@@ -46,5 +46,5 @@ void TouchMoveItem::TouchMove(TouchEventData& touch) {
 
 void TouchMoveItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::MODEL_Y, modelY, MODEL_Y_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_Y, modelY, StoredDecimals::MODEL_OFFSET);
 }

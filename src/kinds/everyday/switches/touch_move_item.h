@@ -15,8 +15,6 @@ public:
     float ModelY() const { return modelY; }
 
 private:
-    static constexpr int MODEL_Y_DECIMALS = 3;
-
     float minModelY = 0, maxModelY = 0;  // local units, from the record's free parameters
     float modelY = 0;
     float lastTouchY = 0;  // world units

@@ -149,8 +149,8 @@ void ToothMachineDisplayerItem::FinishGame(int t) {
     ReturnEffect();
     glm::vec3 at = games[0].panel ? games[0].panel->Position() : GetNode()->Position();
     at.z += SPARKLE_Z;
-    efc.Reset(ItemMaking::Sparkle(at, SPARKLE_SECONDS));
-    efcUntil = engine::Time::Now() + SPARKLE_SECONDS;
+    efc.Reset(ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS));
+    efcUntil = engine::Time::Now() + ItemMaking::SPARKLE_SECONDS;
 }
 
 void ToothMachineDisplayerItem::ReturnEffect() {

@@ -39,7 +39,6 @@ private:
     static constexpr int GAME_COUNT = 3;
     static constexpr double PANEL_Z = -0.00001;
     static constexpr float SPARKLE_Z = -0.00001f;  // from the first panel: the finish's sparkle just in front of it
-    static constexpr float SPARKLE_SECONDS = 3.0f;
 
     struct Game {
         engine::Handle<engine::Node> panel;

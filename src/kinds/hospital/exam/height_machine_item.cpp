@@ -38,5 +38,5 @@ void HeightMachineItem::TouchMove(TouchEventData& touch) {
 
 void HeightMachineItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::MODEL_Y, ploeY, ARCHIVE_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_Y, ploeY, StoredDecimals::MODEL_OFFSET);
 }

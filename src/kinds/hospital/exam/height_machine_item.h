@@ -21,7 +21,6 @@ public:
     int Number() const { return num; }
 
 private:
-    static constexpr int ARCHIVE_DECIMALS = 3;
     static constexpr float CUT_ALLOWANCE = 1e-4f;  // of one unit of the readout
 
     float ploeY = MIN_PLOE_Y;

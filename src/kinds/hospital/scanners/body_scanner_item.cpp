@@ -17,8 +17,7 @@
 namespace {
 
 constexpr glm::vec3 PILL_SPARKLE_OFFSET{0.0f, 0.7f, -0.003f};  // from the eater's feet: at her tummy, in front
-constexpr float PILL_SPARKLE_SECONDS = 3.0f;
-constexpr double BUTTON_Z = -0.00001;  // the buttons lie just in front of the arch
+constexpr double BUTTON_Z = -0.00001;                          // the buttons lie just in front of the arch
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void BodyScannerItem::OnChildDoThing(BaseItem* item, ChildDoThingType type, void
     screen->PlayGame1Anim(pillModel ? pillModel->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr);
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
     if (item && item->GetNode())
-        ItemMaking::Sparkle(item->GetNode()->Position() + PILL_SPARKLE_OFFSET, PILL_SPARKLE_SECONDS);
+        ItemMaking::Sparkle(item->GetNode()->Position() + PILL_SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 
 void BodyScannerItem::PackData(ArchiveObject& obj) {

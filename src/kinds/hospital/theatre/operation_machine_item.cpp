@@ -72,6 +72,6 @@ void OperationMachineItem::TouchMove(TouchEventData& touch) {
 void OperationMachineItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
     obj.SetInt(AttributeName::STATE, 1);
-    obj.SetFixed(AttributeName::MODEL_X, PoleX(), POSITION_DECIMALS);
-    obj.SetFixed(AttributeName::MODEL_Y, MachineY(), POSITION_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_X, PoleX(), StoredDecimals::MODEL_OFFSET);
+    obj.SetFixed(AttributeName::MODEL_Y, MachineY(), StoredDecimals::MODEL_OFFSET);
 }

@@ -26,8 +26,6 @@ public:
     bool IsClickMachine() const { return isClickMachine; }
 
 private:
-    static constexpr int POSITION_DECIMALS = 3;
-
     engine::Handle<engine::Node> pole1, pole2, machine;
     bool isClickMachine = false;
     glm::vec2 lastTouchPoint{0.0f};  // world units

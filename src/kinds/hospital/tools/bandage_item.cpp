@@ -139,7 +139,7 @@ bool BandageItem::ScriptCheckCollsStart() {
     SetLocalPosition(offset.x, offset.y);
     glm::vec3 at = GetNode()->Position() + ItemMaking::GREETING_OFFSET;
     ItemMaking::Pop(at, PUFF_SECONDS);
-    ItemMaking::Sparkle(at, SPARKLE_SECONDS);
+    ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
     return true;
 }
 

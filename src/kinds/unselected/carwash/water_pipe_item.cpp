@@ -37,6 +37,6 @@ void WaterPipeItem::TouchUp(TouchEventData&) {
 void WaterPipeItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
     glm::vec3 at = model ? model->LocalPosition() : glm::vec3(0.0f);
-    obj.SetFixed(AttributeName::MODEL_X, at.x, ARCHIVE_DECIMALS);
-    obj.SetFixed(AttributeName::MODEL_Y, at.y, ARCHIVE_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_X, at.x, StoredDecimals::MODEL_OFFSET);
+    obj.SetFixed(AttributeName::MODEL_Y, at.y, StoredDecimals::MODEL_OFFSET);
 }

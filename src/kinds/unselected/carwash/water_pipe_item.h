@@ -18,5 +18,4 @@ public:
 
 private:
     static constexpr float SPRAY_DEPTH = -0.0004f;  // the spray in front of the nozzle
-    static constexpr int ARCHIVE_DECIMALS = 3;
 };

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double MASK_Z = -0.00001;
-constexpr int MODEL_Y_DECIMALS = 3;
 
 }  // namespace
 
@@ -45,5 +44,5 @@ void CurtainBItem::TouchMove(TouchEventData& touch) {
 
 void CurtainBItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::MODEL_Y, curY, MODEL_Y_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_Y, curY, StoredDecimals::MODEL_OFFSET);
 }

@@ -10,5 +10,5 @@ void DishWasherItem::LateTick() {
     ContainerItem::LateTick();
     if (anim != Anim::Static || state != State::Open) return;
     AudioManager::Instance().PlaySound(AudioConst::BLINK);
-    ItemMaking::Sparkle(GetNode()->Position() + SPARKLE_OFFSET, SPARKLE_SECONDS);
+    ItemMaking::Sparkle(GetNode()->Position() + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }

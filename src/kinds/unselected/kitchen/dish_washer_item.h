@@ -8,5 +8,4 @@ public:
 
 private:
     static constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 0.5f, -0.0004f};  // from the item's position
-    static constexpr float SPARKLE_SECONDS = 3.0f;
 };

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double PICTURE_Z = 0.00001;  // the picture lies behind the screen's frame
-constexpr int POSITION_DECIMALS = 3;
 
 }  // namespace
 
@@ -45,6 +44,6 @@ void ScannerDisplayerItem::IsShowDisplayer(bool val) {
 
 void ScannerDisplayerItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::MODEL_X, curX, POSITION_DECIMALS);
-    obj.SetFixed(AttributeName::MODEL_Y, curY, POSITION_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_X, curX, StoredDecimals::MODEL_OFFSET);
+    obj.SetFixed(AttributeName::MODEL_Y, curY, StoredDecimals::MODEL_OFFSET);
 }

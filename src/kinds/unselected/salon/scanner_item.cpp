@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double POLE_Z = 0.00001;  // the pole stands just behind the head
-constexpr int POSITION_DECIMALS = 3;
 
 }  // namespace
 
@@ -58,6 +57,6 @@ void ScannerItem::TouchMove(TouchEventData& touch) {
 
 void ScannerItem::PackData(ArchiveObject& obj) {
     BaseItem::PackData(obj);
-    obj.SetFixed(AttributeName::MODEL_X, curX, POSITION_DECIMALS);
-    obj.SetFixed(AttributeName::MODEL_Y, curY, POSITION_DECIMALS);
+    obj.SetFixed(AttributeName::MODEL_X, curX, StoredDecimals::MODEL_OFFSET);
+    obj.SetFixed(AttributeName::MODEL_Y, curY, StoredDecimals::MODEL_OFFSET);
 }
