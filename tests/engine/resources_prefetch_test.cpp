@@ -58,25 +58,6 @@ TEST(PictureDecoder, AStartedDecodeIsTakenOnceForItsKindOfAlphaAndAForgottenOneN
     EXPECT_FALSE(DecodePicture((folder.dir / "missing.png").string(), true).error.empty());
 }
 
-TEST(PictureDecoder, DecodesQueuedBeyondTheFewThatRunAheadAreTakenInAnyOrderOrForgotten) {
-    Folder folder;
-    std::vector<std::string> files;
-    for (int i = 0; i < 6; ++i) files.push_back(WritePicture(folder.dir / ("page" + std::to_string(i) + ".png")));
-    for (const auto& file : files) PictureDecoder::Start(file, true);
-    PictureDecoder::Forget(files[4]);
-    for (auto file = files.rbegin(); file != files.rend(); ++file) {
-        std::optional<DecodedPicture> picture = PictureDecoder::Take(*file, true);
-        if (*file == files[4]) {
-            EXPECT_FALSE(picture) << "forgotten while it queued";
-            continue;
-        }
-        ASSERT_TRUE(picture) << *file;
-        EXPECT_EQ(picture->rgba.size(), 8u) << *file;
-    }
-    PictureDecoder::Start(files[0], true);
-    EXPECT_TRUE(PictureDecoder::Take(files[0], true)) << "room ahead again once all were taken";
-}
-
 TEST(Resources, LoadsAskedForInOneFramePrefetchAtOnceAndLetGoOfWhatTheyDidNotTake) {
     Folder folder;
     std::ofstream(folder.dir / "page.sheet") << "sheet";

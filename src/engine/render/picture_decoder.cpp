@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -47,54 +46,19 @@ void BleedEdges(std::span<uint8_t> rgba, int width, int height) {
         }
 }
 
-// Decoded pixels wait for their upload beside every page already on the drawing device, so only this many decodes
-// run or wait at once; the rest queue in the order they were asked for, which is the order they are taken in.
-constexpr size_t DECODES_AHEAD = 2;
-
 struct Decode {
-    std::shared_future<void> done;  // not valid while the decode queues
+    std::shared_future<void> done;
     std::shared_ptr<DecodedPicture> picture;
-    bool premultiply = false;
 };
 
-struct Decodes {
-    std::mutex lock;
-    std::map<std::string, Decode> started;
-    std::deque<std::string> queued;
-    size_t ahead = 0;  // decodes running or waiting to be taken
-};
-
-Decodes& Shared() {
-    static Decodes decodes;
-    return decodes;
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
 }
 
-void Launch(const std::string& file, Decode& decode) {
-    decode.done = BackgroundWork::Run([picture = decode.picture, file, premultiply = decode.premultiply] {
-        *picture = DecodePicture(file, premultiply);
-    });
-}
-
-/// Starts queued decodes while there is room ahead. Called with the lock held.
-void LaunchQueued(Decodes& decodes) {
-    while (decodes.ahead < DECODES_AHEAD && !decodes.queued.empty()) {
-        std::string file = std::move(decodes.queued.front());
-        decodes.queued.pop_front();
-        Launch(file, decodes.started[file]);
-        ++decodes.ahead;
-    }
-}
-
-/// Takes a decode out, running or queued, and lets the next queued one start. Called with the lock held.
-Decode Remove(Decodes& decodes, std::map<std::string, Decode>::iterator found) {
-    Decode decode = std::move(found->second);
-    if (decode.done.valid())
-        --decodes.ahead;
-    else
-        decodes.queued.erase(std::find(decodes.queued.begin(), decodes.queued.end(), found->first));
-    decodes.started.erase(found);
-    LaunchQueued(decodes);
-    return decode;
+std::map<std::string, Decode>& Started() {
+    static std::map<std::string, Decode> started;
+    return started;
 }
 
 }  // namespace
@@ -150,41 +114,36 @@ DecodedPicture DecodePictureBytes(std::span<const uint8_t> bytes, bool premultip
 }
 
 void PictureDecoder::Start(const std::string& file, bool premultiply) {
-    Decodes& decodes = Shared();
-    std::lock_guard guard(decodes.lock);
-    if (decodes.started.count(file)) return;
-    decodes.started[file] = Decode{{}, std::make_shared<DecodedPicture>(), premultiply};
-    decodes.queued.push_back(file);
-    LaunchQueued(decodes);
+    std::lock_guard guard(Lock());
+    if (Started().count(file)) return;
+    auto picture = std::make_shared<DecodedPicture>();
+    auto done = BackgroundWork::Run([picture, file, premultiply] { *picture = DecodePicture(file, premultiply); });
+    Started()[file] = Decode{std::move(done), std::move(picture)};
 }
 
 bool PictureDecoder::Ready(const std::string& file) {
-    Decodes& decodes = Shared();
-    std::lock_guard guard(decodes.lock);
-    auto found = decodes.started.find(file);
-    return found == decodes.started.end() ||
-           (found->second.done.valid() &&
-            found->second.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    std::lock_guard guard(Lock());
+    auto found = Started().find(file);
+    return found == Started().end() ||
+           found->second.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureDecoder::Forget(const std::string& file) {
-    Decodes& decodes = Shared();
-    std::lock_guard guard(decodes.lock);
-    if (auto found = decodes.started.find(file); found != decodes.started.end()) Remove(decodes, found);
+    std::lock_guard guard(Lock());
+    Started().erase(file);
 }
 
 std::optional<DecodedPicture> PictureDecoder::Take(const std::string& file, bool premultiply) {
-    Decodes& decodes = Shared();
     Decode decode;
     {
-        std::lock_guard guard(decodes.lock);
-        auto found = decodes.started.find(file);
-        if (found == decodes.started.end()) return std::nullopt;
-        decode = Remove(decodes, found);
+        std::lock_guard guard(Lock());
+        auto found = Started().find(file);
+        if (found == Started().end()) return std::nullopt;
+        decode = std::move(found->second);
+        Started().erase(found);
     }
-    if (decode.premultiply != premultiply) return std::nullopt;
-    if (!decode.done.valid()) return DecodePicture(file, premultiply);  // still queued: decoded here, at once
     decode.done.wait();
+    if (decode.picture->premultiplied != premultiply) return std::nullopt;
     return std::move(*decode.picture);
 }
 

@@ -27,8 +27,7 @@ DecodedPicture DecodePictureBytes(std::span<const uint8_t> bytes, bool premultip
 void PreparePixels(std::span<uint8_t> rgba, int width, int height, bool premultiply);
 
 /// Pictures decoded ahead of their upload, off the main thread, so that a wide page costs the frame only its upload.
-/// Only a few are decoded ahead at once, the rest queue in the order started; one taken while it queues is decoded
-/// by the taker. Every decode that is started is taken once, by the file's name; any thread may start one.
+/// Every decode that is started is taken once, by the file's name; any thread may start one.
 class PictureDecoder {
 public:
     /// Starts decoding, unless a decode of the file is under way or waiting to be taken.
