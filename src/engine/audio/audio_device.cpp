@@ -31,7 +31,8 @@ DeviceState device;
 
 bool OpenMixer() {
     if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK_FRAMES) != 0) return false;
-    Mix_Init(MIX_INIT_OGG);
+    // Every clip is Ogg Vorbis: without its decoder the mixer opens but reads none of them.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Error("Sound clips cannot be decoded: {}", Mix_GetError());
     device.channelTaken.assign(static_cast<size_t>(Mix_AllocateChannels(FIRST_MIXER_CHANNELS)), false);
     return true;
 }
