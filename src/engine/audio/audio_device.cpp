@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/platform/processor_features.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ void OpenSilence() {
 void AudioDevice::Start(AudioOutput output) {
     if (device.started) return;
     device.started = true;
+    LearnProcessorFeatures();  // before the sound device's own thread starts
     std::string reason = output == AudioOutput::Silent ? "this program plays silently" : OpenSpeakers();
     if (reason.empty()) {
         device.open = true;

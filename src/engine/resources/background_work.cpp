@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/processor_features.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr unsigned MAX_THREADS = 4;
 class Pool {
 public:
     Pool() {
+        LearnProcessorFeatures();  // before any worker can ask at the same time as this thread
         unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MAX_THREADS + 1) - 1;
         for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Serve(); });
     }
