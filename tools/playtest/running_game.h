@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/client/client.h"
 #include "scene/controller/scene_controller.h"
-#include "scene/controller/scene_type.h"
+#include "scene/screens/scene_type.h"
 
 namespace playtest {
 

@@ -5,7 +5,8 @@
 
 #include "framework/client/client_startup.h"
 #include "scene/controller/base_controller.h"
-#include "scene/controller/scene_type.h"
+#include "scene/screens/scene_type.h"
+#include "scene/screens/screen_changer.h"
 
 class SceneModel;
 class SaveManager;
@@ -22,14 +23,14 @@ class LoadingView;
 /// fades in, and only once it is opaque is the old screen archived and torn down and the new one opened; the curtain
 /// fades out when the new screen is ready. It also drives the play scene each frame and is the one listener of the
 /// items' scene-wide events.
-class SceneController : public BaseController, public ClientController {
+class SceneController final : public BaseController, public ClientController, public ScreenChanger {
 public:
     /// Binds the events, settles the stored town (kept or wiped by its version, then read back) and changes to the
     /// title screen.
     SceneController();
     ~SceneController() override;
 
-    void ChangeScene(SceneType type);
+    void ChangeScene(SceneType type) override;
     SceneType CurrentSceneType() const { return sceneType; }
 
     void Tick() override;
@@ -44,11 +45,9 @@ public:
 
     /// A screen is ready: the curtain may lift.
     void OnSceneInitComplete(const BaseEvent& evt);
-    /// The splash ended or was tapped.
-    void OnSplashViewClose();
+    void OnSplashViewClose() override;
     void ClearArchive();
-    /// Takes the curtain away at once and lets touches through.
-    void DestroyLoadingView();
+    void DestroyLoadingView() override;
 
     /// At start: a different stored version wipes the town; preferences that cannot be read, or hold no version,
     /// keep it. Whatever is kept is then read back, so that a child finds her town as she left it.
@@ -58,7 +57,7 @@ public:
     MapView* GetMapView() const { return mapView.get(); }
     GameView* GetGameView() const { return gameView.get(); }
     SplashView* GetSplashView() const { return splashView.get(); }
-    LoadingView* GetLoadingView() const { return loadingView.get(); }
+    LoadingView* GetLoadingView() const override { return loadingView.get(); }
 
 protected:
     void BindGlobalEvents() override;

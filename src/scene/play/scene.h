@@ -26,7 +26,7 @@ class BaseEvent;
 class BaseItem;
 class Map;
 class ResourceLoader;
-class SceneController;
+class ScreenChanger;
 class StorageBox;
 
 /// The play scene: builds one of the six maps from its template or its archive, keeps its live items, routes the
@@ -44,7 +44,7 @@ public:
     static Scene& Get() { return Instance(); }
 
     // --- as the controller drives it (scene_build.cpp, scene_save.cpp) ---
-    void SetController(SceneController* controller) { clr = controller; }
+    void SetController(ScreenChanger* controller) { clr = controller; }
     /// Starts building a map; the curtain is told to lift once the last resource has loaded. A template, model or
     /// effect that cannot be loaded ends the build on the town map, every record kept.
     void InitMap(const MapData& data);
@@ -152,7 +152,7 @@ private:
     void MoveCamera(float seconds);
     void OpenStorageBox(bool open);
 
-    SceneController* clr = nullptr;
+    ScreenChanger* clr = nullptr;
     std::unique_ptr<Map> map;
     std::unique_ptr<StorageBox> storageBox;
     SceneModel& model;

@@ -22,12 +22,12 @@
 #include "items/depth_system.h"
 #include "kinds/everyday/elevator/elevator_item.h"
 #include "kinds/hospital/ambulance/ambulance_item.h"
-#include "scene/controller/scene_controller.h"
 #include "scene/play/map.h"
 #include "scene/play/placeholder_reader.h"
 #include "scene/play/scene.h"
 #include "scene/play/storage_box.h"
 #include "scene/screens/loading_view.h"
+#include "scene/screens/screen_changer.h"
 
 namespace {
 

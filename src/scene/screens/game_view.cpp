@@ -4,9 +4,9 @@
 #include "engine/ui/ui_event_trigger.h"
 #include "framework/behaviours/button_object.h"
 #include "framework/behaviours/press_feedback.h"
-#include "scene/controller/scene_controller.h"
+#include "scene/screens/screen_changer.h"
 
-GameView::GameView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
+GameView::GameView(ScreenChanger& controller) : BaseView(PATH, NAME), clr(controller) {}
 
 void GameView::OnLoaded() {
     mask.Reset(GetChild("Mask"));

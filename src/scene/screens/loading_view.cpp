@@ -5,7 +5,7 @@
 #include "engine/time.h"
 #include "engine/ui/ui_canvas.h"
 #include "framework/events/event_names.h"
-#include "scene/controller/scene_controller.h"
+#include "scene/screens/screen_changer.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ engine::CanvasGroup* GroupOf(engine::Node* node) {
 
 }  // namespace
 
-LoadingView::LoadingView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
+LoadingView::LoadingView(ScreenChanger& controller) : BaseView(PATH, NAME), clr(controller) {}
 
 void LoadingView::IsAppear(bool val, float speed) {
     isAppear = val;

@@ -6,7 +6,7 @@
 namespace engine {
 class CanvasGroup;
 }
-class SceneController;
+class ScreenChanger;
 
 /// The curtain that covers every change of screen: it fades in over the old screen, says so with
 /// "game.loading_view_appear" once it is opaque, and once allowed to close fades its icon and then itself away.
@@ -17,7 +17,7 @@ public:
     static constexpr float FADE_OUT_SPEED = 2.0f;        // opacity lost per second, icon and curtain alike
     static constexpr float CURTAIN_FOLLOWS_ICON = 0.4f;  // icon opacity below which the curtain fades too
 
-    explicit LoadingView(SceneController& controller);
+    explicit LoadingView(ScreenChanger& controller);
 
     /// Starts fading in from transparent at `speed` opacity a second with a new icon, or shows it opaque.
     void IsAppear(bool val, float speed);
@@ -39,7 +39,7 @@ private:
     void ApplyCanvasAlpha();
     void ApplyIconAlpha();
 
-    SceneController& clr;
+    ScreenChanger& clr;
     engine::Handle<engine::CanvasGroup> canvasGroup;
     engine::Handle<engine::Node> iconTrans;
     engine::Handle<engine::CanvasGroup> iconCanvas;

@@ -16,7 +16,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/consts/audio_const.h"
 #include "host/extra_button.h"
-#include "scene/controller/scene_controller.h"
+#include "scene/screens/screen_changer.h"
 
 RecommendSource MainView::recommendSource{build_settings::RECOMMEND_URL, build_settings::RECOMMEND_NAME};
 
@@ -43,7 +43,7 @@ std::shared_ptr<engine::Texture> PictureFromBytes(std::span<const std::byte> byt
 
 }  // namespace
 
-MainView::MainView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
+MainView::MainView(ScreenChanger& controller) : BaseView(PATH, NAME), clr(controller) {}
 
 void MainView::OnLoaded() {
     mask.Reset(GetChild("Mask"));

@@ -9,7 +9,7 @@
 namespace engine {
 class Texture;
 }
-class SceneController;
+class ScreenChanger;
 
 /// Where the title screen asks for its recommended app: the address of the list and the name of the entry to show.
 /// An empty address means that no request is made at all.
@@ -40,7 +40,7 @@ public:
     /// From the build settings; tests put in their own.
     static RecommendSource recommendSource;
 
-    explicit MainView(SceneController& controller);
+    explicit MainView(ScreenChanger& controller);
     void OnLoaded() override;
 
     bool IsStartAnimPlaying() const { return isStartAnimPlaying; }
@@ -54,7 +54,7 @@ private:
     void OnRecommendPressed();
     void ShowRecommend(std::shared_ptr<engine::Texture> picture);
 
-    SceneController& clr;
+    ScreenChanger& clr;
     engine::Handle<engine::Node> mask;
     engine::Handle<engine::Node> logo;
     engine::Handle<engine::Node> bgIcon;

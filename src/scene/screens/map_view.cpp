@@ -18,7 +18,7 @@
 #include "framework/behaviours/button_object.h"
 #include "framework/behaviours/press_feedback.h"
 #include "framework/consts/audio_const.h"
-#include "scene/controller/scene_controller.h"
+#include "scene/screens/screen_changer.h"
 #include "scene/townmap/map_view_cable_car.h"
 #include "scene/townmap/map_view_car_manager.h"
 #include "scene/townmap/map_view_cat.h"
@@ -82,7 +82,7 @@ void ActiveDescendants(engine::Node* node, std::vector<engine::Node*>& out) {
 
 }  // namespace
 
-MapView::MapView(SceneController& controller)
+MapView::MapView(ScreenChanger& controller)
     : BaseView(PATH, NAME), clr(controller), life(std::make_shared<MapView*>(this)) {}
 
 MapView::~MapView() {

@@ -16,7 +16,7 @@ class UIScrollView;
 }  // namespace engine
 class AudioPlayer;
 class ButtonObject;
-class SceneController;
+class ScreenChanger;
 
 /// The town map: a wide picture of the town that scrolls sideways, with a place button for each storey of the
 /// hospital and for the park, a back button to the title, a street lamp that stays as it was left, and a button
@@ -50,7 +50,7 @@ public:
     static constexpr float PLACE_ZOOM_Y = 0.95f;
     static constexpr float BACK_ZOOM = 1.25f;
 
-    explicit MapView(SceneController& controller);
+    explicit MapView(ScreenChanger& controller);
     ~MapView() override;
 
     /// Keeps the scroll position for the next visit, then closes for good.
@@ -92,7 +92,7 @@ private:
     engine::Task SuccessFlash();
     engine::Node* Area() const { return scrollArea.Get(); }
 
-    SceneController& clr;
+    ScreenChanger& clr;
     engine::Handle<engine::UIScrollView> scrollRect;
     engine::Handle<engine::Node> scrollArea;
     std::vector<engine::Handle<ButtonObject>> btns;

@@ -8,7 +8,7 @@
 #include "engine/tween.h"
 #include "engine/ui/ui_event_trigger.h"
 #include "framework/audio/audio_manager.h"
-#include "scene/controller/scene_controller.h"
+#include "scene/screens/screen_changer.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ float LocalX(engine::Node* node) {
 
 }  // namespace
 
-SplashView::SplashView(SceneController& controller) : BaseView(PATH, NAME), clr(controller) {}
+SplashView::SplashView(ScreenChanger& controller) : BaseView(PATH, NAME), clr(controller) {}
 
 void SplashView::OnLoaded() {
     icon.Reset(GetChild("Icon"));

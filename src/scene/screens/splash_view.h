@@ -5,7 +5,7 @@
 #include "engine/task.h"
 #include "scene/screens/base_view.h"
 
-class SceneController;
+class ScreenChanger;
 
 /// The splash: a little bug crosses the screen in 5.5 s and leaves four points behind it as it goes, one at each of
 /// the middle four of nine equal steps; then, or at a tap, the title screen follows.
@@ -21,7 +21,7 @@ public:
     static constexpr float POINT_POP_SECONDS = 0.35f;
     static constexpr const char* POINT_SOUND = "sound_bug_point_";
 
-    explicit SplashView(SceneController& controller);
+    explicit SplashView(ScreenChanger& controller);
     void OnLoaded() override;
 
     int CurStepIndex() const { return curStepIndex; }
@@ -31,7 +31,7 @@ private:
     engine::Task MainLoop();
     void DropPoint(float x);
 
-    SceneController& clr;
+    ScreenChanger& clr;
     engine::Handle<engine::Node> icon;
     std::vector<engine::Handle<engine::Node>> points;
     float iconX = 0.0f;  // canvas pixels in the screen's own space
