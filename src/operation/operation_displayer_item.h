@@ -51,7 +51,6 @@ private:
     // the drawer (at -1) and whatever a finger drags (at -5) stay in front of it.
     static constexpr double MODEL_Z = -0.5;
 
-    void Show(engine::Node* content, OperationComponent* behaviour);
     OperationComponent* MakeBehaviour(Type val, engine::Node& copy) const;
     bool IsHeldFinger(const TouchEventData& touch) const { return heldFinger == &touch; }
 
