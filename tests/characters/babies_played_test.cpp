@@ -39,11 +39,6 @@ struct BabiesPlayed : KindPlaytest {
         Run("drag " + At(from) + " " + At(to) + HOLD);
         Run("wait 1.5");
     }
-
-    static int Count(const std::string& id) {
-        std::vector<BaseItem*> items = Scene::Get().Items();
-        return static_cast<int>(std::count_if(items.begin(), items.end(), [&](BaseItem* i) { return i->Id() == id; }));
-    }
 };
 
 void ExpectAsleepIn(BabyItem* baby, const std::string& bed) {

@@ -53,11 +53,7 @@ struct ClothesPlayed : KindPlaytest {
         Run("wait 1.5");
     }
 
-    /// How many live items of `id` the place has, and how many of them lie still, shown, on the ground.
-    static int Count(const std::string& id) {
-        std::vector<BaseItem*> items = Scene::Get().Items();
-        return static_cast<int>(std::count_if(items.begin(), items.end(), [&](BaseItem* i) { return i->Id() == id; }));
-    }
+    /// One item of `id` that lies free and shown in the place, or null.
     static BaseItem* FreeOne(const std::string& id) {
         for (BaseItem* item : Scene::Get().Items())
             if (item->Id() == id && !item->ParentItem() && item->GetNode()->ActiveInHierarchy()) return item;

@@ -54,6 +54,14 @@ struct KindPlaytest : ::testing::Test {
         return kind;
     }
 
+    /// How many items of `id` the place holds, leaving out any on its way into a bin.
+    static int Count(const std::string& id) {
+        std::vector<BaseItem*> items = Scene::Get().Items();
+        return static_cast<int>(std::count_if(items.begin(), items.end(), [&id](const BaseItem* item) {
+            return item->Id() == id && !item->IsDestroying();
+        }));
+    }
+
     /// Whether the node below the item's model is shown.
     static bool Shown(BaseItem* item, const std::string& path) {
         engine::Node* node = item && item->Model() ? item->Model()->Find(path) : nullptr;

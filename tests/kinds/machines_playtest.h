@@ -1,7 +1,4 @@
 #pragma once
-#include <algorithm>
-#include <string>
-
 #include "engine/node.h"
 #include "framework/consts/item_script_type_const.h"
 #include "kind_playtest.h"
@@ -30,13 +27,6 @@ struct MachinesPlaytest : KindPlaytest {
     static constexpr int TOY_SHOP = 5;
 
     MachinesPlaytest() { resources = MENDWELL_FIXTURE_RESOURCES; }
-
-    int Count(const std::string& id) {
-        auto items = Scene::Get().Items();
-        return static_cast<int>(std::count_if(items.begin(), items.end(), [&id](BaseItem* item) {
-            return item && !item->IsDestroying() && item->Id() == id;
-        }));
-    }
 
     ItemFactory::ExtraRows rows{{
         {ItemScriptTypeConst::CURTAIN, ItemFactory::Make<CurtainItem>},

@@ -22,11 +22,4 @@ struct PlayedKinds : KindPlaytest {
             if (item["id"] == place || Place(item) == place) return item;
         return nullptr;
     }
-
-    int Count(const std::string& id) {
-        int count = 0;
-        json answer = Run("items");
-        for (const json& item : answer["items"]) count += item["id"] == id;
-        return count;
-    }
 };

@@ -12,6 +12,7 @@ class Node;
 class ItemMaking {
 public:
     static constexpr float PUFF_SECONDS = 1.0f;
+    static constexpr float LONG_PUFF_SECONDS = 2.0f;  // a few makers', and what a patient is given or changed by
     static constexpr float SPARKLE_SECONDS = 3.0f;
     static constexpr glm::vec3 GREETING_OFFSET{0.0f, 0.4f,
                                                -0.0004f};  // from the greeted item's foot: over it, in front

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float BELOW_MACHINE = 0.00001f;  // units under the machine's foot where a copy lands, clear of its platform
 constexpr glm::vec3 PUFF_OFFSET{0.0f, 0.5f, -0.0004f};
-constexpr float PUFF_SECONDS = 2.0f;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void CopyingMachineItem::QuicklyTouch(TouchEventData& touch) {
                 copy->DropDown(glm::vec2(copy->GetNode()->Position().x, GetNode()->Position().y - BELOW_MACHINE),
                                false);
                 AudioManager::Instance().PlaySound(AudioConst::TAKE_PHOTO);
-                ItemMaking::Puff(copy->GetNode()->Position() + PUFF_OFFSET, PUFF_SECONDS);
+                ItemMaking::Puff(copy->GetNode()->Position() + PUFF_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
             }
             return;
         }

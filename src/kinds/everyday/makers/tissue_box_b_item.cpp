@@ -7,7 +7,6 @@
 namespace {
 
 constexpr glm::vec3 POP_OFFSET{0.0f, 0.4f, -0.001f};
-constexpr float POP_SECONDS = 2.0f;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void TissueBoxBItem::QuicklyTouch(TouchEventData& touch) {
     if (!made) return;
     made->DropDown(from, true);
     CheckState();
-    ItemMaking::Pop(made->GetNode()->Position() + POP_OFFSET, POP_SECONDS);
+    ItemMaking::Pop(made->GetNode()->Position() + POP_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
 }
 
 void TissueBoxBItem::RemoveCreateItem(BaseItem* item) {

@@ -7,12 +7,6 @@
 #include "items/parts/item_making.h"
 #include "items/parts/maker_rule.h"
 
-namespace {
-
-constexpr float PUFF_SECONDS = 2.0f;
-
-}  // namespace
-
 void ATMItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     CheckState();
@@ -24,7 +18,7 @@ void ATMItem::QuicklyTouch(TouchEventData& touch) {
     if (BaseItem* made = ItemMaking::Make(*this, MakerRule::PickId(*this, true), ItemMaking::CreatePoint(*this))) {
         made->DropDown(glm::vec2(GetNode()->Position()), false);
         CheckState();
-        ItemMaking::Puff(made->GetNode()->Position() + ItemMaking::GREETING_OFFSET, PUFF_SECONDS);
+        ItemMaking::Puff(made->GetNode()->Position() + ItemMaking::GREETING_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
     }
     AudioManager::Instance().PlaySound(AudioConst::ATM);
 }

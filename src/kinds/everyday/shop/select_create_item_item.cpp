@@ -11,12 +11,6 @@
 #include "items/parts/maker_rule.h"
 #include "items/touch_event_data.h"
 
-namespace {
-
-constexpr float PUFF_SECONDS = 2.0f;
-
-}  // namespace
-
 void SelectCreateItemItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     displayer.Find(model.Get(), "Displayer");
@@ -64,7 +58,7 @@ void SelectCreateItemItem::CreateSelected() {
     if (!made) return;
     glm::vec3 at = made->GetNode()->Position();
     made->DropDown(glm::vec2(at), false);
-    ItemMaking::Pop(at + ItemMaking::GREETING_OFFSET, PUFF_SECONDS);
+    ItemMaking::Pop(at + ItemMaking::GREETING_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(GetNode()->Position() + ItemMaking::GREETING_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr glm::vec3 PUFF_OFFSET{0.0f, 2.6f, -0.001f};  // from the patient's feet: about her head
 constexpr glm::vec3 SPARKLE_OFFSET{0.0f, 2.4f, -0.001f};
-constexpr float PUFF_SECONDS = 2.0f;
 
 CharacterItem* FaceOwner(const engine::Collider* collider) {
     const ItemComponentTrigger* trigger =
@@ -59,7 +58,7 @@ void Face1aSprayItem::Sneeze(CharacterItem* patient) {
     if (itemData()) patient->ChangeHeadColor(itemData()->color);
     AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     glm::vec3 at = patient->GetNode()->Position();
-    ItemMaking::Puff(at + PUFF_OFFSET, PUFF_SECONDS);
+    ItemMaking::Puff(at + PUFF_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(at + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 

@@ -138,7 +138,7 @@ bool BandageItem::ScriptCheckCollsStart() {
     if (!onto->OnAttachItem(this, onto)) return false;
     SetLocalPosition(offset.x, offset.y);
     glm::vec3 at = GetNode()->Position() + ItemMaking::GREETING_OFFSET;
-    ItemMaking::Pop(at, PUFF_SECONDS);
+    ItemMaking::Pop(at, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
     return true;
 }

@@ -10,7 +10,6 @@ class BandageItem : public BaseItem {
 public:
     enum class State { Normal = 0, Head = 1, LeftHand = 2, RightHand = 3, LeftLeg = 4, RightLeg = 5 };
     static constexpr float LEFT_LEG_X = 0.05f, RIGHT_LEG_X = 0.07f;  // local x of the leg look, units
-    static constexpr float PUFF_SECONDS = 2.0f;
 
     void TouchDown(TouchEventData& touch) override;
     void TouchUp(TouchEventData& touch) override;

@@ -41,7 +41,7 @@ bool InfusionSupportItem::ChangeInfusionBag(BaseItem* item) {
     }
     if (!AttachItem(item, DepthType::Front, AttachType::PlacePoint, true)) return false;
     glm::vec3 at = item->GetNode()->Position() + ItemMaking::GREETING_OFFSET;
-    ItemMaking::Pop(at, HANG_PUFF_SECONDS);
+    ItemMaking::Pop(at, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
     return true;
 }

@@ -12,7 +12,6 @@ class InfusionBraceletItem;
 class InfusionSupportItem : public BaseItem {
 public:
     static constexpr float DRAIN_SHARE = 0.5f;  // of what the line asks, taken from the bag
-    static constexpr float HANG_PUFF_SECONDS = 2.0f;
 
     void Init(std::shared_ptr<ItemArchiveData> data) override;
     bool AttachItem(BaseItem* item, DepthType depthType, AttachType attachType, bool updatePosition) override;

@@ -22,7 +22,6 @@ namespace {
 constexpr double STEP = 0.00001;  // one depth step inside the machine
 constexpr size_t FIRST_BUTTON_IN_FRONT = 3;
 constexpr glm::vec2 EFFECT_OFFSET{-2.0f, 0.0f};  // from the patient's feet: behind the curtain
-constexpr float PUFF_SECONDS = 2.0f;
 const std::string FACE_LOOKS = std::string(CharacterLooks::FACE_LOOKS) + "/";
 
 /// The next id after `id`, from `top` back to 1.
@@ -193,7 +192,7 @@ void FaceLiftMachineItem::LateTick() {
                 if (CharacterItem* patient = selectCharacter.Get()) {
                     glm::vec2 at = glm::vec2(patient->GetNode()->Position()) + EFFECT_OFFSET;
                     glm::vec3 where(at, static_cast<float>(GetNode()->WorldZ()));
-                    ItemMaking::Puff(where, PUFF_SECONDS);
+                    ItemMaking::Puff(where, ItemMaking::LONG_PUFF_SECONDS);
                     ItemMaking::Sparkle(where, ItemMaking::SPARKLE_SECONDS);
                 }
             }

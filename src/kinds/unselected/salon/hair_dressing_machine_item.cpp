@@ -31,7 +31,6 @@ constexpr float TWITCH_DEPTH = 0.2f;                     // units the hood dips 
 constexpr float TWITCH_SPEED = 5.0f;                     // of the dip a second
 constexpr float TWITCH_HALF = 0.2f;                      // seconds down, then as long up
 constexpr glm::vec3 EFFECT_OFFSET{0.0f, 2.8f, -0.001f};  // from the character's feet: about her head
-constexpr float PUFF_SECONDS = 2.0f;
 
 void SetZ(engine::Node* under, const char* path, double z) {
     if (engine::Node* node = under ? under->Find(path) : nullptr) node->SetLocalZ(z);
@@ -202,7 +201,7 @@ void HairDressingMachineItem::ChangeHair() {
     served->SetHair(hairId);
     served->SetColliderEnabled(true);
     glm::vec3 at = served->GetNode()->Position() + EFFECT_OFFSET;
-    ItemMaking::Puff(at, PUFF_SECONDS);
+    ItemMaking::Puff(at, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
 }
 
