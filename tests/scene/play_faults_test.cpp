@@ -87,6 +87,43 @@ TEST_F(PlayFaults, ASaveOnALossOfFocusStoresTheWigApartButLeavesItOnItsCharacter
     EXPECT_EQ(storedWig->putParentItemIndex, 0u) << "a wig that left its character is not put back on it";
 }
 
+TEST_F(PlayFaults, AWigThatMustStayInItsPlaceIsStoredThereWhenItsCharacterRidesOffInTheLift) {
+    Config("lift", [](ItemData& c) {
+        c.scriptType = Script::ELEVATOR;
+        c.canDrag = false;
+    });
+    ItemModel("lift", {3.0f, 4.0f});
+    MapTemplate([](engine::Node& items) {
+        engine::Node::Create("cup", &items)->SetLocalPosition(glm::vec2(30, 0));
+        engine::Node::Create("lift", &items)->SetLocalPosition(glm::vec2(20, 0));
+    });
+    DrawerTemplate([](engine::Node& items) {
+        engine::Node* character = engine::Node::Create("character3,3,20,0", &items);
+        engine::Node::Create("wig,front,8", character);
+    });
+    StartGame();
+    ASSERT_TRUE(Enter());
+    BaseItem* lift = Item("lift");
+    BaseItem* character = scene.GetItem(3);
+    BaseItem* wig = Item("wig");
+    ASSERT_TRUE(lift && character && wig);
+    ASSERT_TRUE(lift->AttachItem(character, DepthType::Behind, BaseItem::AttachType::Place, false));
+    ASSERT_EQ(wig->Archive().mapId, GameConst::MAP_ELEVATOR) << "the rider's wig rides along while worn";
+
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+    EXPECT_EQ(Stored(model.elevatorData, "wig"), nullptr) << "it does not ride to another place";
+    ASSERT_TRUE(model.mapsData.contains(MAP_ID));
+    auto storedWig = Stored(*model.mapsData.at(MAP_ID), "wig");
+    ASSERT_TRUE(storedWig) << "the wig stays with the map";
+    EXPECT_EQ(storedWig->mapId, MAP_ID);
+    EXPECT_EQ(storedWig->layer, GameConst::LAYER_SCENE);
+    EXPECT_EQ(storedWig->putParentItemIndex, 3u);
+    auto storedCharacter = Stored(model.storageboxData, "character3");
+    ASSERT_TRUE(storedCharacter);
+    EXPECT_EQ(storedCharacter->mapId, GameConst::MAP_ELEVATOR) << "the character travels";
+}
+
 TEST_F(PlayFaults, AFirstVisitPlacesOnlyItsOwnItemsAndACharacterWaitingInTheDrawerStaysThere) {
     Config("shelf", [](ItemData& c) {
         c.canDrag = false;

@@ -130,6 +130,23 @@ TEST_F(PlayScene, AFingerThatLandsOnTheCanvasIsIgnoredForItsWholeLife) {
     EXPECT_FLOAT_EQ(CameraX(), camera) << "nor does it scroll the scene";
 }
 
+TEST_F(PlayScene, AMapWithEitherVehicleTakesUpBothRideFlags) {
+    Config("lift", [](ItemData& c) {
+        c.scriptType = Script::ELEVATOR;
+        c.canDrag = false;
+    });
+    ItemModel("lift", {3.0f, 4.0f});
+    MapTemplate([](engine::Node& items) { Place(items, "lift", {40.0f, 0.0f}); });
+    town.isElevatorTransfer = true;
+    town.isAmbulanceTransfer = true;  // left by a ride into a map without an ambulance
+    StartGame();
+    ASSERT_TRUE(Enter());
+
+    EXPECT_FLOAT_EQ(CameraX(), 40.0f) << "the map opens on the lift that brought the riders";
+    EXPECT_FALSE(town.isElevatorTransfer);
+    EXPECT_FALSE(town.isAmbulanceTransfer) << "else a later visit by the town map would see an ambulance drive in";
+}
+
 }  // namespace
 
 namespace {

@@ -381,16 +381,21 @@ void Scene::LandRiders() {
     }
     storageBox->UpdateStorageBoxItemPosition(true);
 
-    // The new map opens on the vehicle that brought the riders.
+    // The new map opens on the vehicle that brought the riders. A map with either vehicle takes up both flags, so
+    // that one left by a ride into a map without its vehicle does not greet a later, ordinary visit.
     CameraManager& camera = CameraManager::Instance();
-    if (model.isElevatorTransfer && elevator) {
-        camera.SetPositionX(elevator->GetNode()->Position().x);
-        if (auto* cabin = dynamic_cast<ElevatorItem*>(elevator)) cabin->SetState(ElevatorItem::State::Open);
+    if (model.isElevatorTransfer) {
+        if (elevator) {
+            camera.SetPositionX(elevator->GetNode()->Position().x);
+            if (auto* cabin = dynamic_cast<ElevatorItem*>(elevator)) cabin->SetState(ElevatorItem::State::Open);
+        }
         model.isElevatorTransfer = false;
     }
-    if (model.isAmbulanceTransfer && ambulance) {
-        camera.SetPositionX(ambulance->GetNode()->Position().x);
-        if (auto* vehicle = dynamic_cast<AmbulanceItem*>(ambulance)) vehicle->MoveToPoint0();
+    if (model.isAmbulanceTransfer) {
+        if (ambulance) {
+            camera.SetPositionX(ambulance->GetNode()->Position().x);
+            if (auto* vehicle = dynamic_cast<AmbulanceItem*>(ambulance)) vehicle->MoveToPoint0();
+        }
         model.isAmbulanceTransfer = false;
     }
 }
