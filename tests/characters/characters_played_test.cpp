@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "characters/character_item.h"
 #include "data/item_archive_data.h"
@@ -251,6 +252,13 @@ TEST_F(CharactersPlayed, LaidOnABedACharacterSleepsRefusesThingsAndWakesWhenTake
     EXPECT_EQ(rose->GetAttachType(), Attach::LieLeft);
     EXPECT_TRUE(rose->IsAsleep());
     EXPECT_EQ(rose->GetLeftLeg()->state, Leg::State::LieLeft);
+    // Lying on her left, her legs lie out straight along the bed, the far one mirrored, shins turned back at the knee.
+    for (auto [leg, upper, lower, mirror] :
+         {std::tuple{rose->GetLeftLeg(), 20.0f, -30.0f, 1.0f}, std::tuple{rose->GetRightLeg(), -20.0f, 30.0f, -1.0f}}) {
+        EXPECT_FLOAT_EQ(leg->upperAngle, upper);
+        EXPECT_FLOAT_EQ(leg->lowerLeg->LocalRotation(), lower);
+        EXPECT_FLOAT_EQ(leg->lowerLeg->LocalScale().x, mirror);
+    }
     EXPECT_FALSE(rose->CanPutHead()) << "a sleeper takes nothing on her head";
     EXPECT_FALSE(rose->CanEatThings());
     Look(rose);

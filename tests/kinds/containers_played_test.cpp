@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "items/base_item.h"
 #include "playtest/driver.h"
+#include "scene/play/scene.h"
 
 // The cupboards, the sliding-door wardrobe and the suitcase in their places, under a real finger through the whole
 // game; a second game on the same data folder finds them as they were left. Set MENDWELL_PICTURES to a folder to keep
@@ -157,6 +159,26 @@ TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnce
     Leave();
     Start(2, CABINET_VIEW);
     ExpectContentsReachable(Item("medicine_cabinet"), false, CABINET_CONTENTS);
+}
+
+TEST_F(ContainersPlayed, AClosedCabinetThatCannotTakeAnItemLeavesItTouchable) {
+    Start(2, CABINET_VIEW);
+    json cabinet = Item("medicine_cabinet");
+    // Something that already lies on another shelf or in a hand, which the cabinet's own shelf cannot take as well.
+    json elsewhere, all = Run("items");
+    for (const json& item : all["items"])
+        if (item["parent"] != 0 && item["parent"] != cabinet["index"] && !item["box"].is_null()) {
+            elsewhere = item;
+            break;
+        }
+    ASSERT_FALSE(elsewhere.is_null());
+    BaseItem* closed = Scene::Get().GetItemById("medicine_cabinet");
+    BaseItem* taken = Scene::Get().GetItem(elsewhere["index"].get<uint32_t>());
+    ASSERT_TRUE(closed && taken);
+    EXPECT_FALSE(closed->AttachItem(taken, DepthType::Front, BaseItem::AttachType::Place, false));
+    json after = Item(elsewhere["id"].get<std::string>());
+    EXPECT_EQ(after["parent"], elsewhere["parent"]);
+    EXPECT_FALSE(after["box"].is_null()) << elsewhere["id"] << " can still be picked up where it lies";
 }
 
 TEST_F(ContainersPlayed, TheScrubRoomCupboardOpensBothDoorsAndStaysOpenAfterARestart) {

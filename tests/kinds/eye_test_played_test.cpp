@@ -155,3 +155,23 @@ TEST_F(EyeTestPlayed, ACardWhosePictureNumberDoesNotReadShowsABlankPanel) {
     }
     config->scriptParams = kept;
 }
+
+TEST_F(EyeTestPlayed, WhatTheStepCannotTakeNeitherLightsThePanelNorChangesThePicture) {
+    // Each already hangs elsewhere, so the step refuses it: the machine is told of nothing.
+    auto* other = Item<CharacterItem>("C17");
+    BaseItem* shelf = Item<BaseItem>("eye_shelf");
+    BaseItem* card = Item<BaseItem>("eye_card_star");
+    ASSERT_TRUE(other && shelf && card);
+    ASSERT_TRUE(shelf->AttachItem(other, DepthType::Front, BaseItem::AttachType::Place, true));
+    EXPECT_FALSE(box->AttachItem(other, DepthType::Front, BaseItem::AttachType::Place, false));
+    EXPECT_EQ(machine->TargetCharacter(), nullptr);
+    EXPECT_FALSE(screen->IsDisplayerActive()) << "no patient stands on the step";
+
+    StepUp();
+    ASSERT_EQ(patient->ParentItem(), box);
+    ASSERT_TRUE(screen->IsDisplayerActive());
+    ASSERT_TRUE(other->AttachItem(card, DepthType::Front, BaseItem::AttachType::RightHandTake, true));
+    EXPECT_FALSE(box->AttachItem(card, DepthType::Front, BaseItem::AttachType::PlacePoint, false));
+    EXPECT_EQ(screen->ImageId(), 0) << "a card held in a hand shows no picture";
+    EXPECT_EQ(machine->TargetCharacter(), patient);
+}

@@ -261,6 +261,19 @@ TEST_F(LabPlayed, ThePackerPacksOnlyAPillThatStaysAndLetsAnythingElseLie) {
     Wait(1);
     EXPECT_TRUE(NewItem("pill_pack_red", boxes).is_null()) << "a pill lifted off in time is not packed";
 
+    // A pill that the packer could not take, since it lies on the belt, is not waited for: no empty box comes out.
+    Run("tap pill_conveyor/Btn1");
+    json onBelt = ChildOf("pill_conveyor");
+    ASSERT_FALSE(onBelt.is_null());
+    Wait(BELT_RUN_SECONDS);
+    BaseItem* packer = Scene::Get().GetItemById("pill_packer");
+    BaseItem* held = Scene::Get().GetItem(onBelt["index"].get<uint32_t>());
+    ASSERT_TRUE(packer && held);
+    EXPECT_FALSE(packer->AttachItem(held, DepthType::Front, BaseItem::AttachType::Place, false));
+    Wait(PACK_SECONDS);
+    EXPECT_TRUE(NewItem("pill_pack_red", boxes).is_null()) << "nothing is packed for a pill that never lay there";
+    EXPECT_EQ(Item(Place(onBelt))["parent"], Item("pill_conveyor")["index"]);
+
     json leaf = ItemsLike("element_leaf2").front();
     Run("drag " + Place(leaf) + " " + Beside("pill_packer", 0, FUNNEL_UP) + HOLD);
     Wait(1);

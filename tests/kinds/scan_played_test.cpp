@@ -76,3 +76,20 @@ TEST_F(ScanPlayed, OverATummyTheScreenShowsAPictureForHerClothesAndGoesDarkWhenT
     EXPECT_EQ(Probe()->ParentItem(), Patient()) << "and is still there after a restart";
     EXPECT_EQ(Screen()->Shown(), -1);
 }
+
+TEST_F(ScanPlayed, LetGoOnABabysTummyTheProbeStaysWithHer) {
+    Open(NURSERY);
+    auto* baby = dynamic_cast<CharacterItem*>(Scene::Get().GetItemById("baby_03"));  // awake, on the floor
+    ASSERT_NE(baby, nullptr);
+    ASSERT_NE(Probe(), nullptr);
+    baby->SetPosition(Where(Probe()).x - 2.0f, Where(baby).y);  // brought over to the scanning cart
+    glm::vec2 grip = Where(Probe()) + glm::vec2(0, 0.5f);
+    glm::vec2 tummy = BodyPartAt(baby, Type::Body);
+    Run("camera " + std::to_string((grip.x + tummy.x) / 2));
+    Run("down 0 " + Xy(grip));
+    MoveTo(grip, tummy + glm::vec2(0, 0.5f));
+    Run("up 0");
+    Wait(1);
+    EXPECT_EQ(Probe()->ParentItem(), baby) << "a baby keeps the probe as anyone does";
+    EXPECT_EQ(Screen()->Shown(), -1) << "the screen shows nothing for a baby";
+}

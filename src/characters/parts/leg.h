@@ -13,14 +13,14 @@ public:
     enum class Dir { Left = 0, Right = 1 };
     enum class State { Default = 0, ReadyToSit = 1, Sit = 2, LieLeft = 3, LieRight = 4 };
 
-    static constexpr float POWER_FACTOR = 20;          // degrees of swing per unit moved
-    static constexpr float MOVE_SPEED = 240;           // degrees per second
-    static constexpr float LIE_LEFT_UPPER_ANGLE = 20;  // degrees
-    static constexpr float LIE_LEFT_LOWER_ANGLE = 30;  // degrees
-    static constexpr float SIT_UPPER_ANGLE = 30;       // degrees
-    static constexpr float SIT_LOWER_ANGLE = -20;      // degrees
-    static constexpr float SWING_LIMIT = 30;           // degrees either way
-    static constexpr float EASE = 5;                   // per second
+    static constexpr float POWER_FACTOR = 20;           // degrees of swing per unit moved
+    static constexpr float MOVE_SPEED = 240;            // degrees per second
+    static constexpr float LIE_LEFT_UPPER_ANGLE = 20;   // degrees
+    static constexpr float LIE_LEFT_LOWER_ANGLE = -30;  // degrees
+    static constexpr float SIT_UPPER_ANGLE = 30;        // degrees
+    static constexpr float SIT_LOWER_ANGLE = -20;       // degrees
+    static constexpr float SWING_LIMIT = 30;            // degrees either way
+    static constexpr float EASE = 5;                    // per second
     static constexpr double UPPER_LEG_Z = -8e-5;
     static constexpr double UPPER_CLOTHING_Z = -1e-5;
     static constexpr double LOWER_LEG_Z = 3e-5;

@@ -59,8 +59,10 @@ void ContainerItem::SetState(State value) {
 }
 
 bool ContainerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
-    if (item) LockArrival(*item, state == State::Open);
-    return BaseItem::AttachItem(item, depthType, how, updatePosition);
+    // Only what has come inside a shut door is out of reach; what it could not take stays touchable where it is.
+    if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
+    LockArrival(*item, state == State::Open);
+    return true;
 }
 
 void ContainerItem::QuicklyTouch(TouchEventData& touch) {

@@ -22,9 +22,10 @@ void EyeMachineBoxItem::Report(BaseItem* item, bool arrived) const {
 }
 
 bool EyeMachineBoxItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
-    bool attached = BaseItem::AttachItem(item, depthType, type, updatePosition);
+    // The machine hears only of what has come to stand on the step.
+    if (!BaseItem::AttachItem(item, depthType, type, updatePosition)) return false;
     Report(item, true);
-    return attached;
+    return true;
 }
 
 void EyeMachineBoxItem::ReleaseAttachItem(BaseItem* item) {

@@ -18,10 +18,12 @@ bool MedicinePackerItem::IsContainsItem(const BaseItem* item) const {
 }
 
 bool MedicinePackerItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, bool updatePosition) {
-    const ItemData* config = item ? item->itemData() : nullptr;
+    // Anything may lie here; only a pill that has come to lie here is waited for and packed.
+    if (!BaseItem::AttachItem(item, depthType, type, updatePosition)) return false;
+    const ItemData* config = item->itemData();
     if (config && config->type == ItemTypeConst::PILL && config->createIds && !config->createIds->empty())
         waitPackItems.Add(item);
-    return BaseItem::AttachItem(item, depthType, type, updatePosition);
+    return true;
 }
 
 void MedicinePackerItem::ReleaseAttachItem(BaseItem* item) {

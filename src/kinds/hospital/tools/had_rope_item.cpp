@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/character_item.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
 #include "engine/log.h"
@@ -47,8 +48,7 @@ void HadRopeItem::PutBackPlaceItem() {
 }
 
 bool HadRopeItem::StayOnCharacterElseGoHome() {
-    BaseItem* parent = ParentItem();
-    if (parent && parent->IsCharacter()) {
+    if (dynamic_cast<CharacterItem*>(ParentItem())) {
         needBack = false;
         return true;
     }

@@ -25,8 +25,8 @@ public:
     void UpdatePutBackAnim();
     /// Sends the tool home from where it is now: it hangs on the home at once and eases onto the place point.
     void PutBackPlaceItem();
-    /// The touch-up of a kind that may be left on a patient: a tool that a character now holds stays there, any other
-    /// is sent home. Returns whether it stays.
+    /// The touch-up of a kind that may be left on a patient: a tool now on a character or a baby stays there, any
+    /// other is sent home. Returns whether it stays.
     bool StayOnCharacterElseGoHome();
 
     BaseItem* Home() { return placeItem.Get(); }
