@@ -205,6 +205,12 @@ bool ItemScene::Logged(const std::string& text) {
     return false;
 }
 
+bool ItemScene::LoggedQuietly(const std::string& text) {
+    for (const auto& problem : engine::Log::TakeProblems())
+        if (problem.silenced && problem.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
 int ItemScene::PackedState(BaseItem* item) {
     ArchiveObject packed;
     item->PackData(packed);

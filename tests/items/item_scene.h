@@ -83,6 +83,8 @@ public:
     static float Z(const BaseItem* item) { return static_cast<float>(item->GetNode()->WorldZ()); }
     /// Takes the problems logged so far: true when one of them says `text`.
     static bool Logged(const std::string& text);
+    /// The same, for a line of the game's own log, which a shipped game keeps quiet.
+    static bool LoggedQuietly(const std::string& text);
     /// The state that the item keeps in its archive.
     static int PackedState(BaseItem* item);
 

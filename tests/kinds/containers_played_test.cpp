@@ -161,24 +161,34 @@ TEST_F(ContainersPlayed, TheMedicineCabinetOpensOnATapAndItsContentsWakeOnlyOnce
     ExpectContentsReachable(Item("medicine_cabinet"), false, CABINET_CONTENTS);
 }
 
-TEST_F(ContainersPlayed, AClosedCabinetThatCannotTakeAnItemLeavesItTouchable) {
-    Start(2, CABINET_VIEW);
-    json cabinet = Item("medicine_cabinet");
-    // Something that already lies on another shelf or in a hand, which the cabinet's own shelf cannot take as well.
-    json elsewhere, all = Run("items");
-    for (const json& item : all["items"])
-        if (item["parent"] != 0 && item["parent"] != cabinet["index"] && !item["box"].is_null()) {
-            elsewhere = item;
-            break;
-        }
-    ASSERT_FALSE(elsewhere.is_null());
-    BaseItem* closed = Scene::Get().GetItemById("medicine_cabinet");
-    BaseItem* taken = Scene::Get().GetItem(elsewhere["index"].get<uint32_t>());
-    ASSERT_TRUE(closed && taken);
-    EXPECT_FALSE(closed->AttachItem(taken, DepthType::Front, BaseItem::AttachType::Place, false));
-    json after = Item(elsewhere["id"].get<std::string>());
-    EXPECT_EQ(after["parent"], elsewhere["parent"]);
-    EXPECT_FALSE(after["box"].is_null()) << elsewhere["id"] << " can still be picked up where it lies";
+TEST_F(ContainersPlayed, AShutHolderThatCannotTakeAnItemLeavesItTouchable) {
+    struct Case {
+        int scene;
+        const char* view;
+        const char* holder;
+    } cases[] = {
+        {2, CABINET_VIEW, "medicine_cabinet"}, {3, SUITCASE_VIEW, "suitcase"}, {4, WARDROBE_VIEW, "sliding_cabinet"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        Start(c.scene, c.view);
+        json holder = Item(c.holder);
+        // Something that already lies on another shelf or in a hand, which the holder's own shelf cannot take as well.
+        json elsewhere, all = Run("items");
+        for (const json& item : all["items"])
+            if (item["parent"] != 0 && item["parent"] != holder["index"] && !item["box"].is_null()) {
+                elsewhere = item;
+                break;
+            }
+        ASSERT_FALSE(elsewhere.is_null());
+        BaseItem* shut = Scene::Get().GetItemById(c.holder);
+        BaseItem* taken = Scene::Get().GetItem(elsewhere["index"].get<uint32_t>());
+        ASSERT_TRUE(shut && taken);
+        EXPECT_FALSE(shut->AttachItem(taken, DepthType::Front, BaseItem::AttachType::Place, false));
+        json after = Item(elsewhere["id"].get<std::string>());
+        EXPECT_EQ(after["parent"], elsewhere["parent"]);
+        EXPECT_FALSE(after["box"].is_null()) << elsewhere["id"] << " can still be picked up where it lies";
+        Leave();
+    }
 }
 
 TEST_F(ContainersPlayed, TheScrubRoomCupboardOpensBothDoorsAndStaysOpenAfterARestart) {

@@ -88,7 +88,7 @@ TEST_F(EverydayParts, PartsWithoutWhatTheyNeedKeepTheirStateAndDoNothingElse) {
 
     auto* unturned = MakeKind<RotateItem>("rotate_nowhere", ItemScriptTypeConst::ROTATE_ITEM, "");
     ASSERT_TRUE(unturned);
-    EXPECT_TRUE(Logged("rotate_nowhere 未配置旋转参数"));
+    EXPECT_TRUE(LoggedQuietly("rotate_nowhere 未配置旋转参数"));
     unturned->QuicklyTouch(touch);
     EXPECT_FALSE(unturned->IsTurning());
     auto* single = MakeKind<RotateItem>("rotate_once", ItemScriptTypeConst::ROTATE_ITEM, "30");
@@ -100,7 +100,7 @@ TEST_F(EverydayParts, PartsWithoutWhatTheyNeedKeepTheirStateAndDoNothingElse) {
     for (const char* params : {"0.3", "low,high", "", "1,2,3"}) {
         auto* stuck = MakeKind<TouchMoveItem>("slide_nowhere", ItemScriptTypeConst::TOUCH_MOVE, params);
         ASSERT_TRUE(stuck);
-        EXPECT_TRUE(Logged("slide_nowhere配置错误")) << params;
+        EXPECT_TRUE(LoggedQuietly("slide_nowhere配置错误")) << params;
         stuck->SetModelY(5);
         EXPECT_FLOAT_EQ(stuck->ModelY(), 0.0f) << params;
     }

@@ -61,10 +61,8 @@ TEST_F(MissingPartners, ShopMakersWithoutTheirMachineButtonsOrStockMakeNothingAn
     engine::Log::TakeProblems();
     slot->QuicklyTouch(touch);
     ASSERT_EQ(slot->Archive().createIndexs.size(), 1u) << "a machine without a delivery point delivers all the same";
-    auto problems = engine::Log::TakeProblems();
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const engine::LogRecord& r) {
-        return r.silenced && r.message.find("machine未配置创建点") != std::string::npos;
-    })) << "told through the game's own log, which a shipped game keeps quiet";
+    EXPECT_TRUE(LoggedQuietly("machine未配置创建点"))
+        << "told through the game's own log, which a shipped game keeps quiet";
     EXPECT_NEAR(Where(GetItem(slot->Archive().createIndexs[0])).x, 5.0f, 0.01f) << "at its own place";
 
     auto* dry = Maker<ATMItem>("dry_atm", ItemScriptTypeConst::ATM, {});

@@ -77,8 +77,9 @@ void PushPullCabinetItem::UpdatePlatformState() {
 }
 
 bool PushPullCabinetItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
-    if (item) LockArrival(*item, IsOpen());
-    return BaseItem::AttachItem(item, depthType, how, updatePosition);
+    if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
+    LockArrival(*item, IsOpen());
+    return true;
 }
 
 void PushPullCabinetItem::SlideDoor(State& doorState, Anim toLeft, Anim toRight) {

@@ -37,8 +37,9 @@ void SuitcaseItem::SetState(State val) {
 }
 
 bool SuitcaseItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
-    if (item) LockArrival(*item, state == State::Open);
-    return BaseItem::AttachItem(item, depthType, how, updatePosition);
+    if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
+    LockArrival(*item, state == State::Open);
+    return true;
 }
 
 void SuitcaseItem::QuicklyTouch(TouchEventData& touch) {

@@ -5,11 +5,11 @@
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
-#include "engine/log.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/time.h"
 #include "framework/consts/attribute_name.h"
+#include "framework/util/trace.h"
 #include "items/parts/script_params.h"
 
 namespace {
@@ -22,11 +22,11 @@ void RotateItem::Init(std::shared_ptr<ItemArchiveData> data) {
     BaseItem::Init(std::move(data));
     const std::string& params = itemData()->scriptParams;
     if (params.empty()) {
-        engine::Log::Error("{} 未配置旋转参数", Id());
+        Trace::LogError(Id() + " 未配置旋转参数", GetNode());
     } else if (auto parsed = ScriptParams::WholeNumbers(params)) {
         angles = std::move(*parsed);
     } else {
-        engine::Log::Error("{} 未配置旋转参数: \"{}\"", Id(), params);
+        Trace::LogError(Id() + " 未配置旋转参数: \"" + params + "\"", GetNode());
     }
     turnLeft = Archive().intParam1 == 1;
     SetState(Archive().intParam2);

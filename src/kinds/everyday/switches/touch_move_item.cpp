@@ -5,9 +5,9 @@
 #include "data/archive_object.h"
 #include "data/item_archive_data.h"
 #include "data/item_data.h"
-#include "engine/log.h"
 #include "engine/node.h"
 #include "framework/consts/attribute_name.h"
+#include "framework/util/trace.h"
 #include "items/parts/script_params.h"
 #include "items/touch_event_data.h"
 
@@ -24,7 +24,7 @@ void TouchMoveItem::Init(std::shared_ptr<ItemArchiveData> data) {
         minModelY = std::min((*limits)[0], (*limits)[1]);
         maxModelY = std::max((*limits)[0], (*limits)[1]);
     } else {
-        engine::Log::Error("{}配置错误", Id());
+        Trace::LogError(Id() + "配置错误", GetNode());
     }
     SetModelY(Archive().modelY);
 }

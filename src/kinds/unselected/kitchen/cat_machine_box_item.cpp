@@ -17,8 +17,9 @@ void CatMachineBoxItem::SetState(State val) {
 }
 
 bool CatMachineBoxItem::AttachItem(BaseItem* item, DepthType depthType, AttachType how, bool updatePosition) {
-    if (item && !item->ParentItem() && CanHangItem(item)) LockArrival(*item, state == State::Open);
-    return BaseItem::AttachItem(item, depthType, how, updatePosition);
+    if (!BaseItem::AttachItem(item, depthType, how, updatePosition)) return false;
+    LockArrival(*item, state == State::Open);
+    return true;
 }
 
 void CatMachineBoxItem::PackData(ArchiveObject& obj) {
