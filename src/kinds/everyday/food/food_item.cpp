@@ -8,9 +8,7 @@
 #include "engine/node.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/consts/attribute_name.h"
-#include "framework/consts/audio_const.h"
 #include "framework/consts/item_script_type_const.h"
 #include "framework/consts/item_type_const.h"
 #include "items/depth_system.h"
@@ -115,8 +113,7 @@ bool FoodItem::ScriptCheckCollsEnd() {
         return true;
     }
     partner->Depth()->SortBaseNode();
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
-    Puff(glm::vec2(self->GetNode()->Position()), partner->GetNode()->WorldZ());
+    Pop(glm::vec2(self->GetNode()->Position()), partner->GetNode()->WorldZ());
     return true;
 }
 
@@ -129,9 +126,9 @@ bool FoodItem::AttachItem(BaseItem* item, DepthType depthType, AttachType type, 
     return BaseItem::AttachItem(item, depthType, type, updatePosition);
 }
 
-void FoodItem::Puff(glm::vec2 at, double z) {
+void FoodItem::Pop(glm::vec2 at, double z) {
     glm::vec3 where{at.x, at.y + PUFF_RISE, static_cast<float>(z - PUFF_DEPTH)};
-    ItemMaking::Puff(where, ItemMaking::PUFF_SECONDS);
+    ItemMaking::Pop(where, ItemMaking::PUFF_SECONDS);
     ItemMaking::Sparkle(where, ItemMaking::SPARKLE_SECONDS);
 }
 
@@ -157,8 +154,7 @@ void FoodItem::FreeFallComplete() {
     if (!broken) return;
     engine::Node* at = broken->GetNode();
     broken->DropDown(glm::vec2(at->Position()), true);
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
-    Puff(glm::vec2(at->Position()), at->WorldZ());
+    Pop(glm::vec2(at->Position()), at->WorldZ());
 }
 
 // --- cooking ---

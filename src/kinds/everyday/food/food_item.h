@@ -45,8 +45,8 @@ private:
     BaseItem* FindPartner();
     /// The partner in its prepared form, back where it was; the partner itself when it has none.
     BaseItem* PreparePartner(BaseItem* partner);
-    /// The puff and sparkle of a change, at `at` and just in front of the depth `z`.
-    static void Puff(glm::vec2 at, double z);
+    /// The pop and sparkle of a change, at `at` and just in front of the depth `z`.
+    static void Pop(glm::vec2 at, double z);
 
     Color32 bodyColor = Color32::White();
     engine::Handle<engine::SpriteRenderer> modelSprite;

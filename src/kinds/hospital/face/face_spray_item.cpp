@@ -5,8 +5,6 @@
 #include "engine/node.h"
 #include "engine/physics/collider.h"
 #include "engine/time.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/consts/audio_const.h"
 #include "items/item_component_trigger.h"
 #include "items/parts/item_making.h"
 #include "items/parts/nozzle_reach.h"
@@ -56,9 +54,8 @@ void Face1aSprayItem::LateTick() {
 void Face1aSprayItem::Sneeze(CharacterItem* patient) {
     patient->IsIll(true);
     if (itemData()) patient->ChangeHeadColor(itemData()->color);
-    AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
     glm::vec3 at = patient->GetNode()->Position();
-    ItemMaking::Puff(at + PUFF_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
+    ItemMaking::Pop(at + PUFF_OFFSET, ItemMaking::LONG_PUFF_SECONDS);
     ItemMaking::Sparkle(at + SPARKLE_OFFSET, ItemMaking::SPARKLE_SECONDS);
 }
 

@@ -91,13 +91,12 @@ void CarItem::ChangeTyre(bool isLeft, int id) {
     std::shared_ptr<ItemData> oldTyre = SceneModel::Instance().GetItemDataByTyreId(oldId);
     ItemRegistry* registry = ItemRegistry::Current();
     if (oldTyre && registry) {
-        AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
         glm::vec3 at = wheel->Position();
         glm::vec3 car = GetNode()->Position();
         if (BaseItem* tyre = registry->CreateItem(oldTyre->id, glm::vec2(at), GameConst::LAYER_SCENE))
             tyre->DropDown(glm::vec2(at.x, car.y + DROP_ABOVE), false);
         glm::vec3 effectAt = glm::vec3(at.x, car.y + EFFECT_ABOVE, car.z) + EFFECT_OFFSET;
-        ItemMaking::Puff(effectAt, ItemMaking::PUFF_SECONDS);
+        ItemMaking::Pop(effectAt, ItemMaking::PUFF_SECONDS);
         ItemMaking::Sparkle(effectAt, ItemMaking::SPARKLE_SECONDS);
     }
     if (isLeft)

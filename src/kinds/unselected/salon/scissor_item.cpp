@@ -7,8 +7,6 @@
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/consts/audio_const.h"
 #include "framework/util/trace.h"
 #include "items/parts/item_making.h"
 #include "items/parts/script_params.h"
@@ -59,9 +57,8 @@ void ScissorItem::LateTick() {
     float dt = engine::Time::Delta();
     if (CharacterItem* cut = head.Worked(dt)) {
         cut->SetHair(NewHairId(cut->GetHairId()));
-        AudioManager::Instance().PlaySound(AudioConst::EXPLODE);
         glm::vec3 at = cut->GetNode()->Position() + EFFECT_OFFSET;
-        ItemMaking::Puff(at, ItemMaking::PUFF_SECONDS);
+        ItemMaking::Pop(at, ItemMaking::PUFF_SECONDS);
         ItemMaking::Sparkle(at, ItemMaking::SPARKLE_SECONDS);
     }
     if (!playAnim) return;
