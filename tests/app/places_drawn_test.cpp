@@ -53,7 +53,7 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Surfaces(engine::Node* item) {
         if (platform->Name().rfind("Platform", 0) != 0) continue;
         for (engine::Node* surface : platform->Children())
             if (auto* box = surface->GetComponent<engine::Collider>())
-                boxes.push_back({surface->TransformPoint(box->offset), box->size * surface->LossyScale()});
+                boxes.emplace_back(surface->TransformPoint(box->offset), box->size * surface->LossyScale());
     }
     return boxes;
 }
@@ -131,7 +131,7 @@ TEST_P(PlacesDrawn, EveryPlaceholderIsADrawnItemAndThePlaceComesOutWhole) {
         ASSERT_NE(item->Find("Model"), nullptr) << p.id;
         EXPECT_NE(item->Find("Model")->GetComponent<engine::Collider>(), nullptr) << p.id << " cannot be touched";
         if (data->canDrag && (data->canHold || data->canPutHead || data->canPutFace || data->canEat)) ++loose;
-        items.push_back({item, &p});
+        items.emplace_back(item, &p);
     }
     EXPECT_GE(loose, 20);
 

@@ -12,6 +12,7 @@ bool Overlap(const bake::PagePlace& a, const bake::RenderedSprite& sa, const bak
 
 std::vector<bake::RenderedSprite> Sprites(const std::vector<std::pair<int, int>>& sizes) {
     std::vector<bake::RenderedSprite> sprites;
+    sprites.reserve(sizes.size());
     for (auto [w, h] : sizes) sprites.push_back({w, h, 0, 0, {}});
     return sprites;
 }

@@ -130,9 +130,9 @@ TEST(CastTemplate, EveryNamedLookIsDrawnAndCentredWhereTheGameLooks) {
     // Every garment record finds its part: tops with their backs, pants, shoes, and baby garments.
     for (const auto& g : Records(Script::CLOTHING)) {
         if (g->topsId) {
-            std::string id = std::to_string(g->topsId);
-            EXPECT_TRUE(t.root.Find(body + "Tops/" + id)) << g->id;
-            EXPECT_TRUE(t.root.Find(body + "Tops/" + id + "Back")) << g->id << " has no back";
+            const std::string tops = body + "Tops/" + std::to_string(g->topsId);
+            EXPECT_TRUE(t.root.Find(tops)) << g->id;
+            EXPECT_TRUE(t.root.Find(tops + "Back")) << g->id << " has no back";
         } else {
             EXPECT_TRUE(t.root.Find(body + "Pants/" + std::to_string(g->pantsId))) << g->id;
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/animation/animation.h"
 #include "engine/engine.h"
@@ -26,7 +27,7 @@ struct AnimationRun : ::testing::Test {
         anim->clips = *clips;
     }
     void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) engine.Frame(1.0 / 60.0);
+        for (long i = 0; i < std::lround(s * 60.0); ++i) engine.Frame(1.0 / 60.0);
     }
 };
 

@@ -61,14 +61,14 @@ TEST_F(RenderTest, APageThatOnlyHiddenNodesShowIsReadWhenFirstDrawn) {
     ASSERT_TRUE(model->pages[0] && model->pages[1]);
     EXPECT_TRUE(model->pages[0]->Made());
     EXPECT_FALSE(model->pages[1]->Made());
-    EXPECT_EQ(engine::Texture::LiveBytes() - before, size_t{PAGE_SIDE * PAGE_SIDE * 4});
+    EXPECT_EQ(engine::Texture::LiveBytes() - before, size_t{PAGE_SIDE} * PAGE_SIDE * 4);
 
     engine::Quad quad = ScreenBox(0, 0, WIDTH, HEIGHT, engine::WHITE, 0);
     quad.texture = model->pages[1].get();
     list.Add(quad);
     EXPECT_EQ(Draw().At(WIDTH / 2, HEIGHT / 2), (std::array<uint8_t, 4>{0, 0, 255, 255}));
     EXPECT_TRUE(model->pages[1]->Made());
-    EXPECT_EQ(engine::Texture::LiveBytes() - before, size_t{2 * PAGE_SIDE * PAGE_SIDE * 4});
+    EXPECT_EQ(engine::Texture::LiveBytes() - before, 2 * size_t{PAGE_SIDE} * PAGE_SIDE * 4);
 
     model.reset();
     resources->UnloadUnused();

@@ -22,8 +22,8 @@ constexpr int GROUND_LAYER = 8;
 Node* MakeItem(int index) {
     Node* item = Node::Create("Item" + std::to_string(index));
     item->AddComponent<Body>();
-    item->SetPosition(
-        glm::vec2(SPACING * static_cast<float>(index % PER_ROW), 2.0f * static_cast<float>(index / PER_ROW)));
+    int row = index / PER_ROW, column = index % PER_ROW;
+    item->SetPosition(glm::vec2(SPACING * static_cast<float>(column), 2.0f * static_cast<float>(row)));
     Node* model = Node::Create("Model", item);
     model->SetLayer(ITEM_LAYER);
     model->AddComponent<Collider>(glm::vec2(0.0f, 0.5f), glm::vec2(1.0f, 1.0f));
@@ -57,6 +57,7 @@ TEST_F(PhysicsBench, ThreeHundredItemsWithThreeTriggersEachOneDragged) {
     Collider* ground = Box("Ground", {75.0f, -0.5f}, {160.0f, 1.0f});
     ground->GetNode()->SetLayer(GROUND_LAYER);
     std::vector<Node*> items;
+    items.reserve(ITEMS);
     for (int i = 0; i < ITEMS; ++i) items.push_back(MakeItem(i));
 
     auto [restMedian, restWorst] = TimeSteps(*world, [](int) {});

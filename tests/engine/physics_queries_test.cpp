@@ -13,12 +13,14 @@ constexpr int ITEM = 9;
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RaycastHit& hit : hits) names.push_back(hit.collider->GetNode()->Name());
     return names;
 }
 
 std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Collider* collider : colliders) names.push_back(collider->GetNode()->Name());
     return names;
 }

@@ -76,6 +76,7 @@ struct PhysicsRope : PhysicsFixture {
     }
     std::vector<glm::vec2> Positions() const {
         std::vector<glm::vec2> out;
+        out.reserve(LINKS);
         for (int i = 0; i < LINKS; ++i) out.emplace_back(Link(i)->Position());
         return out;
     }

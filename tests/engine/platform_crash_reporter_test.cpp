@@ -23,7 +23,7 @@ constexpr int NOT_CRASHED = 3;
 /// The lowest page is never mapped; not quite null, so that the undefined-behaviour checker lets the fault happen.
 void WriteToNowhere() {
     volatile uintptr_t nowhere = 16;
-    *reinterpret_cast<volatile int*>(nowhere) = 1;
+    *reinterpret_cast<volatile int*>(nowhere) = 1;  // NOLINT(performance-no-int-to-ptr): the fault is the point
 }
 
 volatile bool keepGoing = true;

@@ -42,7 +42,7 @@ TEST(PlatformRandom, WholeNumbersTakeBothEndsEachAsOften) {
             ++seen[drawn];
         }
         EXPECT_EQ(static_cast<int>(seen.size()), values) << span.a << " to " << span.b;
-        for (auto [value, count] : seen) EXPECT_NEAR(count, DRAWS_PER_VALUE, DRAWS_PER_VALUE / 10) << value;
+        for (auto [value, count] : seen) EXPECT_NEAR(count, DRAWS_PER_VALUE, DRAWS_PER_VALUE / 10.0) << value;
     }
     engine::RandomSource random(1);
     bool negative = false, positive = false;

@@ -28,8 +28,8 @@ struct PoolFixture : ::testing::Test {
 
 TEST_F(PoolFixture, AtItsLimitThePoolTakesBackTheCopyHandedOutFirst) {
     pool.AddTemplate("assets/effect/efc_blink_1", templ.get(), nullptr, {1, 50, 1, 10});
-    std::vector<Node*> copies;
-    for (int i = 0; i < 50; ++i) copies.push_back(pool.Spawn("assets/effect/efc_blink_1"));
+    std::vector<Node*> copies(50);
+    for (Node*& copy : copies) copy = pool.Spawn("assets/effect/efc_blink_1");
     Handle<Node> first(copies.front());
     Node* fiftyFirst = pool.Spawn("assets/effect/efc_blink_1");
     EXPECT_EQ(fiftyFirst, copies.front());
@@ -98,8 +98,8 @@ TEST_F(PoolFixture, ACopyDestroyedWithItsParentIsForgotten) {
 
 TEST_F(PoolFixture, IdleCopiesAboveTheLimitAreCulledAfterTheDelay) {
     pool.AddTemplate("fx", templ.get(), nullptr, {0, 0, 1, 10});
-    std::vector<Node*> copies;
-    for (int i = 0; i < 4; ++i) copies.push_back(pool.Spawn("fx"));
+    std::vector<Node*> copies(4);
+    for (Node*& copy : copies) copy = pool.Spawn("fx");
     for (Node* c : copies) pool.Despawn(c);
     Frames(60 * 5);
     EXPECT_EQ(pool.IdleCount("fx"), 4);

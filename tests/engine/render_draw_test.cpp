@@ -92,9 +92,13 @@ TEST_F(RenderTest, LitQuadsAreDarkerInADimRoomButNeverBlack) {
 TEST_F(RenderTest, PremultipliedEdgesHaveNoDarkFringe) {
     // A red dot on transparent black, stretched so that the filtering blends its rim with the transparent pixels.
     constexpr int SIZE = 4;
-    std::vector<uint8_t> pixels(SIZE * SIZE * 4, 0);
+    std::vector<uint8_t> pixels(size_t{SIZE} * SIZE * 4, 0);
     for (int y = 1; y < 3; ++y)
-        for (int x = 1; x < 3; ++x) pixels[(y * SIZE + x) * 4] = 255, pixels[(y * SIZE + x) * 4 + 3] = 255;
+        for (int x = 1; x < 3; ++x) {
+            size_t at = (static_cast<size_t>(y) * SIZE + x) * 4;
+            pixels[at] = 255;      // red
+            pixels[at + 3] = 255;  // opaque
+        }
     engine::TexturePtr dot = display->TextureFromPixels(SIZE, SIZE, pixels, "dot");
     ASSERT_TRUE(dot);
     Quad quad = ScreenBox(20, 5, 80, 80, engine::WHITE, 0);

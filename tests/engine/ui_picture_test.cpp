@@ -77,7 +77,7 @@ struct UIPictureTest : ::testing::Test {
 TEST_F(UIPictureTest, TheCanvasIsDrawnOverTheWorldWithItsFillsAlphaAndLettering) {
     // The world: a green floor filling the screen.
     auto floor = std::make_shared<Sprite>();
-    const std::vector<uint8_t> white(2 * 2 * 4, 255);
+    const std::vector<uint8_t> white(size_t{2} * 2 * 4, 255);
     floor->texture = graphics->GetDisplay().TextureFromPixels(2, 2, white, "floor");
     floor->rect = {0, 0, 2, 2};
     floor->size = {20, 20};
@@ -123,8 +123,8 @@ TEST_F(UIPictureTest, TheCanvasIsDrawnOverTheWorldWithItsFillsAlphaAndLettering)
     EXPECT_EQ(At(image, {10, 10}), (Pixel{90, 170, 90, 255})) << "the world shows where the canvas has nothing";
     EXPECT_EQ(At(image, {200, 40}), (Pixel{250, 250, 250, 255})) << "the canvas lies over the world";
     Pixel veiled = At(image, {520, 300});
-    EXPECT_NEAR(veiled[0], (255 + 90) / 2, 2) << "half the curtain over the world's green";
-    EXPECT_NEAR(veiled[1], (255 + 170) / 2, 2);
+    EXPECT_NEAR(veiled[0], (255 + 90) / 2.0, 2) << "half the curtain over the world's green";
+    EXPECT_NEAR(veiled[1], (255 + 170) / 2.0, 2);
     Pixel pressed = At(image, {320, 270});
     EXPECT_NEAR(pressed[1], 200 * UIButton::PRESSED_TINT.g, 2) << "the held button looks pressed";
 

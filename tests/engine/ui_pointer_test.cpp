@@ -35,7 +35,8 @@ const char* NameOf(PointerEventType type) {
 
 void Record(Node* node, std::vector<std::string>& log, std::initializer_list<PointerEventType> types) {
     for (PointerEventType type : types)
-        UIEventTrigger::Of(node).AddListener(type, [&log, type](const PointerEvent&) { log.push_back(NameOf(type)); });
+        UIEventTrigger::Of(node).AddListener(type,
+                                             [&log, type](const PointerEvent&) { log.emplace_back(NameOf(type)); });
 }
 
 constexpr glm::vec2 ON{640, 360};

@@ -86,8 +86,8 @@ TEST_F(AudioFixture, AnItemsSoundFadesWithItsDistanceFromTheCamera) {
 }
 
 TEST_F(AudioFixture, GivenBackPlayersShrinkThePoolToFifteenAndStrangersAreIgnored) {
-    std::vector<engine::Handle<AudioPlayer>> players;
-    for (int i = 0; i < 17; ++i) players.emplace_back(audio.CreateAudioPlayer(nullptr, false));
+    std::vector<engine::Handle<AudioPlayer>> players(17);
+    for (auto& player : players) player.Reset(audio.CreateAudioPlayer(nullptr, false));
     for (auto& player : players) audio.RemoveAudio(player.Get());
     EXPECT_EQ(audio.PoolSize(), AudioManager::AUDIO_PLAYER_NUM);
     EXPECT_EQ(std::count_if(players.begin(), players.end(), [](auto& p) { return !p; }), 2);

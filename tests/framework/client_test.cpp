@@ -18,7 +18,7 @@ struct LoadListener {
     void Complete(const BaseEvent& evt) {
         heard.push_back("complete " + static_cast<ResourceLoader*>(evt.sender)->ResourceName());
     }
-    void Error(const BaseEvent&) { heard.push_back("error"); }
+    void Error(const BaseEvent&) { heard.emplace_back("error"); }
     void Any(const BaseEvent& evt) { heard.push_back(evt.EventName()); }
     void Listen(ResourceLoader& loader) {
         loader.Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&LoadListener::Complete>(this));

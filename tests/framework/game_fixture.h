@@ -68,11 +68,11 @@ struct GameFixture : ::testing::Test {
     void Write(const std::string& path, const std::string& text) { std::ofstream(folder / path) << text; }
     ClientStartup Startup() {
         ClientStartup startup;
-        startup.saveManager = [this] { steps.push_back("save manager"); };
-        startup.depthManager = [this] { steps.push_back("depth manager"); };
+        startup.saveManager = [this] { steps.emplace_back("save manager"); };
+        startup.depthManager = [this] { steps.emplace_back("depth manager"); };
         startup.configManager = [this]() -> EventObject& { return config; };
         startup.createController = [this] {
-            steps.push_back("controller");
+            steps.emplace_back("controller");
             return std::make_unique<FakeController>(&steps);
         };
         return startup;

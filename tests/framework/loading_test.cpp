@@ -50,8 +50,8 @@ struct SheetBundles : GameFixture {
     }
 
     std::vector<std::string> heard;
-    void Complete(const BaseEvent&) { heard.push_back("complete"); }
-    void Error(const BaseEvent&) { heard.push_back("error"); }
+    void Complete(const BaseEvent&) { heard.emplace_back("complete"); }
+    void Error(const BaseEvent&) { heard.emplace_back("error"); }
     std::shared_ptr<SpriteLoader> Loader(const std::string& path, bool unload = false) {
         auto loader = SpriteLoader::Create(path, "sheet", unload, false);
         loader->Bind(LoadEvent::LOAD_COMPLETE, EventObjectHandler::Of<&SheetBundles::Complete>(this));

@@ -90,8 +90,8 @@ TEST_F(GameFixture, EffectsComeFromTheirPoolRecyclingTheOldestAtTheLimit) {
     sparkle->root = engine::Node::CreateDetached("Sparkle");
     pools.InitPrefabPool(EFFECT, sparkle, 1, 50, 1, 10);
 
-    std::vector<engine::Node*> shown;
-    for (int i = 0; i < 50; ++i) shown.push_back(EffectManager::Instance().ShowEffect(EFFECT, {1, 2, 0}, 1.0f));
+    std::vector<engine::Node*> shown(50);
+    for (engine::Node*& effect : shown) effect = EffectManager::Instance().ShowEffect(EFFECT, {1, 2, 0}, 1.0f);
     engine::Handle<engine::Node> first(shown.front());
     engine::Node* fiftyFirst = EffectManager::Instance().ShowEffect(EFFECT, {3, 4, 0}, 1.0f);
     EXPECT_EQ(fiftyFirst, shown.front()) << "the 51st reuses the copy handed out first";

@@ -43,9 +43,9 @@ TEST_F(GameCanvasFixture, OnlyAPointOnAScreenElementIsOverTheUI) {
 TEST_F(GameCanvasFixture, ListenersHearTheirPointerEventsAndClearingForgetsThem) {
     std::vector<std::string> heard;
     UIEventSystem::Get(button).AddEventListener(engine::PointerEventType::Down,
-                                                [&](const engine::PointerEvent&) { heard.push_back("down"); });
+                                                [&](const engine::PointerEvent&) { heard.emplace_back("down"); });
     UIEventSystem::Get(button).AddEventListener(engine::PointerEventType::Click,
-                                                [&](const engine::PointerEvent&) { heard.push_back("click"); });
+                                                [&](const engine::PointerEvent&) { heard.emplace_back("click"); });
     std::vector<engine::UIEventTrigger*> triggers;
     button->GetComponents(triggers);
     EXPECT_EQ(triggers.size(), 1u) << "one listener list however many listeners";

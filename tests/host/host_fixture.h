@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,7 +86,7 @@ struct HostFixture : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app->Frame(FRAME);
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
     /// Error lines since the last look.

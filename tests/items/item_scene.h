@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ public:
 
     // --- time and fingers ---
     void Frames(int n);
-    void Seconds(float s) { Frames(static_cast<int>(s / FRAME + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / FRAME))); }
     /// Picks the item up where it stands, carries it to `to` and holds it there for a while.
     TouchEventData Carry(BaseItem* item, glm::vec2 to);
     /// Carries the item to `to`, lets go and waits until it has settled.

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int SURGERY = 3;
 constexpr const char* PATIENT = "C04";  // who stands by the cart
-constexpr const char* SHOCK = "sound_defibrillator";
 using Type = ItemComponentTrigger::Type;
 
 struct DefibrillatorPlayed : PlayedKinds {

@@ -49,7 +49,7 @@ bool HiddenBehind(BaseItem* toy, BaseItem* furniture) {
 
 struct DroppedInView : KindPlaytest {
     /// Opens the case's place; the furniture and the toy, and the point low over the furniture's front.
-    glm::vec2 Setup(const Case& c, BaseItem*& furniture, BaseItem*& toy) {
+    glm::vec2 OpenCase(const Case& c, BaseItem*& furniture, BaseItem*& toy) {
         Open(c.place);
         furniture = Scene::Get().GetItemById(c.furniture);
         toy = Scene::Get().GetItemById(c.toy);
@@ -67,7 +67,7 @@ TEST_F(DroppedInView, AToyLetGoLowOverFurnitureStaysInSightAndInReach) {
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.furniture);
         BaseItem *furniture = nullptr, *toy = nullptr;
-        glm::vec2 letGo = Setup(c, furniture, toy);
+        glm::vec2 letGo = OpenCase(c, furniture, toy);
         ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
         Run("drag " + std::string(c.toy) + " " + At(letGo) + " 0.3");
         Run(SETTLE);
@@ -89,7 +89,7 @@ TEST_F(DroppedInView, AThingAKindDropsLowOverFurnitureStaysInSight) {
         for (bool checkPlatform : {false, true}) {
             SCOPED_TRACE(std::string(c.furniture) + (checkPlatform ? ", platforms first" : ""));
             BaseItem *furniture = nullptr, *toy = nullptr;
-            glm::vec2 letGo = Setup(c, furniture, toy);
+            glm::vec2 letGo = OpenCase(c, furniture, toy);
             ASSERT_TRUE(furniture && toy && furniture->Coll() && toy->Coll());
             toy->GetNode()->SetPosition(letGo);
             toy->DropDown(letGo, checkPlatform);

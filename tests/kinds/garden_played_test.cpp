@@ -145,7 +145,7 @@ TEST_F(GardenPlayed, TheSprinklerGrowsTheMoundsInItsReachByTurnsWhileOnAndIsOffA
         driver->Frames(1);
         std::vector<std::string> now = plants();
         for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] != before[i]) grewIn.push_back(holders[i]);
+            if (now[i] != before[i]) grewIn.emplace_back(holders[i]);
         before = now;
     }
     ASSERT_EQ(grewIn.size(), 5u) << "and then nothing more grows";

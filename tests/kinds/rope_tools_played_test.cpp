@@ -23,7 +23,6 @@ namespace {
 
 constexpr int SURGERY = 3;
 constexpr const char* MONITOR_VIEW = "33";
-constexpr const char* EMPTY_FLOOR = "31.5,0.8";  // world units, in front of the operating bed
 constexpr int CABLE_LINKS = 8;
 constexpr double SETTLE_SECONDS = 5.0;  // for a swinging cable to come to rest and sleep
 constexpr float FRAME_SECONDS = static_cast<float>(test_support::FRAME_SECONDS);
@@ -44,6 +43,7 @@ struct RopeToolsPlayed : PlayedKinds {
     }
     static std::vector<glm::vec2> Places(const std::vector<engine::Node*>& links) {
         std::vector<glm::vec2> at;
+        at.reserve(links.size());
         for (engine::Node* link : links) at.emplace_back(link->Position());
         return at;
     }

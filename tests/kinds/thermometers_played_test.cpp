@@ -21,7 +21,6 @@ namespace {
 constexpr int CLINICS = 2;
 constexpr float PART_SIZE = 0.8f;      // world units across each body part of the stand-in patient
 constexpr float PATIENT_ABOVE = 3.0f;  // world units above the thermometer's shelf, clear of the furniture
-constexpr double LONG_HOLD = 2.0;      // seconds: ten steps of the wandering reading
 
 using ThermometerPlayed = KindPlaytest;
 

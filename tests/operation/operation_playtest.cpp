@@ -77,8 +77,9 @@ glm::vec2 OperationPlaytest::TouchPointOf(const engine::Node* part, int layer) c
     for (int i = 0; i < TOUCH_SAMPLES * TOUCH_SAMPLES; ++i) {
         // From the middle outwards, so that a free centre is taken first.
         int ring = i == 0 ? 0 : 1;
-        float u = (static_cast<float>(i % TOUCH_SAMPLES) + 0.5f) / TOUCH_SAMPLES;
-        float v = (static_cast<float>(i / TOUCH_SAMPLES) + 0.5f) / TOUCH_SAMPLES;
+        int column = i % TOUCH_SAMPLES, row = i / TOUCH_SAMPLES;
+        float u = (static_cast<float>(column) + 0.5f) / TOUCH_SAMPLES;
+        float v = (static_cast<float>(row) + 0.5f) / TOUCH_SAMPLES;
         if (ring == 0) u = v = 0.5f;
         glm::vec2 at = corners[0] + (corners[1] - corners[0]) * u + (corners[3] - corners[0]) * v;
         for (const auto& hit : engine::PhysicsWorld::Raycast(at, glm::vec2(0.0f), 15.0f, engine::LayerBit(layer))) {

@@ -77,9 +77,9 @@ struct Start {
             for (const auto& record : list) {
                 auto copy = std::make_shared<ItemArchiveData>(*record);
                 copy->x += moved;
-                items.push_back({});
-                items.back().record = copy;
-                items.back().insideCharacter = inDrawer;
+                StoredItem& stored = items.emplace_back();
+                stored.record = copy;
+                stored.insideCharacter = inDrawer;
             }
         };
         const ArchiveList& own = *model.mapsData.at(place);
@@ -92,6 +92,7 @@ struct Start {
         if (holds(ItemScriptTypeConst::ELEVATOR)) hold(model.elevatorData, false);
         if (holds(ItemScriptTypeConst::AMBULANCE)) hold(model.ambulanceData, false);
         std::vector<Archivable*> live;
+        live.reserve(items.size());
         for (StoredItem& item : items) live.push_back(&item);
         float camera = model.mapBasicData.count(place) ? model.mapBasicData.at(place) : 0.0f;
         return model.SaveArchiveData(place, live, camera + (moved != 0.0f ? CAMERA_MOVED_BY : 0.0f),

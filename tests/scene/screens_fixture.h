@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ struct ScreensFixture : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app->Frame(FRAME);
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
     /// Frames until the condition holds; the frames it took, or -1 when it never held.
     int RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -15,8 +15,8 @@ namespace {
 constexpr int MAX_CONNECTIONS = 64;
 constexpr auto LIFETIME = std::chrono::seconds(20);
 constexpr int POLL_MS = 20;
-constexpr size_t MAX_REQUEST_BYTES = 16 * 1024;
-constexpr size_t ENDLESS_CHUNK_BYTES = 64 * 1024;
+constexpr size_t MAX_REQUEST_BYTES = size_t{16} * 1024;
+constexpr size_t ENDLESS_CHUNK_BYTES = size_t{64} * 1024;
 constexpr size_t ENDLESS_MAX_BYTES = size_t{256} << 20;  // even "endless" ends
 
 bool WaitFor(int socket, short events) {
